@@ -1,0 +1,100 @@
+#include "app/App.h"
+
+#include <time.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "app/Report.h"
+#include "platform/log/Log.h"
+#include "platform/runtime/Runtime.h"
+#include "scenes/BuildList.h"
+
+namespace fs {
+namespace {
+
+double ThreadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+constexpr double kFixedFrame = 1.0 / 60.0;
+
+}  // namespace
+
+App::App(AppOptions options) : options_(std::move(options)) {}
+
+bool App::Done(const Runtime& runtime) const {
+  if (runtime.quitRequested()) return true;
+  if (options_.frames && stats_.frames >= *options_.frames) return true;
+  // A tiny slack so "--seconds 10" at 60 Hz is 600 frames, not 601.
+  if (options_.seconds && stats_.seconds + 1e-9 >= *options_.seconds) return true;
+  return false;
+}
+
+int App::Run() {
+  Log::SetEcho(options_.trace);
+  RuntimeOptions ro;
+  ro.dataDirectory = options_.dataDirectory.empty() ? DefaultDataDirectory() : options_.dataDirectory;
+  ro.seed = options_.seed;
+  Runtime runtime(ro);
+  InstallFacilities(runtime, options_);
+  RegisterScenes(runtime.scenes());
+
+  const std::string first = options_.scene.empty() ? runtime.scenes().NameAt(0) : options_.scene;
+  if (!runtime.scenes().LoadScene(first)) {
+    std::fprintf(stderr, "fieldstrike: --scene: no scene named '%s'\n", first.c_str());
+    return 2;
+  }
+
+  try {
+    auto last = std::chrono::steady_clock::now();
+    while (!Done(runtime)) {
+      double dt = kFixedFrame;
+      if (!options_.headless) {
+        // Pace to the target frame rate the game asked for; vertical sync, when the window
+        // presents with it, paces on its own.
+        const int target = runtime.time().targetFrameRate;
+        if (target > 0) {
+          const auto next = last + std::chrono::duration<double>(1.0 / target);
+          std::this_thread::sleep_until(next);
+        }
+        const auto now = std::chrono::steady_clock::now();
+        dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+      }
+      const double start = ThreadCpuMs();
+      runtime.Frame(dt);
+      stats_.frameMs.push_back(ThreadCpuMs() - start);
+      ++stats_.frames;
+      stats_.seconds = runtime.time().unscaledTime;
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "fieldstrike: %s\n", e.what());
+    Log::Tracef("stopped: {}", e.what());
+    return 1;
+  }
+  return Finish(runtime);
+}
+
+int App::Finish(Runtime& runtime) {
+  if (options_.report.empty()) return 0;
+  const std::string text = BuildReport(stats_, runtime).dump(2);
+  if (options_.report == "-") {
+    std::cout << text << std::endl;
+    return 0;
+  }
+  std::ofstream out(options_.report);
+  out << text << '\n';
+  if (!out) {
+    std::fprintf(stderr, "fieldstrike: cannot write the report to %s\n", options_.report.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace fs

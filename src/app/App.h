@@ -1,0 +1,28 @@
+#pragma once
+// The program: builds the runtime and its facilities, registers the scenes, runs the main loop
+// and writes the report.
+#include "app/CommandLine.h"
+#include "app/RunStats.h"
+
+namespace fs {
+
+class Runtime;
+
+class App {
+ public:
+  explicit App(AppOptions options);
+  /// Runs until the frame or time limit, or until the game quits; returns the exit status.
+  int Run();
+
+ private:
+  bool Done(const Runtime& runtime) const;
+  int Finish(Runtime& runtime);
+
+  AppOptions options_;
+  RunStats stats_;
+};
+
+/// Adds the facilities (physics, navigation, input, audio, rendering ...) the options call for.
+void InstallFacilities(Runtime& runtime, const AppOptions& options);
+
+}  // namespace fs

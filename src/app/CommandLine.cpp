@@ -1,0 +1,123 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+namespace fs {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+const char* CommandLineHelp() {
+  return "usage: fieldstrike [options]\n"
+         "  --headless            no window or audio device; fixed 60 Hz clock, as fast as it can\n"
+         "  --data-dir DIR        where saved progress and the debug log live\n"
+         "  --scene NAME          start in this scene instead of the splash\n"
+         "  --mode N              mode index 0-6 (used by --autoplay and mission scenes)\n"
+         "  --level N             level index (used by --autoplay and mission scenes)\n"
+         "  --gun N               gun index (used by --autoplay)\n"
+         "  --autoplay            let the built-in playtester drive the inputs\n"
+         "  --seconds S           stop after S seconds of game time\n"
+         "  --frames N            stop after N frames\n"
+         "  --seed N              seed of the random generator (default 1)\n"
+         "  --lang NAME           language, e.g. English, Korean\n"
+         "  --report FILE|-       write a JSON summary at exit (- for stdout)\n"
+         "  --screenshot FILE     write the last frame as PNG\n"
+         "  --windowed            play in a window (default)\n"
+         "  --fullscreen          play full screen\n"
+         "  --width W --height H  window size (default 1280x720)\n"
+         "  --trace               echo the debug log to stderr\n"
+         "  --help                show this text\n";
+}
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  ParsedCommandLine out;
+  AppOptions& o = out.options;
+  auto fail = [&](std::string message) {
+    out.error = std::move(message);
+    return out;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& v) {
+      if (i + 1 >= args.size()) return false;
+      v = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      out.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--trace") {
+      o.trace = true;
+    } else if (a == "--windowed") {
+      o.fullscreen = false;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--data-dir" || a == "--scene" || a == "--lang" || a == "--report" ||
+               a == "--screenshot") {
+      if (!value(v) || v.empty()) return fail(fmt::format("{} needs a value", a));
+      if (a == "--data-dir") o.dataDirectory = v;
+      if (a == "--scene") o.scene = v;
+      if (a == "--lang") o.language = v;
+      if (a == "--report") o.report = v;
+      if (a == "--screenshot") o.screenshot = v;
+    } else if (a == "--mode" || a == "--level" || a == "--gun" || a == "--width" || a == "--height") {
+      int n = 0;
+      if (!value(v)) return fail(fmt::format("{} needs a number", a));
+      if (!ParseNumber(v, n) || n < 0) return fail(fmt::format("{}: '{}' is not a number of 0 or more", a, v));
+      if (a == "--mode") {
+        if (n > 6) return fail(fmt::format("--mode: '{}' is not a mode (0 to 6)", v));
+        o.mode = n;
+      }
+      if (a == "--level") o.level = n;
+      if (a == "--gun") o.gun = n;
+      if (a == "--width" || a == "--height") {
+        if (n < 160 || n > 16384) return fail(fmt::format("{}: '{}' is not a size in pixels (160 to 16384)", a, v));
+        (a == "--width" ? o.width : o.height) = n;
+      }
+    } else if (a == "--seconds") {
+      double s = 0;
+      if (!value(v)) return fail("--seconds needs a number");
+      char* end = nullptr;
+      s = std::strtod(v.c_str(), &end);
+      if (v.empty() || *end != '\0' || !(s > 0)) return fail(fmt::format("--seconds: '{}' is not a positive number", v));
+      o.seconds = s;
+    } else if (a == "--frames") {
+      int64_t n = 0;
+      if (!value(v)) return fail("--frames needs a number");
+      if (!ParseNumber(v, n) || n <= 0) return fail(fmt::format("--frames: '{}' is not a positive whole number", v));
+      o.frames = n;
+    } else if (a == "--seed") {
+      uint32_t n = 0;
+      if (!value(v)) return fail("--seed needs a number");
+      if (!ParseNumber(v, n)) return fail(fmt::format("--seed: '{}' is not a whole number of 0 or more", v));
+      o.seed = n;
+    } else {
+      return fail(fmt::format("unknown option '{}' (see --help)", a));
+    }
+  }
+  return out;
+}
+
+std::filesystem::path DefaultDataDirectory() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "fieldstrike";
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return std::filesystem::path(home) / ".local" / "share" / "fieldstrike";
+  }
+  return std::filesystem::current_path() / "fieldstrike-data";
+}
+
+}  // namespace fs

@@ -1,0 +1,42 @@
+#pragma once
+// The command line of the `fieldstrike` program.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fs {
+
+struct AppOptions {
+  bool headless = false;
+  std::filesystem::path dataDirectory;  // empty: the default location
+  std::string scene;                    // empty: the first scene of the build list
+  std::optional<int> mode;
+  std::optional<int> level;
+  std::optional<int> gun;
+  bool autoplay = false;
+  std::optional<double> seconds;
+  std::optional<int64_t> frames;
+  uint32_t seed = 1;
+  std::string language;
+  std::string report;      // "-" for stdout
+  std::string screenshot;  // PNG written from the last frame
+  bool fullscreen = false;
+  int width = 1280;
+  int height = 720;
+  bool trace = false;
+};
+
+struct ParsedCommandLine {
+  AppOptions options;
+  bool help = false;
+  std::string error;  // one line naming the bad option or value; empty when all is well
+};
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+const char* CommandLineHelp();
+/// `$XDG_DATA_HOME/fieldstrike`, else `~/.local/share/fieldstrike`.
+std::filesystem::path DefaultDataDirectory();
+
+}  // namespace fs

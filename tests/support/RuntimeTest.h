@@ -1,0 +1,33 @@
+#pragma once
+// The fixture of runtime and game tests: a fresh runtime on the fixed 60 Hz clock, its
+// preferences in a temporary directory, stepped frame by frame.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/runtime/Runtime.h"
+#include "support/TempDir.h"
+
+namespace fs::test {
+
+class RuntimeTest : public ::testing::Test {
+ protected:
+  static constexpr double kFrame = 1.0 / 60.0;
+
+  RuntimeTest();
+  ~RuntimeTest() override;
+
+  Runtime& runtime() { return *runtime_; }
+  const std::filesystem::path& dataDirectory() const { return dir_.path(); }
+  /// Runs frames of 1/60 s until `seconds` of real time have passed.
+  void Step(double seconds);
+  void StepFrames(int frames);
+  /// Drops the runtime and makes a new one on the same data directory (a restart).
+  void Restart();
+
+ private:
+  TempDir dir_;
+  std::unique_ptr<Runtime> runtime_;
+};
+
+}  // namespace fs::test
