@@ -27,7 +27,8 @@ void AudioListener::SetPause(bool paused) {
 }
 
 void AudioListener::OnEnable() {
-  if (AudioSystem* system = AudioSystem::Find()) system->listeners_.push_back(Ref<AudioListener>(*this));
+  if (AudioSystem* system = AudioSystem::Find())
+    system->listeners_.push_back(Ref<AudioListener>(*this));
 }
 
 void AudioListener::OnDisable() {

@@ -52,7 +52,8 @@ void AudioSource::UnPause() { paused_ = false; }
 void AudioSource::PlayOneShot(const AudioClip& oneShotClip, float volumeScale) {
   AudioSystem* system = AudioSystem::Find();
   if (!system || !oneShotClip || !CanPlay()) return;
-  const VoiceId id = system->StartVoice(*this, oneShotClip, std::max(0.0f, volumeScale), false, true);
+  const VoiceId id =
+      system->StartVoice(*this, oneShotClip, std::max(0.0f, volumeScale), false, true);
   if (id) oneShots_.push_back({id, std::max(0.0f, volumeScale)});
 }
 

@@ -22,14 +22,14 @@ class AudioSource final : public Behaviour {
   ~AudioSource() override;
 
   AudioClip clip;
-  float volume = 1;          // 0..1
-  float pitch = 1;           // playback rate, 0 to 3; 2 is an octave up and twice as fast
-  bool loop = false;         // the main clip wraps to its start instead of ending
-  bool playOnAwake = true;   // play `clip` when the source becomes enabled and active
-  bool mute = false;         // silent, but time still runs
-  float spatialBlend = 0;    // 0 = 2D (both ears, no distance), 1 = 3D (panned, rolled off)
-  float minDistance = 1;     // metres: full volume up to here ...
-  float maxDistance = 500;   // ... falling linearly to silence here
+  float volume = 1;                  // 0..1
+  float pitch = 1;                   // playback rate, 0 to 3; 2 is an octave up and twice as fast
+  bool loop = false;                 // the main clip wraps to its start instead of ending
+  bool playOnAwake = true;           // play `clip` when the source becomes enabled and active
+  bool mute = false;                 // silent, but time still runs
+  float spatialBlend = 0;            // 0 = 2D (both ears, no distance), 1 = 3D (panned, rolled off)
+  float minDistance = 1;             // metres: full volume up to here ...
+  float maxDistance = 500;           // ... falling linearly to silence here
   bool ignoreListenerPause = false;  // keeps playing while `AudioListener::pause` is set
 
   /// Plays `clip` from its start, replacing what the main clip was playing; a paused source
@@ -37,7 +37,8 @@ class AudioSource final : public Behaviour {
   void Play();
   /// Stops the main clip and every one-shot.
   void Stop();
-  /// Holds the main clip and the one-shots where they are; `time` stays.
+  /// Holds the main clip and the one-shots where they are; `time` stays. One-shots started
+  /// while paused wait for the resume too. Does nothing to a source that plays nothing.
   void Pause();
   void UnPause();
   /// Plays `clip` once on top of whatever plays, at `volume` × `volumeScale`.
@@ -45,7 +46,7 @@ class AudioSource final : public Behaviour {
 
   /// The main clip is playing (not paused, not ended).
   bool isPlaying() const;
-  /// Seconds into the main clip; 0 when it is not playing or paused.
+  /// Seconds into the main clip, held while paused; 0 once it has stopped or ended.
   float time() const;
 
   /// Plays `clip` once at a world position (3D, metres) on a temporary object that goes away

@@ -30,9 +30,9 @@ AudioSystem* AudioSystem::Find() {
 }
 
 AudioSystem::Ears AudioSystem::CurrentEars() const {
+  // Listeners leave the list when disabled or deactivated, so the first live one is the ears.
   for (const Ref<AudioListener>& ref : listeners_) {
-    const AudioListener* listener = ref.get();
-    if (listener && listener->enabled() && listener->gameObject().activeInHierarchy()) {
+    if (const AudioListener* listener = ref.get()) {
       return {listener->transform().position(), listener->transform().right()};
     }
   }
@@ -92,9 +92,8 @@ void AudioSystem::UpdateSources(const Ears& ears) {
   std::erase_if(sounding_, [&](const Ref<AudioSource>& ref) {
     AudioSource* source = ref.get();
     if (!source) return true;
-    std::erase_if(source->oneShots_, [&](const AudioSource::OneShot& shot) {
-      return !mixer_.IsActive(shot.voice);
-    });
+    std::erase_if(source->oneShots_,
+                  [&](const AudioSource::OneShot& shot) { return !mixer_.IsActive(shot.voice); });
     if (!mixer_.IsActive(source->main_) && source->oneShots_.empty()) {
       source->main_ = {};
       source->paused_ = false;
@@ -112,9 +111,9 @@ void AudioSystem::UpdateSources(const Ears& ears) {
 
 void AudioSystem::Render() {
   // 1. Where the ears are this frame.
+  std::erase_if(listeners_, [](const Ref<AudioListener>& ref) { return !ref; });
   const Ears ears = CurrentEars();
   // 2. Playing sources follow their objects and fields; finished ones leave the list.
-  std::erase_if(listeners_, [](const Ref<AudioListener>& ref) { return !ref; });
   UpdateSources(ears);
   // 3. Mix what the device wants for this frame's real time and hand it over.
   const int frames = device_->FramesWanted(Runtime::Get().time().unscaledDeltaTime);

@@ -13,7 +13,8 @@ namespace {
 Buffer Clack(float hz, float tau, uint32_t seed) {
   Noise noise(seed);
   Filter f;
-  return Render(tau * 8, [&](float t) { return f.BandPass(noise.Next(), hz, 4) * Decay(t, tau) * 3; });
+  return Render(tau * 8,
+                [&](float t) { return f.BandPass(noise.Next(), hz, 4) * Decay(t, tau) * 3; });
 }
 
 /// Metal sliding on metal for `seconds`, centred on `hz`.
@@ -30,7 +31,8 @@ Buffer Slide(float seconds, float hz, uint32_t seed) {
 Buffer Clunk(float hz, uint32_t seed) {
   Buffer out = Clack(hz, 0.012f, seed);
   Osc knock;
-  Add(out, 0, Render(0.15f, [&](float t) { return knock.Sine(170) * Hit(t, 0.001f, 0.03f) * 0.8f; }));
+  Add(out, 0,
+      Render(0.15f, [&](float t) { return knock.Sine(170) * Hit(t, 0.001f, 0.03f) * 0.8f; }));
   return out;
 }
 
@@ -44,7 +46,8 @@ Buffer Partials(float seconds, float hz, const std::array<float, N>& ratios,
   for (Osc& o : osc) o = Osc(phases.Uniform());
   return Render(seconds, [&](float t) {
     float sum = 0;
-    for (size_t k = 0; k < N; ++k) sum += osc[k].Sine(hz * ratios[k]) * levels[k] * Hit(t, 0.0005f, taus[k]);
+    for (size_t k = 0; k < N; ++k)
+      sum += osc[k].Sine(hz * ratios[k]) * levels[k] * Hit(t, 0.0005f, taus[k]);
     return sum;
   });
 }
@@ -58,14 +61,14 @@ void Echo(Buffer& buffer, float delaySeconds, float gain) {
 
 struct ShotShape {
   float length;
-  float crack;       // level of the supersonic snap
-  float bodyTau;     // decay of the muzzle blast, seconds
-  float bodyFrom;    // blast brightness at the shot, Hz ...
-  float bodyTo;      // ... and as it dies
-  float thumpHz;     // low punch
+  float crack;     // level of the supersonic snap
+  float bodyTau;   // decay of the muzzle blast, seconds
+  float bodyFrom;  // blast brightness at the shot, Hz ...
+  float bodyTo;    // ... and as it dies
+  float thumpHz;   // low punch
   float thumpTau;
   float thump;
-  float tailTau;     // the air ringing after it
+  float tailTau;  // the air ringing after it
   float tail;
   float tailCutoff;  // Hz
   float drive;
@@ -84,8 +87,8 @@ Buffer ShapedShot(const ShotShape& s) {
     const float body = bodyFilter.LowPass(w, cutoff) * Hit(t, 0.0005f, s.bodyTau);
     const float punch = thump.Sine(s.thumpHz * (1 + 1.5f * Decay(t, 0.012f))) *
                         Hit(t, 0.001f, s.thumpTau) * s.thump;
-    const float tail = tailFilter.LowPass(w, s.tailCutoff) * (1 - Decay(t, 0.015f)) *
-                       Decay(t, s.tailTau) * s.tail;
+    const float tail =
+        tailFilter.LowPass(w, s.tailCutoff) * (1 - Decay(t, 0.015f)) * Decay(t, s.tailTau) * s.tail;
     return crack + body + punch + tail;
   });
   Echo(out, 0.11f, 0.2f);
@@ -101,7 +104,8 @@ Buffer SilencedShot() {
   Osc thump;
   Buffer out = Render(0.3f, [&](float t) {
     const float w = noise.Next();
-    const float pfft = puff.BandPass(w, 1800 - 700 * (1 - Decay(t, 0.03f)), 1.2f) * Hit(t, 0.001f, 0.02f);
+    const float pfft =
+        puff.BandPass(w, 1800 - 700 * (1 - Decay(t, 0.03f)), 1.2f) * Hit(t, 0.001f, 0.02f);
     const float body = low.LowPass(w, 600) * Hit(t, 0.001f, 0.03f) * 0.6f;
     return pfft * 1.5f + body + thump.Sine(160) * Hit(t, 0.001f, 0.02f) * 0.4f;
   });
@@ -120,11 +124,30 @@ Buffer SilencedShot() {
 // ---- weapons --------------------------------------------------------------------------------
 
 Buffer GunShot(Gun gun) {
-  //                          len  crack body  from  to    thump tau  lvl  tail tail  cut  drive peak seed
-  static constexpr ShotShape kPistol{0.5f, 0.8f, 0.035f, 5000, 900, 110, 0.04f, 0.8f, 0.18f, 0.18f, 1800, 2.0f, 0.9f, 11};
-  static constexpr ShotShape kRifle{0.7f, 1.0f, 0.045f, 7000, 1200, 90, 0.05f, 0.9f, 0.3f, 0.22f, 2500, 2.5f, 0.95f, 12};
-  static constexpr ShotShape kSniper{1.6f, 1.0f, 0.07f, 8000, 700, 65, 0.09f, 1.0f, 0.55f, 0.3f, 1400, 3.0f, 0.97f, 13};
-  static constexpr ShotShape kShotgun{1.0f, 0.7f, 0.08f, 3500, 500, 60, 0.1f, 1.1f, 0.35f, 0.3f, 1100, 3.0f, 0.97f, 14};
+  // A pistol barks, a rifle cracks brighter and rings longer, a sniper rifle booms and rolls
+  // away, a shotgun is a darker, heavier blast.
+  // clang-format off
+  static constexpr ShotShape kPistol{.length = 0.5f, .crack = 0.8f,
+      .bodyTau = 0.035f, .bodyFrom = 5000, .bodyTo = 900,
+      .thumpHz = 110, .thumpTau = 0.04f, .thump = 0.8f,
+      .tailTau = 0.18f, .tail = 0.18f, .tailCutoff = 1800,
+      .drive = 2.0f, .peak = 0.9f, .seed = 11};
+  static constexpr ShotShape kRifle{.length = 0.7f, .crack = 1.0f,
+      .bodyTau = 0.045f, .bodyFrom = 7000, .bodyTo = 1200,
+      .thumpHz = 90, .thumpTau = 0.05f, .thump = 0.9f,
+      .tailTau = 0.3f, .tail = 0.22f, .tailCutoff = 2500,
+      .drive = 2.5f, .peak = 0.95f, .seed = 12};
+  static constexpr ShotShape kSniper{.length = 1.6f, .crack = 1.0f,
+      .bodyTau = 0.07f, .bodyFrom = 8000, .bodyTo = 700,
+      .thumpHz = 65, .thumpTau = 0.09f, .thump = 1.0f,
+      .tailTau = 0.55f, .tail = 0.3f, .tailCutoff = 1400,
+      .drive = 3.0f, .peak = 0.97f, .seed = 13};
+  static constexpr ShotShape kShotgun{.length = 1.0f, .crack = 0.7f,
+      .bodyTau = 0.08f, .bodyFrom = 3500, .bodyTo = 500,
+      .thumpHz = 60, .thumpTau = 0.1f, .thump = 1.1f,
+      .tailTau = 0.35f, .tail = 0.3f, .tailCutoff = 1100,
+      .drive = 3.0f, .peak = 0.97f, .seed = 14};
+  // clang-format on
   switch (gun) {
     case Gun::Pistol: return ShapedShot(kPistol);
     case Gun::Rifle: return ShapedShot(kRifle);
@@ -137,13 +160,13 @@ Buffer GunShot(Gun gun) {
 
 Buffer Reload() {
   Buffer out(SamplesIn(1.1f));
-  Add(out, SamplesIn(0.0f), Clack(2400, 0.006f, 21), 0.6f);       // magazine catch
-  Add(out, SamplesIn(0.03f), Slide(0.12f, 1400, 22), 0.35f);      // magazine out
-  Add(out, SamplesIn(0.42f), Clunk(1200, 23), 0.9f);              // magazine in
-  Add(out, SamplesIn(0.46f), Clack(3000, 0.004f, 24), 0.5f);      // it latches
-  Add(out, SamplesIn(0.72f), Clack(2800, 0.005f, 25), 0.7f);      // bolt back
+  Add(out, SamplesIn(0.0f), Clack(2400, 0.006f, 21), 0.6f);   // magazine catch
+  Add(out, SamplesIn(0.03f), Slide(0.12f, 1400, 22), 0.35f);  // magazine out
+  Add(out, SamplesIn(0.42f), Clunk(1200, 23), 0.9f);          // magazine in
+  Add(out, SamplesIn(0.46f), Clack(3000, 0.004f, 24), 0.5f);  // it latches
+  Add(out, SamplesIn(0.72f), Clack(2800, 0.005f, 25), 0.7f);  // bolt back
   Add(out, SamplesIn(0.74f), Slide(0.08f, 2000, 26), 0.3f);
-  Add(out, SamplesIn(0.86f), Clunk(2000, 27), 0.8f);              // bolt home
+  Add(out, SamplesIn(0.86f), Clunk(2000, 27), 0.8f);  // bolt home
   out.resize(SamplesIn(1.1f));
   Normalize(out, 0.8f);
   FadeEdges(out, 0, 0.02f);
@@ -153,7 +176,8 @@ Buffer Reload() {
 Buffer EmptyClick() {
   Buffer out = Clack(2600, 0.005f, 31);
   Osc spring;
-  Add(out, 0, Render(0.06f, [&](float t) { return spring.Sine(4200) * Hit(t, 0.0005f, 0.012f) * 0.2f; }));
+  Add(out, 0,
+      Render(0.06f, [&](float t) { return spring.Sine(4200) * Hit(t, 0.0005f, 0.012f) * 0.2f; }));
   out.resize(SamplesIn(0.15f));
   Normalize(out, 0.6f);
   FadeEdges(out, 0, 0.01f);
@@ -175,10 +199,12 @@ Buffer GrenadePin() {
   Noise noise(61);
   Filter scrape;
   Buffer out = Render(0.45f, [&](float t) {
-    return scrape.BandPass(noise.Next(), 2600 + 8000 * t, 3) * Swell(t, 0.005f, 0.02f, 0.05f) * 0.5f;
+    return scrape.BandPass(noise.Next(), 2600 + 8000 * t, 3) * Swell(t, 0.005f, 0.02f, 0.05f) *
+           0.5f;
   });
   // The pin comes free with a bright ring of the lever's spring steel.
-  Buffer ring = Partials<3>(0.39f, 3150, {1.0f, 1.5f, 2.03f}, {1.0f, 0.6f, 0.4f}, {0.15f, 0.09f, 0.05f}, 62);
+  Buffer ring =
+      Partials<3>(0.39f, 3150, {1.0f, 1.5f, 2.03f}, {1.0f, 0.6f, 0.4f}, {0.15f, 0.09f, 0.05f}, 62);
   Add(out, SamplesIn(0.06f), ring, 0.5f);
   Add(out, SamplesIn(0.06f), Clack(5000, 0.002f, 63), 0.4f);
   out.resize(SamplesIn(0.45f));
@@ -237,7 +263,8 @@ Buffer Impact(Surface surface) {
         const float crack = a.HighPass(w, 3500) * Decay(t, 0.003f);
         const float body = b.BandPass(w, 1800, 1) * Hit(t, 0.0005f, 0.035f) * 0.8f;
         float chips = 0;
-        for (size_t k = 0; k < chipAt.size(); ++k) chips += Hit(t - chipAt[k], 0.0005f, 0.008f) * (1 - 0.12f * k);
+        for (size_t k = 0; k < chipAt.size(); ++k)
+          chips += Hit(t - chipAt[k], 0.0005f, 0.008f) * (1 - 0.12f * k);
         const float debris = c.BandPass(w, 3000, 2) * chips * 0.5f;
         return crack + body + debris + tone.Sine(120) * Hit(t, 0.001f, 0.02f) * 0.3f;
       });
@@ -245,13 +272,14 @@ Buffer Impact(Surface surface) {
       break;
     }
     case Surface::Metal: {
-      out = Partials<5>(0.8f, 1150, {1.0f, 1.63f, 2.36f, 3.17f, 3.9f}, {1.0f, 0.7f, 0.5f, 0.35f, 0.25f},
-                        {0.35f, 0.28f, 0.2f, 0.14f, 0.1f}, 310);
+      out = Partials<5>(0.8f, 1150, {1.0f, 1.63f, 2.36f, 3.17f, 3.9f},
+                        {1.0f, 0.7f, 0.5f, 0.35f, 0.25f}, {0.35f, 0.28f, 0.2f, 0.14f, 0.1f}, 310);
       for (float& x : out) x *= 0.5f;
       Add(out, 0, Render(0.1f, [&](float t) {
-        const float w = noise.Next();
-        return a.HighPass(w, 4000) * Decay(t, 0.002f) * 0.8f + b.BandPass(w, 3000, 3) * Decay(t, 0.02f) * 0.3f;
-      }));
+            const float w = noise.Next();
+            return a.HighPass(w, 4000) * Decay(t, 0.002f) * 0.8f +
+                   b.BandPass(w, 3000, 3) * Decay(t, 0.02f) * 0.3f;
+          }));
       Normalize(out, 0.8f);
       break;
     }
@@ -262,7 +290,10 @@ Buffer Impact(Surface surface) {
         const float click = b.HighPass(w, 2500) * Decay(t, 0.0015f) * 0.5f;
         return knock + click;
       });
-      Add(out, 0, Partials<3>(0.3f, 320, {1.0f, 1.7f, 2.85f}, {1.0f, 0.6f, 0.35f}, {0.06f, 0.045f, 0.03f}, 320), 0.4f);
+      Add(out, 0,
+          Partials<3>(0.3f, 320, {1.0f, 1.7f, 2.85f}, {1.0f, 0.6f, 0.35f}, {0.06f, 0.045f, 0.03f},
+                      320),
+          0.4f);
       Normalize(out, 0.85f);
       break;
   }
@@ -277,6 +308,7 @@ Buffer Explosion() {
   Noise wobble(402);
   Filter body, rumble, tail, crackle;
   Osc sub;
+  float pebble = 0;  // envelope of the grain of debris sounding now
   Buffer out = Render(3.0f, [&](float t) {
     const float w = noise.Next();
     const float crack = w * Decay(t, 0.005f);
@@ -284,8 +316,10 @@ Buffer Explosion() {
     const float roll = std::clamp(0.6f + 12 * rumble.LowPass(wobble.Next(), 12), 0.2f, 1.4f);
     const float roar = body.LowPass(w, 150 + 4000 * Decay(t, 0.25f)) * Hit(t, 0.004f, 0.7f) * roll;
     const float boom = sub.Sine(30 + 35 * Decay(t, 0.25f)) * Hit(t, 0.003f, 0.6f) * 1.2f;
-    const float debris = crackle.HighPass(w, 2500) * (wobble.Uniform() < 0.004f ? 1.0f : 0.0f) *
-                         Decay(t - 0.2f, 0.5f) * (t > 0.2f ? 1.0f : 0.0f) * 3;
+    // Debris patters down after the blast: sparse little grains of bright noise.
+    const float grain = wobble.Uniform() < 0.0008f && t > 0.2f ? Decay(t - 0.2f, 0.5f) : 0.0f;
+    pebble = std::max(pebble * 0.993f, grain);
+    const float debris = crackle.BandPass(w, 3500, 1.5f) * pebble * 0.8f;
     const float air = tail.LowPass(w, 350) * Decay(t, 1.3f) * 0.25f;
     return crack + roar + boom + debris + air;
   });
@@ -301,8 +335,10 @@ Buffer RocketLaunch() {
   Osc thump;
   Buffer out = Render(2.0f, [&](float t) {
     const float w = noise.Next();
-    const float ignition = thump.Sine(70 + 60 * Decay(t, 0.03f)) * Hit(t, 0.002f, 0.08f) + w * Decay(t, 0.004f) * 0.8f;
-    const float rush = whoosh.BandPass(w, 500 + 2500 * (1 - Decay(t, 0.35f)), 1.2f) * Hit(t, 0.08f, 0.6f) * 1.5f;
+    const float ignition =
+        thump.Sine(70 + 60 * Decay(t, 0.03f)) * Hit(t, 0.002f, 0.08f) + w * Decay(t, 0.004f) * 0.8f;
+    const float rush =
+        whoosh.BandPass(w, 500 + 2500 * (1 - Decay(t, 0.35f)), 1.2f) * Hit(t, 0.08f, 0.6f) * 1.5f;
     const float burn = roar.LowPass(w, 900) * Hit(t, 0.03f, 0.5f) * 0.6f;
     return ignition + rush + burn;
   });
@@ -351,8 +387,9 @@ Buffer CountTick() {
 }
 
 Buffer HeadShotDing() {
-  Buffer out = Partials<5>(1.3f, 1568, {1.0f, 2.0f, 2.76f, 4.07f, 5.4f}, {1.0f, 0.45f, 0.35f, 0.2f, 0.12f},
-                           {0.8f, 0.5f, 0.35f, 0.2f, 0.12f}, 601);
+  Buffer out =
+      Partials<5>(1.3f, 1568, {1.0f, 2.0f, 2.76f, 4.07f, 5.4f}, {1.0f, 0.45f, 0.35f, 0.2f, 0.12f},
+                  {0.8f, 0.5f, 0.35f, 0.2f, 0.12f}, 601);
   Add(out, 0, Clack(6000, 0.0015f, 602), 0.3f);
   Normalize(out, 0.7f);
   FadeEdges(out, 0, 0.1f);
@@ -422,17 +459,21 @@ Buffer ZombieGroan(int variant) {
     float length, hz;
     Vowel from, to;
   };
-  static constexpr std::array<Shape, 3> kShapes{{{1.6f, 85, kAh, kOh}, {1.3f, 100, kEh, kAh}, {1.9f, 72, kUh, kOo}}};
+  static constexpr std::array<Shape, 3> kShapes{
+      {{1.6f, 85, kAh, kOh}, {1.3f, 100, kEh, kAh}, {1.9f, 72, kUh, kOo}}};
   const Shape& s = kShapes[static_cast<size_t>(std::clamp(variant, 0, 2))];
   Noise jitterNoise(700 + static_cast<uint32_t>(variant));
   Filter jitter;
   Buffer out = Voice(
       s.length, s.from, s.to, 710 + static_cast<uint32_t>(variant), 0.5f,
       [&](float t) {
-        const float wander = 1 + 0.06f * std::sin(2 * kPi * 4.5f * t) + 3 * jitter.LowPass(jitterNoise.Next(), 20);
+        const float wander =
+            1 + 0.06f * std::sin(2 * kPi * 4.5f * t) + 3 * jitter.LowPass(jitterNoise.Next(), 20);
         return s.hz * wander * (1 - 0.15f * t / s.length);
       },
-      [&](float t) { return Swell(t, 0.25f, 0.45f, s.length) * (0.8f + 0.2f * std::sin(2 * kPi * 2.3f * t)); });
+      [&](float t) {
+        return Swell(t, 0.25f, 0.45f, s.length) * (0.8f + 0.2f * std::sin(2 * kPi * 2.3f * t));
+      });
   Normalize(out, 0.8f);
   return out;
 }

@@ -12,8 +12,8 @@ float SoftClip(float x) {
   const float a = std::fabs(x);
   if (a <= kSoftClipKnee) return x;
   // tanh has slope 1 at 0, so the curve leaves the straight part without a kink.
-  const float bent = kSoftClipKnee +
-                     (1 - kSoftClipKnee) * std::tanh((a - kSoftClipKnee) / (1 - kSoftClipKnee));
+  const float bent =
+      kSoftClipKnee + (1 - kSoftClipKnee) * std::tanh((a - kSoftClipKnee) / (1 - kSoftClipKnee));
   return std::copysign(bent, x);
 }
 
@@ -52,9 +52,7 @@ Mixer::Voice* Mixer::Live(VoiceId id) {
   return v.inUse && v.fadeLeft == 0 && v.generation == id.generation ? &v : nullptr;
 }
 
-const Mixer::Voice* Mixer::Live(VoiceId id) const {
-  return const_cast<Mixer*>(this)->Live(id);
-}
+const Mixer::Voice* Mixer::Live(VoiceId id) const { return const_cast<Mixer*>(this)->Live(id); }
 
 void Mixer::Set(VoiceId id, const VoiceParams& params) {
   if (Voice* v = Live(id)) v->params = Clamped(params);
@@ -80,8 +78,8 @@ double Mixer::Position(VoiceId id) const {
 }
 
 int Mixer::voiceCount() const {
-  return static_cast<int>(std::count_if(voices_.begin(), voices_.end(),
-                                        [](const Voice& v) { return v.inUse; }));
+  return static_cast<int>(
+      std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.inUse; }));
 }
 
 void Mixer::SetMasterVolume(float volume) { masterTarget_ = std::max(0.0f, volume); }

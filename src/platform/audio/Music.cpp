@@ -52,7 +52,8 @@ Buffer Snare() {
 Buffer HiHat(uint32_t seed) {
   Noise noise(seed);
   Filter f;
-  return Render(0.08f, [&](float t) { return f.HighPass(noise.Next(), 8000) * Hit(t, 0.0005f, 0.025f); });
+  return Render(0.08f,
+                [&](float t) { return f.HighPass(noise.Next(), 8000) * Hit(t, 0.0005f, 0.025f); });
 }
 
 // ---- pitched voices ---------------------------------------------------------------------------
@@ -63,7 +64,8 @@ Buffer Bass(int note, float seconds) {
   Filter f;
   const float hz = NoteHz(note);
   return Render(seconds + 0.05f, [&](float t) {
-    return f.LowPass(o.Saw(hz), 300 + 900 * Decay(t, 0.08f)) * Hit(t, 0.003f, 0.4f) * Swell(t, 0, 0.05f, seconds + 0.05f);
+    return f.LowPass(o.Saw(hz), 300 + 900 * Decay(t, 0.08f)) * Hit(t, 0.003f, 0.4f) *
+           Swell(t, 0, 0.05f, seconds + 0.05f);
   });
 }
 
@@ -96,16 +98,16 @@ Buffer Pluck(int note, float tau, float seconds) {
   Osc tri, sine;
   const float hz = NoteHz(note);
   return Render(seconds, [&](float t) {
-    return (tri.Triangle(hz) + 0.3f * sine.Sine(hz * 2)) * Hit(t, 0.004f, tau) * Swell(t, 0, 0.02f, seconds);
+    return (tri.Triangle(hz) + 0.3f * sine.Sine(hz * 2)) * Hit(t, 0.004f, tau) *
+           Swell(t, 0, 0.02f, seconds);
   });
 }
 
 }  // namespace
 
 Buffer MissionMusic() {
-  // Am Am F G | Am Am F E
-  static constexpr std::array<Chord, 8> kChords{{{57, 60, 64}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62},
-                                                 {57, 60, 64}, {57, 60, 64}, {53, 57, 60}, {52, 56, 59}}};
+  static constexpr Chord kAm{57, 60, 64}, kF{53, 57, 60}, kG{55, 59, 62}, kE{52, 56, 59};
+  static constexpr std::array<Chord, 8> kChords{kAm, kAm, kF, kG, kAm, kAm, kF, kE};
   static constexpr std::array<int, 8> kRoots{45, 45, 41, 43, 45, 45, 41, 40};
   Score score(8, 120);
   const Buffer kick = Kick(), snare = Snare();
@@ -117,7 +119,9 @@ Buffer MissionMusic() {
     // 1. Drums: kick on 1, 3 and the "and" of 3, snare on 2 and 4, eighth-note hats.
     for (float k : {0.0f, 2.0f, 2.5f}) score.At(at + k, kick, 0.9f);
     for (float s : {1.0f, 3.0f}) score.At(at + s, snare, 0.55f);
-    for (int e = 0; e < 8; ++e) score.At(at + 0.5f * static_cast<float>(e), hats[static_cast<size_t>(e % 2)], e % 2 ? 0.22f : 0.14f);
+    for (int e = 0; e < 8; ++e)
+      score.At(at + 0.5f * static_cast<float>(e), hats[static_cast<size_t>(e % 2)],
+               e % 2 ? 0.22f : 0.14f);
     if (b == 7) {
       for (float s : {3.5f, 3.75f}) score.At(at + s, snare, 0.4f);
     }
@@ -141,9 +145,9 @@ Buffer MissionMusic() {
 }
 
 Buffer MenuMusic() {
-  // Dm Bb F C | Dm Bb Gm A
-  static constexpr std::array<Chord, 8> kChords{{{62, 65, 69}, {58, 62, 65}, {57, 60, 65}, {60, 64, 67},
-                                                 {62, 65, 69}, {58, 62, 65}, {62, 67, 70}, {61, 64, 69}}};
+  static constexpr Chord kDm{62, 65, 69}, kBb{58, 62, 65}, kF{57, 60, 65}, kC{60, 64, 67},
+      kGm{62, 67, 70}, kA{61, 64, 69};
+  static constexpr std::array<Chord, 8> kChords{kDm, kBb, kF, kC, kDm, kBb, kGm, kA};
   static constexpr std::array<int, 8> kRoots{38, 34, 41, 36, 38, 34, 43, 45};
   Score score(8, 80);
   const Buffer kick = Kick();
@@ -205,7 +209,7 @@ Buffer LevelFailJingle() {
 
 Buffer ObjectiveChime() {
   Buffer out(SamplesIn(0.7f));
-  Add(out, 0, Pluck(79, 0.2f, 0.4f), 0.8f);              // G5
+  Add(out, 0, Pluck(79, 0.2f, 0.4f), 0.8f);                   // G5
   Add(out, SamplesIn(0.12f), Pluck(86, 0.35f, 0.58f), 0.8f);  // D6
   out.resize(SamplesIn(0.7f));
   Normalize(out, 0.6f);

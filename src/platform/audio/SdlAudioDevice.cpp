@@ -48,8 +48,8 @@ int SdlAudioDevice::FramesWanted(double /*realDeltaSeconds*/) {
 
 void SdlAudioDevice::Submit(std::span<const float> interleaved) {
   if (interleaved.empty()) return;
-  if (SDL_QueueAudio(device_, interleaved.data(),
-                     static_cast<Uint32>(interleaved.size_bytes())) != 0 &&
+  if (SDL_QueueAudio(device_, interleaved.data(), static_cast<Uint32>(interleaved.size_bytes())) !=
+          0 &&
       !reportedQueueFailure_) {
     // Once: a lost device fails every frame.
     reportedQueueFailure_ = true;

@@ -15,7 +15,8 @@ namespace fs::test {
 class AudioTest : public RuntimeTest {
  protected:
   AudioTest()
-      : audio_(runtime().AddSystem(std::make_unique<AudioSystem>(std::make_unique<NullAudioDevice>()))) {}
+      : audio_(runtime().AddSystem(
+            std::make_unique<AudioSystem>(std::make_unique<NullAudioDevice>()))) {}
 
   AudioSystem& audio() { return audio_; }
   NullAudioDevice& device() { return *audio_.recorder(); }
