@@ -32,7 +32,8 @@ void AnimationClip::InsertKey(TransformCurve& curve, float time, glm::vec3 value
   curve.keys.insert(at, {time, value});
 }
 
-AnimationClip& AnimationClip::AddKey(std::string_view path, CurveProperty property, float time, glm::vec3 value) {
+AnimationClip& AnimationClip::AddKey(std::string_view path, CurveProperty property, float time,
+                                     glm::vec3 value) {
   InsertKey(Curve(path, property, {}), time, value);
   return *this;
 }

@@ -60,7 +60,8 @@ class AnimationState {
   bool Advance(float delta, const std::function<void(const ClipEvent&)>& fire);
   /// Where this frame's pose is taken from.
   float sampleTime() const { return time_; }
-  void FireBetween(float from, float to, bool inclusive, const std::function<void(const ClipEvent&)>& fire) const;
+  void FireBetween(float from, float to, bool inclusive,
+                   const std::function<void(const ClipEvent&)>& fire) const;
 
   std::string name_;
   std::shared_ptr<const AnimationClip> clip_;

@@ -23,7 +23,8 @@ void AnimationSystem::Animate(float dt) {
   // Components enabled by an event handler during the step start next frame.
   const size_t count = players_.size();
   for (size_t i = 0; i < count; ++i) {
-    if (ClipPlayer* p = players_[i].get()) p->Advance(p->updateMode == AnimationUpdateMode::Unscaled ? realDt : dt);
+    ClipPlayer* p = players_[i].get();
+    if (p) p->Advance(p->updateMode == AnimationUpdateMode::Unscaled ? realDt : dt);
   }
   std::erase_if(players_, [](const Ref<ClipPlayer>& p) { return !p; });
 }

@@ -85,7 +85,8 @@ float Animator::GetFloat(std::string_view name) const {
   return p >= 0 ? values_[size_t(p)] : 0.0f;
 }
 void Animator::SetInteger(std::string_view name, int value) {
-  if (int p = Parameter(name, AnimatorParameterType::Int); p >= 0) values_[size_t(p)] = static_cast<float>(value);
+  const int p = Parameter(name, AnimatorParameterType::Int);
+  if (p >= 0) values_[size_t(p)] = static_cast<float>(value);
 }
 int Animator::GetInteger(std::string_view name) const {
   const int p = Parameter(name, AnimatorParameterType::Int);

@@ -29,6 +29,9 @@ class Animator final : public ClipPlayer {
   /// Uses `controller`: parameters take their defaults and the default state starts.
   void SetController(std::shared_ptr<const AnimatorController> controller);
   const AnimatorController* controller() const { return controller_.get(); }
+  /// Starts over as when the controller was set: default state from its start, parameters at
+  /// their defaults.
+  void Restart() { SetController(controller_); }
 
   // Parameters. A name the controller does not have, or of another type, is logged and ignored
   // (getters then give false or 0).
@@ -42,7 +45,7 @@ class Animator final : public ClipPlayer {
   int GetInteger(std::string_view name) const;
 
   /// Jumps to a state at once (any transition under way is dropped), from `normalizedTime`
-  /// (0 the clip's start, 1 its end).
+  /// (0 the clip's start, 1 its end; a state of negative speed entered at 0 starts at its end).
   void Play(std::string_view state, float normalizedTime = 0);
   /// Starts a transition to a state now, blending over `seconds`, whatever the conditions.
   void CrossFade(std::string_view state, float seconds);

@@ -7,7 +7,8 @@
 //   c->AddParameter("Walk", AnimatorParameterType::Bool)
 //     .AddParameter("Dead", AnimatorParameterType::Trigger)
 //     .AddState("Idle", idle).AddState("Walk", walk).AddState("Death", death)
-//     .AddTransition({.from = "Idle", .to = "Walk", .conditions = {{"Walk", ConditionMode::If}}, .duration = 0.2f})
+//     .AddTransition({.from = "Idle", .to = "Walk", .conditions = {{"Walk", ConditionMode::If}},
+//                     .duration = 0.2f})
 //     .AddTransition({.from = "", .to = "Death", .conditions = {{"Dead", ConditionMode::If}}});
 #include <memory>
 #include <string>

@@ -49,7 +49,8 @@ void ClipPlayer::DispatchEvents() {
       const auto call = handlers_[i].call;
       call();
     }
-    if (!bound && std::find(reportedUnbound_.begin(), reportedUnbound_.end(), function) == reportedUnbound_.end()) {
+    if (bound) continue;
+    if (std::find(reportedUnbound_.begin(), reportedUnbound_.end(), function) == reportedUnbound_.end()) {
       Log::Tracef("clip event {} on {} has no handler", function, name());
       reportedUnbound_.push_back(function);
     }

@@ -21,7 +21,8 @@ std::vector<int> PoseBlender::Bind(Transform& root, const AnimationClip& clip) {
     }
     Transform* target = curve.path.empty() ? &root : root.Find(curve.path);
     if (!target) {
-      Log::Tracef("clip {} on {}: no transform at {}; that curve is skipped", clip.name(), root.name(), curve.path);
+      Log::Tracef("clip {} on {}: no transform at {}; that curve is skipped", clip.name(), root.name(),
+                  curve.path);
       out.push_back(-1);
       continue;
     }

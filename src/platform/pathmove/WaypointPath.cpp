@@ -9,7 +9,9 @@ void WaypointPath::SetPointsFromChildren() {
   for (const Transform* child : transform().children()) points.push_back(child->localPosition());
 }
 
-glm::vec3 WaypointPath::WorldPoint(size_t index) const { return transform().TransformPoint(points.at(index)); }
+glm::vec3 WaypointPath::WorldPoint(size_t index) const {
+  return transform().TransformPoint(points.at(index));
+}
 
 PathCurve WaypointPath::BuildCurve() const {
   std::vector<glm::vec3> world;

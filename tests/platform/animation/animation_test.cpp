@@ -12,7 +12,8 @@ constexpr float kTol = 1e-3f;
 
 /// A clip that slides "Arm/Hand" along x from `from` to `to` metres over `length` seconds, so
 /// the hand's position shows where the playhead is.
-std::shared_ptr<AnimationClip> Slide(std::string name, float length, WrapMode wrap, float from = 0, float to = 10) {
+std::shared_ptr<AnimationClip> Slide(std::string name, float length, WrapMode wrap, float from = 0,
+                                     float to = 10) {
   auto clip = std::make_shared<AnimationClip>(std::move(name), length, wrap);
   clip->AddKey("Arm/Hand", CurveProperty::LocalPosition, 0, {from, 0, 0});
   clip->AddKey("Arm/Hand", CurveProperty::LocalPosition, length, {to, 0, 0});
@@ -165,6 +166,23 @@ TEST_F(AnimationTest, HigherLayersTakeTheirWeightFirst) {
   anim->GetState("walk")->SetWeight(0.5f);
   StepFrames(1);
   EXPECT_NEAR(handX(), 0.5f, kTol);
+}
+
+TEST_F(AnimationTest, CustomPropertiesReachTheirHandler) {
+  // A panel fading in: the clip keys an "alpha" the UI applies itself.
+  auto fade = std::make_shared<AnimationClip>("fade", 1.0f, WrapMode::Once);
+  fade->AddCustomKey("Arm", "alpha", 0, {0, 0, 0}).AddCustomKey("Arm", "alpha", 1, {1, 0, 0});
+  anim->AddClip(fade);
+  std::string target;
+  float alpha = -1;
+  anim->SetPropertyHandler("alpha", [&](Transform& t, glm::vec3 v) {
+    target = t.name();
+    alpha = v.x;
+  });
+  anim->Play("fade");
+  Step(0.5);
+  EXPECT_EQ(target, "Arm");
+  EXPECT_NEAR(alpha, 0.5f, kTol);
 }
 
 TEST_F(AnimationTest, UnscaledComponentsAnimateWhileTheGameIsPaused) {

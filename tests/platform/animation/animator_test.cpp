@@ -11,7 +11,8 @@ namespace {
 constexpr float kTol = 1e-3f;
 
 /// A clip that holds the object's x at `x` metres.
-std::shared_ptr<AnimationClip> Pose(std::string name, float x, float length = 1.0f, WrapMode wrap = WrapMode::Loop) {
+std::shared_ptr<AnimationClip> Pose(std::string name, float x, float length = 1.0f,
+                                    WrapMode wrap = WrapMode::Loop) {
   auto clip = std::make_shared<AnimationClip>(std::move(name), length, wrap);
   clip->AddKey("", CurveProperty::LocalPosition, 0, {x, 0, 0});
   return clip;
@@ -34,11 +35,15 @@ std::shared_ptr<AnimatorController> ZombieController() {
       .AddState("Death", Pose("death", 4, 1.0f, WrapMode::Once))
       .AddTransition({.from = "Idle", .to = "Walk", .conditions = {{"Walk", ConditionMode::If}}})
       .AddTransition({.from = "Walk", .to = "Idle", .conditions = {{"Walk", ConditionMode::IfNot}}})
-      .AddTransition({.from = "Walk", .to = "Attack", .conditions = {{"Attack", ConditionMode::If}}, .duration = 0.4f})
+      .AddTransition(
+          {.from = "Walk", .to = "Attack", .conditions = {{"Attack", ConditionMode::If}}, .duration = 0.4f})
       .AddTransition({.from = "Attack", .to = "Walk", .conditions = {{"Attack", ConditionMode::IfNot}}})
       .AddTransition({.from = "Walk", .to = "Flinch", .conditions = {{"Hit", ConditionMode::If}}})
       .AddTransition({.from = "Flinch", .to = "Walk", .exitTime = 1})
-      .AddTransition({.from = "", .to = "Death", .conditions = {{"Dead", ConditionMode::If}}, .canTransitionToSelf = true});
+      .AddTransition({.from = "",
+                      .to = "Death",
+                      .conditions = {{"Dead", ConditionMode::If}},
+                      .canTransitionToSelf = true});
   return c;
 }
 
@@ -118,6 +123,66 @@ TEST_F(AnimatorTest, ClipEventsFireFromTheAnimatorOncePerLoop) {
   Step(2.0);
   EXPECT_EQ(strikes, 3);
 }
+
+TEST_F(AnimatorTest, RestartGoesBackToTheDefaultState) {
+  animator->SetBool("Walk", true);
+  StepFrames(1);
+  animator->Restart();
+  EXPECT_EQ(animator->currentStateName(), "Idle");
+  EXPECT_FALSE(animator->GetBool("Walk"));
+}
+
+struct ConditionCase {
+  const char* name;
+  AnimatorParameterType type;
+  ConditionMode mode;
+  float threshold;
+  float value;
+  bool taken;
+};
+
+class AnimatorConditionTest : public AnimatorTest, public ::testing::WithParamInterface<ConditionCase> {};
+
+TEST_P(AnimatorConditionTest, TransitionTakenWhenItsConditionHolds) {
+  const ConditionCase& c = GetParam();
+  auto controller = std::make_shared<AnimatorController>();
+  controller->AddParameter("p", c.type)
+      .AddState("From", Pose("from", 0))
+      .AddState("To", Pose("to", 1))
+      .AddTransition({.from = "From", .to = "To", .conditions = {{"p", c.mode, c.threshold}}});
+  animator->SetController(controller);
+  switch (c.type) {
+    case AnimatorParameterType::Bool: animator->SetBool("p", c.value != 0); break;
+    case AnimatorParameterType::Int: animator->SetInteger("p", static_cast<int>(c.value)); break;
+    case AnimatorParameterType::Float: animator->SetFloat("p", c.value); break;
+    case AnimatorParameterType::Trigger: break;
+  }
+  StepFrames(1);
+  EXPECT_EQ(animator->IsInState("To"), c.taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conditions, AnimatorConditionTest,
+    ::testing::Values(
+        ConditionCase{
+            "bool_if_set", AnimatorParameterType::Bool, ConditionMode::If, 0, 1, true},
+        ConditionCase{
+            "bool_if_clear", AnimatorParameterType::Bool, ConditionMode::If, 0, 0, false},
+        ConditionCase{
+            "bool_if_not_clear", AnimatorParameterType::Bool, ConditionMode::IfNot, 0, 0, true},
+        ConditionCase{
+            "float_greater", AnimatorParameterType::Float, ConditionMode::Greater, 0.1f, 0.2f, true},
+        ConditionCase{
+            "float_not_greater_at", AnimatorParameterType::Float, ConditionMode::Greater, 0.1f, 0.1f, false},
+        ConditionCase{
+            "float_less", AnimatorParameterType::Float, ConditionMode::Less, 0.1f, 0.05f, true},
+        ConditionCase{
+            "int_equals", AnimatorParameterType::Int, ConditionMode::Equals, 3, 3, true},
+        ConditionCase{
+            "int_not_equal_to_same", AnimatorParameterType::Int, ConditionMode::NotEqual, 3, 3, false},
+        ConditionCase{
+            "int_not_equal", AnimatorParameterType::Int, ConditionMode::NotEqual, 3, 2, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AnimatorTest, UnknownParametersAndStatesAreIgnored) {
   animator->SetBool("Run", true);

@@ -72,7 +72,8 @@ TEST_F(PathMoverTest, RaisesWaypointsInOrderAndChangesSpeed) {
 
 TEST_F(PathMoverTest, RaisesEveryWaypointPassedInOneFrame) {
   // 12 m/s over waypoints 0.05 m apart: about four waypoints a frame, lapping a small circuit.
-  PathMover& mover = MakeMover(MakePath({{0, 0, 0}, {0.05f, 0, 0}, {0.05f, 0, 0.05f}, {0, 0, 0.05f}}, true), 12);
+  WaypointPath& square = MakePath({{0, 0, 0}, {0.05f, 0, 0}, {0.05f, 0, 0.05f}, {0, 0, 0.05f}}, true);
+  PathMover& mover = MakeMover(square, 12);
   mover.loopType = PathLoop::Loop;
   Begin();
   StepFrames(3);
@@ -112,12 +113,19 @@ TEST_P(PathLoopTest, EndsAsItsLoopTypeSays) {
 INSTANTIATE_TEST_SUITE_P(
     Loops, PathLoopTest,
     ::testing::Values(
-        LoopCase{"once_stops_at_the_last_waypoint", PathLoop::Once, false, -1, 2.5, {0, 1, 2}, 1, false, 10},
-        LoopCase{"loop_starts_over_at_the_first", PathLoop::Loop, false, -1, 2.5, {0, 1, 2, 0}, 1, true, 2.5f},
-        LoopCase{"ping_pong_turns_back", PathLoop::PingPong, false, -1, 4.5, {0, 1, 2, 1, 0}, 2, true, 2.5f},
-        LoopCase{"reverse_runs_to_waypoint_0", PathLoop::Once, true, -1, 2.5, {2, 1, 0}, 1, false, 0},
-        LoopCase{"start_point_skips_earlier_waypoints", PathLoop::Once, false, 1, 1.5, {1, 2}, 1, false, 10},
-        LoopCase{"reverse_loop_starts_over_at_the_last", PathLoop::Loop, true, -1, 2.5, {2, 1, 0, 2}, 1, true, 7.5f}),
+        LoopCase{
+            "once_stops_at_the_last_waypoint", PathLoop::Once, false, -1, 2.5, {0, 1, 2}, 1, false, 10},
+        LoopCase{
+            "loop_starts_over_at_the_first", PathLoop::Loop, false, -1, 2.5, {0, 1, 2, 0}, 1, true, 2.5f},
+        LoopCase{
+            "ping_pong_turns_back", PathLoop::PingPong, false, -1, 4.5, {0, 1, 2, 1, 0}, 2, true, 2.5f},
+        LoopCase{
+            "reverse_runs_to_waypoint_0", PathLoop::Once, true, -1, 2.5, {2, 1, 0}, 1, false, 0},
+        LoopCase{
+            "start_point_skips_earlier_waypoints", PathLoop::Once, false, 1, 1.5, {1, 2}, 1, false, 10},
+        LoopCase{
+            "reverse_loop_starts_over_at_the_last", PathLoop::Loop, true, -1, 2.5, {2, 1, 0, 2}, 1, true,
+            7.5f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PathMoverTest, ClosedLoopGoesRoundItsCircuit) {

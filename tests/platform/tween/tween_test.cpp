@@ -51,7 +51,9 @@ class TweenTest : public RuntimeTest {
 TEST_F(TweenTest, ValueFollowsItsCurveAndCompletesOnce) {
   float value = -1;
   int completions = 0;
-  Tween::Float(0, 10, 1.0f, [&](float v) { value = v; }).SetEase(Ease::InQuad).OnComplete([&] { ++completions; });
+  Tween::Float(0, 10, 1.0f, [&](float v) { value = v; })
+      .SetEase(Ease::InQuad)
+      .OnComplete([&] { ++completions; });
   EXPECT_EQ(value, -1) << "nothing is written before the first step";
   Step(0.5);
   EXPECT_NEAR(value, 2.5f, kTol);
