@@ -3,8 +3,9 @@
 // or scaled time and a completion call.
 //
 //   Tween::Move(gun.transform(), centre, 0.4f).SetSnapping();
-//   Tween::Vec2(from, to, 0.3f, [rect](glm::vec2 p) { if (rect) rect->SetAnchoredPosition(p); })
-//       .SetTarget(*rect).SetEase(Ease::OutBack).SetUnscaled();
+//   // `panel` is a Ref to a UI rect; as the target, its end ends the tween before the Ref dangles.
+//   Tween::Vec2(from, to, 0.3f, [panel](glm::vec2 p) { panel->SetAnchoredPosition(p); })
+//       .SetTarget(*panel).SetEase(Ease::OutBack).SetUnscaled();
 //
 // Transform tweens (`Move`, `LocalMove`, `Scale`) take their transform as target: they end
 // silently when it is destroyed. A setter tween gets a target with `SetTarget`, and should, when
