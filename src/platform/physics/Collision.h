@@ -29,7 +29,7 @@ struct Collision {
   /// The receiver's own collider of this pair.
   Ref<Collider> thisCollider;
   std::vector<ContactPoint> contacts;
-  /// The other body's velocity minus the receiver's, at the first contact, metres per second.
+  /// The other body's velocity minus the receiver's as the step began, metres per second.
   glm::vec3 relativeVelocity{0};
   /// Total impulse the solver applied to the receiver in this step, newton seconds.
   glm::vec3 impulse{0};

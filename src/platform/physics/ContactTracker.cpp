@@ -18,11 +18,6 @@ using bullet::ToGlm;
 // Bullet keeps manifold points a little apart from the surfaces; only these count as touching.
 constexpr float kTouchingDistance = 0.001f;
 
-glm::vec3 VelocityAt(const btCollisionObject& object, const btVector3& point) {
-  const btRigidBody* body = btRigidBody::upcast(&object);
-  if (!body) return glm::vec3(0);
-  return ToGlm(body->getVelocityInLocalPoint(point - body->getCenterOfMassPosition()));
-}
 
 /// Where a side's messages go: the collider's object and, when different, its body's object.
 std::vector<Ref<Behaviour>> ReceiversOf(Collider& collider) {
@@ -48,6 +43,12 @@ Collision CollisionFor(Collider& self, Collider& other) {
 }
 
 }  // namespace
+
+/// The velocity an object had as the step began (the solver has since stopped what it hit).
+glm::vec3 ContactTracker::VelocityBefore(const btCollisionObject& object) {
+  if (object.getUserIndex() != bullet::kBody) return glm::vec3(0);
+  return static_cast<const Rigidbody*>(object.getUserPointer())->preStepVelocity_;
+}
 
 ContactTracker::PairKey ContactTracker::KeyOf(const Collider& a, const Collider& b) {
   Handle x = a.handle(), y = b.handle();
@@ -89,8 +90,7 @@ void ContactTracker::Gather(btDispatcher& dispatcher, const CollisionFilter& fil
       if (fresh) {
         Event e{EventKind::CollisionEnter, Ref<Collider>(c0), Ref<Collider>(c1), CollisionFor(*c0, *c1),
                 CollisionFor(*c1, *c0)};
-        const btVector3 mid = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f;
-        e.toA.relativeVelocity = VelocityAt(o1, mid) - VelocityAt(o0, mid);
+        e.toA.relativeVelocity = VelocityBefore(o1) - VelocityBefore(o0);
         e.toB.relativeVelocity = -e.toA.relativeVelocity;
         solidEnters.push_back(std::move(e));
       }

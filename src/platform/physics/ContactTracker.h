@@ -9,6 +9,7 @@
 #include "platform/object/Ref.h"
 #include "platform/physics/Collision.h"
 
+class btCollisionObject;
 class btDispatcher;
 
 namespace fs {
@@ -48,6 +49,7 @@ class ContactTracker {
     Collision toA, toB;  // collisions only
   };
   static PairKey KeyOf(const Collider& a, const Collider& b);
+  static glm::vec3 VelocityBefore(const btCollisionObject& object);
   /// Calls the event's hook on the enabled behaviours of both sides.
   static void Send(const Event& event);
 

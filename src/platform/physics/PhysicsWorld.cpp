@@ -490,6 +490,7 @@ void PhysicsWorld::FixedStep(float dt) {
   impl_->syncedRevision = Transform::Revision();
   SyncPoses();
   // 2. One step of exactly `dt`.
+  for (Rigidbody* b : impl_->bodies) b->preStepVelocity_ = ToGlm(b->body_->getLinearVelocity());
   impl_->world.stepSimulation(dt, 0);
   // 3. Dynamic bodies write their poses back.
   WriteBack();

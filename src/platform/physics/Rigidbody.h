@@ -110,6 +110,7 @@ class Rigidbody final : public Behaviour {
   friend class PhysicsWorld;
   friend struct PairFilterCallback;
   friend struct FilteringDispatcher;
+  friend class ContactTracker;
   /// Pushes the settings above into the Bullet body.
   void ApplySettings();
 
@@ -121,6 +122,7 @@ class Rigidbody final : public Behaviour {
   float angularDrag_ = 0.05f;
   glm::vec3 pendingVelocity_{0};
   glm::vec3 pendingAngularVelocity_{0};
+  glm::vec3 preStepVelocity_{0};  // before the last step's contacts changed it
   glm::vec3 pendingForce_{0};   // forces asked for before the body joined the world
   glm::vec3 pendingTorque_{0};
 
