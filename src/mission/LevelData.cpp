@@ -99,14 +99,21 @@ LevelData ParseLevelData(const json& document, const std::string& fileName, int 
 }
 
 LevelData LoadLevelData(std::string_view sceneName, int levelCount) {
-  const std::filesystem::path path = LevelDataPath(sceneName);
+  return LoadLevelDataFile(LevelDataPath(sceneName), levelCount);
+}
+
+LevelData LoadLevelDataFile(const std::filesystem::path& path, int levelCount) {
   std::ifstream in(path);
   if (!in) throw LevelDataError(fmt::format("{}: cannot be read", path.string()));
   json document;
   try {
     document = json::parse(in);
   } catch (const json::parse_error& e) {
-    throw LevelDataError(fmt::format("{}: /: not valid JSON (byte {})", path.string(), e.byte));
+    // The parser's message says where ("line 1, column 13: ...") after its own preamble.
+    const std::string what = e.what();
+    const size_t at = what.find("parse error at ");
+    const std::string where = at == std::string::npos ? what : what.substr(at + 15);
+    throw LevelDataError(fmt::format("{}: /: not valid JSON at {}", path.string(), where));
   }
   return ParseLevelData(document, path.string(), levelCount);
 }

@@ -55,6 +55,8 @@ class LevelDataError : public std::runtime_error {
 std::filesystem::path LevelDataPath(std::string_view sceneName);
 /// Reads and checks the data of a scene; it must hold exactly `levelCount` levels.
 LevelData LoadLevelData(std::string_view sceneName, int levelCount);
+/// The same for a file given by its path.
+LevelData LoadLevelDataFile(const std::filesystem::path& path, int levelCount);
 /// Checks an already parsed document; `fileName` names it in errors.
 LevelData ParseLevelData(const nlohmann::json& document, const std::string& fileName, int levelCount);
 

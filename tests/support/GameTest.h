@@ -1,0 +1,32 @@
+#pragma once
+// The fixture of game tests: a fresh runtime (fixed clock, prefs in a temporary directory)
+// with the analytics service capturing design events, the game's build list, and the run's
+// session state back at its initial values.
+#include <string>
+#include <vector>
+
+#include "support/RuntimeTest.h"
+
+namespace fs::test {
+
+class GameTest : public RuntimeTest {
+ protected:
+  GameTest();
+
+  /// Asks for a scene and runs the frame at whose end it swaps in.
+  void Load(const std::string& sceneName);
+  /// A restart of the program on the same data directory: new runtime, services and scenes.
+  /// The process-wide session state survives; a test that needs it fresh calls ResetSession.
+  void Relaunch();
+  /// The design events sent since the runtime started, in order.
+  std::vector<std::string> Events();
+  const std::string& ActiveScene() { return runtime().scenes().GetActiveScene().name(); }
+
+ private:
+  void Install();
+};
+
+/// Puts the process-wide session state of the game back to its initial values.
+void ResetSession();
+
+}  // namespace fs::test
