@@ -1,10 +1,16 @@
 #include "app/App.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/analytics/AnalyticsService.h"
 
 namespace fs {
 
-void InstallFacilities(Runtime& runtime, const AppOptions& /*options*/) {
+void InstallFacilities(Runtime& runtime, const AppOptions& options) {
+  // Sounds are made before the first scene so no shot stalls a frame to synthesise its clip.
+  SoundBank::Preload();
+  runtime.AddSystem(std::make_unique<AudioSystem>(OpenAudioDevice(options.headless)));
   runtime.AddSystem(std::make_unique<AnalyticsService>(runtime.options().dataDirectory));
 }
 
