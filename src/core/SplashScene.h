@@ -6,6 +6,8 @@
 
 namespace fs {
 
+class AudioSource;
+
 class SplashScene : public Behaviour {
  public:
   static inline Ref<SplashScene> instance;
@@ -13,6 +15,10 @@ class SplashScene : public Behaviour {
   /// The maker's logo screen and the game's title screen.
   Ref<SceneObject> corvaneSplash;
   Ref<SceneObject> gameSplash;
+  /// The splash animation's sounds (played through `SplashMusic`).
+  Ref<AudioSource> firstSound;
+  Ref<AudioSource> secondSound;
+  Ref<AudioSource> logoSound;
 
   void Awake() override;
   void Start() override;

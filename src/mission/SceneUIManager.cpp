@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/AudioManager.h"
 #include "core/Constants.h"
 #include "core/_DataManager.h"
 #include "mission/LevelHandler.h"
@@ -42,6 +43,14 @@ ObjectivePickup PickupOfLevel(int levelIndex) {
     case 11: return ObjectivePickup::Key;
     default: return ObjectivePickup::None;
   }
+}
+
+// The mission's end: the music gives way to the level's end sound.
+void PlayEndOfLevel(bool completed) {
+  AudioManager* audio = AudioManager::instance.get();
+  if (!audio) return;
+  audio->StopBgMusic();
+  audio->PlayOneShotSound(completed ? audio->levelCompleteSound : audio->LevelFailSound);
 }
 
 bool IsStoryScene(const std::string& name) { return name == "GamePlay" || name == "Desert" || name == "NightMode"; }
@@ -202,6 +211,7 @@ Routine SceneUIManager::TextCounter(std::string SceneUIManager::*text, float tim
   co_await RealSeconds(timeStart);
   while (counter < cash) {
     co_await RealSeconds(0.005);
+    if (AudioManager::instance) AudioManager::instance->PlayCounterSound();
     counter += 10;
     this->*text = ScoreLine(counter);
   }
@@ -253,12 +263,14 @@ void SceneUIManager::ShowFailureDialogue(const std::string& reason, MissionMomen
   StopRoutine("ChecLevelObjectiveCompleted");
   isLevelWon = false;
   missionFailDetail = reason;
+  PlayEndOfLevel(false);
   Show(gameOverDialogue, true);
   Send(moment);
 }
 
 Routine SceneUIManager::waitForDialogue(int i) {
   co_await Seconds(2);
+  if (AudioManager::instance) AudioManager::instance->CancelInvoke();
   onPause_Event.Invoke();
   if (i == 0) {
     const std::string reason = Constants::mine ? kMineText : kArmourText;
@@ -271,6 +283,7 @@ Routine SceneUIManager::waitForDialogue(int i) {
       co_await Seconds(6);
       Show(captainPanel, false);
     }
+    PlayEndOfLevel(true);
     ShowCompletionDialogue();
   } else {
     ShowFailureDialogue(Constants::missionFailDetails, MissionMoment::RuleFailure);
@@ -309,6 +322,7 @@ void SceneUIManager::AfterVehicleDestroyed() {
 void SceneUIManager::HeadShot() {
   Show(simpleKillImage, false);
   Show(headshotImage, true);
+  if (AudioManager::instance) AudioManager::instance->PlayHeadShotSounds();
   score_counter = kHeadShotScore;
   StartRoutine("StartCounter", StartCounter(1.7f, 0, kHeadShotScore));
   StartRoutine("HeadShotImageOff", HeadShotImageOff());
@@ -463,6 +477,8 @@ void SceneUIManager::RateUsStarBtnCallBack(int starNumber) {
 void SceneUIManager::RateUsCrossBtnCallBack() {
   onPause_Event.Invoke();
   Time::SetTimeScale(1);
+  if (AudioManager* audio = AudioManager::instance.get()) audio->CancelInvoke();
+  PlayEndOfLevel(true);
   Show(rateUsPopup, false);
   if (chapterSelected != 0) {
     ShowCompletionDialogue();

@@ -5,6 +5,8 @@ namespace fs {
 
 void BuildGunSelection(Scene& /*scene*/) {
   MakeGameManagers();
+  MakeAudioManager("menu_music");
+  MakeShopSounds();
   CreateObject("GunSelection");
 }
 

@@ -5,6 +5,8 @@ namespace fs {
 
 void BuildMainMenu(Scene& /*scene*/) {
   MakeGameManagers();
+  MakeAudioManager("menu_music");
+  MakeShopSounds();
   CreateObject("MainMenu");
 }
 

@@ -70,6 +70,7 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   const bool vehicleScene = sceneName == "FreeZombieMode";
 
   MakeGameManagers();
+  MakeAudioManager("music_loop");
 
   // The on-foot rig: its root with the view, and the body the level places.
   SceneObject& rig = CreateObject("Player");

@@ -4,8 +4,10 @@
 
 namespace fs {
 
+class AudioManager;
 class Scene;
 class SceneObject;
+class _SoundManager;
 
 /// The logo and title screens, then the main menu.
 void BuildSplash(Scene& scene);
@@ -20,5 +22,9 @@ void BuildMenuEnvironment(Scene& scene);
 
 /// The data and game-manager components every scene carries.
 SceneObject& MakeGameManagers();
+/// The scene's music and sound effects, `music` naming the sound bank's background loop.
+AudioManager& MakeAudioManager(const char* music);
+/// The plain sound player of the shop panels.
+_SoundManager& MakeShopSounds();
 
 }  // namespace fs

@@ -1,4 +1,7 @@
 #include "MissionTest.h"
+#include "core/AudioManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/NullAudioDevice.h"
 #include "platform/object/SceneObject.h"
 #include "platform/time/Time.h"
 #include "player/kit/FPSPlayer.h"
@@ -350,6 +353,32 @@ TEST_F(OutcomeTest, KillFeedbackAndTheReviveOffer) {
   EXPECT_FLOAT_EQ(ui().fps_player_script->hitPoints, 100);
   EXPECT_TRUE(Constants::oneTime);
   EXPECT_EQ(Time::TimeScale(), 1.0f);
+}
+
+TEST_F(OutcomeTest, TheEndOfAMissionIsHeardAsTheSwitchesAllow) {
+  struct Row {
+    int music;
+    int sound;
+    bool died;
+  };
+  for (const Row r : {Row{1, 1, false}, Row{0, 1, false}, Row{1, 0, false}, Row{1, 1, true}, Row{1, 0, true}}) {
+    Prefs::SetInt("musicPref", r.music);
+    Prefs::SetInt("soundPref", r.sound);
+    StartMission(1, 0);
+    EXPECT_EQ(AudioManager::instance->audioSource->isPlaying(), r.music == 1);
+    sound().ClearPlays();
+    Kill(1);
+    if (r.died) {
+      ui().GameOver();
+    } else {
+      ui().GameComplete();
+    }
+    Step(8);
+    EXPECT_FALSE(AudioManager::instance->audioSource->isPlaying());
+    EXPECT_EQ(Plays(r.died ? "level_fail" : "level_complete"), r.sound == 1 ? 1u : 0u) << r.music << r.sound;
+    // The score ticks follow the music switch.
+    EXPECT_EQ(Plays("count_tick") > 0, !r.died && r.music == 1) << r.music << r.sound;
+  }
 }
 
 }  // namespace

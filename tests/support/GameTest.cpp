@@ -4,6 +4,8 @@
 #include "core/_GameManager.h"
 #include "mission/MissionLog.h"
 #include "mission/SceneUIManager.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioDevice.h"
 #include "platform/services/analytics/AnalyticsService.h"
 #include "scenes/BuildList.h"
 
@@ -23,6 +25,7 @@ GameTest::GameTest() {
 }
 
 void GameTest::Install() {
+  runtime().AddSystem(std::make_unique<AudioSystem>(std::make_unique<NullAudioDevice>()));
   runtime().AddSystem(std::make_unique<AnalyticsService>(dataDirectory()));
   RegisterScenes(runtime().scenes());
 }
@@ -41,5 +44,9 @@ std::vector<std::string> GameTest::Events() {
   auto* analytics = runtime().GetSystem<AnalyticsService>();
   return analytics ? analytics->EventNames() : std::vector<std::string>{};
 }
+
+NullAudioDevice& GameTest::sound() { return *runtime().GetSystem<AudioSystem>()->recorder(); }
+
+size_t GameTest::Plays(std::string_view clip) { return sound().PlaysOf(clip).size(); }
 
 }  // namespace fs::test

@@ -1,11 +1,15 @@
 #pragma once
 // The fixture of game tests: a fresh runtime (fixed clock, prefs in a temporary directory)
-// with the analytics service capturing design events, the game's build list, and the run's
-// session state back at its initial values.
+// with the recording audio device, the analytics service capturing design events, the game's
+// build list, and the run's session state back at its initial values.
 #include <string>
 #include <vector>
 
 #include "support/RuntimeTest.h"
+
+namespace fs {
+class NullAudioDevice;
+}
 
 namespace fs::test {
 
@@ -21,6 +25,10 @@ class GameTest : public RuntimeTest {
   /// The design events sent since the runtime started, in order.
   std::vector<std::string> Events();
   const std::string& ActiveScene() { return runtime().scenes().GetActiveScene().name(); }
+  /// The recording audio device: every clip started.
+  NullAudioDevice& sound();
+  /// How many times a clip of the sound bank has been started.
+  size_t Plays(std::string_view clip);
 
  private:
   void Install();
