@@ -76,7 +76,6 @@ void SceneUIManager::Start() {
   Constants::oneTime = true;
   Constants::killCounter = 0;
   Constants::headShotCounter = 0;
-  instance = this;
   Show(gameCompleteDialogue, false);
   Show(gameOverDialogue, false);
   Show(loading, false);

@@ -44,6 +44,9 @@ class SceneUIManager : public Behaviour {
   /// Per level index: seconds given to pick up the loot, and whether the level drops loot.
   std::vector<int> levelWonWaitTime;
   std::vector<bool> isLootLevel;
+  /// Per level index: the mission statement of the pause dialogue and the line shown in play.
+  std::vector<std::string> missions;
+  std::vector<std::string> inGameMissions;
   int totalscore = 0;
   /// The mode index ("ChapterSelected") read when the controller starts.
   int chapterSelected = 0;

@@ -41,6 +41,8 @@ void BuildMissionUi(SceneUIManager& ui, const LevelData& data) {
   for (const LevelEntry& level : data.levels) {
     ui.levelWonWaitTime.push_back(level.levelWonWaitTime);
     ui.isLootLevel.push_back(level.isLootLevel);
+    ui.missions.push_back(level.mission);
+    ui.inGameMissions.push_back(level.inGameMission);
   }
   ui.pickTheLoot_GB = Hidden("PickTheLoot", root);
   ui.waitTextForLevelComplete = Hidden("WaitTextForLevelComplete", root);
