@@ -4,18 +4,22 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/pathmove/PathMoverSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/services/analytics/AnalyticsService.h"
 #include "platform/tween/TweenSystem.h"
 
 namespace fs {
 
 void InstallFacilities(Runtime& runtime, const AppOptions& options) {
+  runtime.AddSystem(std::make_unique<PhysicsWorld>());
   runtime.AddSystem(std::make_unique<PathMoverSystem>());
   runtime.AddSystem(std::make_unique<AnimationSystem>());
   runtime.AddSystem(std::make_unique<TweenSystem>());
   // Sounds are made before the first scene so no shot stalls a frame to synthesise its clip.
   SoundBank::Preload();
   runtime.AddSystem(std::make_unique<AudioSystem>(OpenAudioDevice(options.headless)));
+  runtime.AddSystem(std::make_unique<AnalyticsService>(runtime.options().dataDirectory));
 }
 
 }  // namespace fs
