@@ -138,23 +138,28 @@ void SdlInput::PublishAxis(PadAxis axis, InputSystem& input) const {
   input.OnPadAxis(axis, value);
 }
 
-int SdlInput::FingerIdFor(int64_t sdlFinger) {
+int SdlInput::FingerIdFor(int64_t sdlFinger, bool touching) {
   for (size_t i = 0; i < fingers_.size(); ++i) {
-    if (fingerUsed_[i] && fingers_[i] == sdlFinger) return static_cast<int>(i);
+    if (fingers_[i].state == Finger::Down && fingers_[i].sdlId == sdlFinger) return static_cast<int>(i);
   }
+  if (!touching) return -1;
+  auto slot = std::ranges::find_if(fingers_, [](const FingerSlot& f) { return f.state == Finger::Free; });
+  if (slot == fingers_.end()) slot = fingers_.insert(fingers_.end(), FingerSlot{});
+  *slot = {sdlFinger, Finger::Down};
+  return static_cast<int>(slot - fingers_.begin());
+}
+
+void SdlInput::FreeFinishedFingers(const InputSystem& input) {
   for (size_t i = 0; i < fingers_.size(); ++i) {
-    if (!fingerUsed_[i]) {
-      fingers_[i] = sdlFinger;
-      fingerUsed_[i] = true;
-      return static_cast<int>(i);
-    }
+    if (fingers_[i].state != Finger::Lifted) continue;
+    bool reported = false;
+    for (int t = 0; t < input.touchCount(); ++t) reported = reported || input.GetTouch(t).fingerId == static_cast<int>(i);
+    if (!reported) fingers_[i].state = Finger::Free;
   }
-  fingers_.push_back(sdlFinger);
-  fingerUsed_.push_back(true);
-  return static_cast<int>(fingers_.size() - 1);
 }
 
 void SdlInput::Pump(InputSystem& input) {
+  FreeFinishedFingers(input);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     input.onPlatformEvent.Invoke(e);
@@ -191,12 +196,13 @@ void SdlInput::Pump(InputSystem& input) {
       case SDL_FINGERUP: {
         const glm::vec2 size = WindowSize(e.tfinger.windowID);
         const glm::vec2 pixels{e.tfinger.x * size.x, e.tfinger.y * size.y};
-        const int id = FingerIdFor(e.tfinger.fingerId);
+        const int id = FingerIdFor(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+        if (id < 0) break;
         const auto kind = e.type == SDL_FINGERDOWN   ? InputSystem::TouchEvent::Down
                           : e.type == SDL_FINGERUP ? InputSystem::TouchEvent::Up
                                                    : InputSystem::TouchEvent::Move;
         input.OnTouch(id, pixels, kind);
-        if (e.type == SDL_FINGERUP) fingerUsed_[static_cast<size_t>(id)] = false;
+        if (e.type == SDL_FINGERUP) fingers_[static_cast<size_t>(id)].state = Finger::Lifted;
         break;
       }
       case SDL_CONTROLLERDEVICEADDED:

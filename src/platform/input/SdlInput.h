@@ -36,11 +36,20 @@ class SdlInput {
   void ClosePad(int32_t instanceId, InputSystem& input);
   void PublishButton(PadButton button, InputSystem& input) const;
   void PublishAxis(PadAxis axis, InputSystem& input) const;
-  int FingerIdFor(int64_t sdlFinger);
+  /// Our id of an SDL finger; a new id when `touching` down, else -1 for one not known.
+  int FingerIdFor(int64_t sdlFinger, bool touching);
+  void FreeFinishedFingers(const InputSystem& input);
+
+  // Our finger ids are indices here. A lifted finger's id stays taken until the input system
+  // no longer reports its touch, so a new finger never inherits a touch that is still ending.
+  enum class Finger : uint8_t { Free, Down, Lifted };
+  struct FingerSlot {
+    int64_t sdlId = 0;
+    Finger state = Finger::Free;
+  };
 
   std::map<int32_t, Pad> pads_;  // by joystick instance id
-  std::vector<int64_t> fingers_;  // index = our finger id; 0 where free
-  std::vector<bool> fingerUsed_;
+  std::vector<FingerSlot> fingers_;
 };
 
 }  // namespace fs
