@@ -120,6 +120,9 @@ TEST_F(UiTest, LockedCoveredOrDisabledButtonsDoNotFire) {
       {"covered by a later sibling",
        [&] { cover = &CreatePanel(canvas->transform(), "Blocker", {0, 0, 0, 0.3f}); },
        [&] { cover->raycastTarget = false; }},
+      {"covered by a group that blocks",
+       [&] { CreatePanel(canvas->transform(), "Fader", {0, 0, 0, 0.3f}).gameObject().AddComponent<CanvasGroup>(); },
+       [&] { FindObject("Fader")->GetComponent<CanvasGroup>()->blocksRaycasts = false; }},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
