@@ -7,6 +7,7 @@
 #include "platform/runtime/Runtime.h"
 #include "player/kit/FPSPlayer.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/prefabs/PlayerPrefab.h"
 
 namespace fs {
 namespace {
@@ -74,13 +75,12 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   MakeGameManagers();
   MakeAudioManager("music_loop");
 
-  // The on-foot rig: its root with the view, and the body the level places.
-  SceneObject& rig = CreateObject("Player");
-  Transform& camera = CreateObject("MainCamera", &rig.transform()).transform();
-  camera.SetLocalPosition({0, 1.6f, 0});
-  SceneObject& body = CreateObject("FPSPlayer");
-  body.SetTag("Player");
-  auto& player = body.AddComponent<FPSPlayer>();
+  // The on-foot rig: its root with the view and weapons, and the body the level places.
+  const PlayerRig playerRig = MakePlayerRig();
+  SceneObject& rig = *playerRig.root;
+  Transform& camera = playerRig.camera->transform();
+  SceneObject& body = *playerRig.body;
+  FPSPlayer& player = *playerRig.player;
 
   auto& handler = CreateObject("LevelHandler").AddComponent<LevelHandler>();
   handler.mainFpsPlayer = rig;
