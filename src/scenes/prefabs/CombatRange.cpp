@@ -49,7 +49,7 @@ void BuildCombatRange(Scene& /*scene*/) {
   MakePlayerRig({0, 1, 0});
 
   // Layer 0: an explosive barrel, a mine and a fruit.
-  SceneObject& barrel = Target("Barrel", -12, 0, "Metal");
+  SceneObject& barrel = Target("ExplosiveBarrel", -12, 0, "Metal");
   barrel.AddComponent<BoxCollider>(glm::vec3(0.6f, 1, 0.6f));
   barrel.AddComponent<ExplosiveObject>().blastRadius = 3;
   SceneObject& mine = Target("Mine", -10, 0, "Metal");
