@@ -7,6 +7,7 @@
 #include "player/InputControl.h"
 #include "player/PlayerWeapons.h"
 #include "player/SmoothMouseLook.h"
+#include "player/kit/CameraControl.h"
 #include "player/kit/CombatHud.h"
 #include "player/kit/FPSPlayer.h"
 #include "player/kit/WeaponBehavior.h"

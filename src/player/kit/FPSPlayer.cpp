@@ -15,6 +15,7 @@
 #include "player/InputControl.h"
 #include "player/kit/CombatHud.h"
 #include "player/kit/HitTargets.h"
+#include "player/kit/WeaponBehavior.h"
 
 namespace fs {
 
@@ -67,10 +68,9 @@ void FPSPlayer::FindObjectInReach() {
   if (!mainCamTransform) return;
   RaycastHit hit;
   const Transform& camera = *mainCamTransform;
-  RayQuery ray{camera.position(), camera.forward(), reachDistance, Physics::kDefaultRaycastLayers,
+  // Every layer but the body's own: pickups lie where rounds pass through them.
+  RayQuery ray{camera.position(), camera.forward(), reachDistance, Physics::kAllLayers & ~LayerBit(WeaponBehavior::kPlayerLayer),
                QueryTriggers::Collide, nullptr};
-  // The body's own capsule is not something it can reach.
-  if (auto* own = GetComponent<Collider>()) ray.ignore = own;
   if (Physics::Raycast(ray, hit)) objectInReach = hit.gameObject();
   if (objectInReach && objectInReach->CompareTag("Usable")) {
     if (CombatHud* hud = CombatHud::instance.get()) hud->GrabGun(true);
