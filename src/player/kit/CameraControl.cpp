@@ -28,16 +28,20 @@ void CameraControl::LateUpdate() {
   transform().SetPosition(playerObj->transform().position() + glm::vec3(0, eye, 0) + right * (lean * leanDistance));
 
   // 2. The look's pitch raised by the weapons' recoil, which then wears off; roll with the
-  // lean. The look writes its own pitch again next frame, so the kick never accumulates.
-  glm::vec3 angles = transform().localEulerAngles();
-  if (SmoothMouseLook* look = look_.get()) {
+  // lean. The look writes its own pitch again next frame, so the kick never accumulates. A
+  // third-person look owns the rotation.
+  SmoothMouseLook* look = look_.get();
+  if (look) {
     const float recovery = std::min(1.0f, Time::DeltaTime() * recoilRecovery);
     look->recoilY -= look->recoilY * recovery;
     look->recoilX -= look->recoilX * recovery;
-    if (!look->thirdPerson) angles.x = -(look->rotationY + look->recoilY);
   }
-  angles.z = -lean * leanRoll;
-  transform().SetLocalEulerAngles(angles);
+  if (!look || !look->thirdPerson) {
+    glm::vec3 angles = transform().localEulerAngles();
+    if (look) angles.x = -(look->rotationY + look->recoilY);
+    angles.z = -lean * leanRoll;
+    transform().SetLocalEulerAngles(angles);
+  }
 
   // 3. The zoom narrows the field of view.
   const bool zoomed = body_ && body_->zoomed;
