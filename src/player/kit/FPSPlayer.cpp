@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "mission/SceneUIManager.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -15,6 +16,7 @@
 #include "player/InputControl.h"
 #include "player/kit/CombatHud.h"
 #include "player/kit/HitTargets.h"
+#include "player/kit/PlayAudioAtPos.h"
 #include "player/kit/WeaponBehavior.h"
 
 namespace fs {
@@ -102,6 +104,7 @@ void FPSPlayer::ApplyDamage(float damage, Transform* /*attacker*/, bool /*isMele
     return;
   }
   hitPoints -= damage;
+  PlayAudioAtPos::PlayClipAt(SoundBank::Get("hurt"), transform().position(), 1.0f);
   if (hitPoints < 1) Die();
 }
 
