@@ -1,13 +1,19 @@
 #include "app/App.h"
+#include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SoundBank.h"
+#include "platform/pathmove/PathMoverSystem.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/analytics/AnalyticsService.h"
+#include "platform/tween/TweenSystem.h"
 
 namespace fs {
 
 void InstallFacilities(Runtime& runtime, const AppOptions& options) {
+  runtime.AddSystem(std::make_unique<PathMoverSystem>());
+  runtime.AddSystem(std::make_unique<AnimationSystem>());
+  runtime.AddSystem(std::make_unique<TweenSystem>());
   // Sounds are made before the first scene so no shot stalls a frame to synthesise its clip.
   SoundBank::Preload();
   runtime.AddSystem(std::make_unique<AudioSystem>(OpenAudioDevice(options.headless)));

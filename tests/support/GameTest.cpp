@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include "app/App.h"
 #include "core/Constants.h"
 #include "core/_GameManager.h"
 #include "mission/MissionLog.h"
@@ -25,8 +26,9 @@ GameTest::GameTest() {
 }
 
 void GameTest::Install() {
-  runtime().AddSystem(std::make_unique<AudioSystem>(std::make_unique<NullAudioDevice>()));
-  runtime().AddSystem(std::make_unique<AnalyticsService>(dataDirectory()));
+  AppOptions options;
+  options.headless = true;
+  InstallFacilities(runtime(), options);
   RegisterScenes(runtime().scenes());
 }
 
