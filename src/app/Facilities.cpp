@@ -3,14 +3,20 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SoundBank.h"
+#include "platform/input/InputSystem.h"
 #include "platform/pathmove/PathMoverSystem.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/analytics/AnalyticsService.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/UiSystem.h"
 
 namespace fs {
 
 void InstallFacilities(Runtime& runtime, const AppOptions& options) {
+  // Systems run in the order added within each frame step. Input first: the UI reads this
+  // frame's pointers in the same step.
+  runtime.AddSystem(std::make_unique<InputSystem>(!options.headless));
+  runtime.AddSystem(std::make_unique<UiSystem>(glm::vec2(options.width, options.height)));
   runtime.AddSystem(std::make_unique<PathMoverSystem>());
   runtime.AddSystem(std::make_unique<AnimationSystem>());
   runtime.AddSystem(std::make_unique<TweenSystem>());
