@@ -12,6 +12,7 @@
 #include "mission/MissionLog.h"
 #include "platform/log/Log.h"
 #include "platform/object/SceneObject.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/time/Time.h"
@@ -116,7 +117,7 @@ void SceneUIManager::GameComplete() {
   const int level = Constants::levelSelected;
   // 1. The body leaves the moving start point's grip, except on level 15.
   if (LevelHandler* handler = LevelHandler::instance.get(); handler && handler->fpsPlayer) {
-    if (auto* body = handler->fpsPlayer->GetComponent<FPSPlayer>(); body && body->isKinematic() && level != 15) {
+    if (auto* body = handler->fpsPlayer->GetComponent<Rigidbody>(); body && body->isKinematic() && level != 15) {
       body->SetKinematic(false);
     }
   }

@@ -4,6 +4,9 @@
 #include "mission/LevelHandler.h"
 #include "mission/LevelTable.h"
 #include "mission/SceneUIManager.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Runtime.h"
 #include "player/kit/FPSPlayer.h"
 #include "scenes/MissionUi.h"
@@ -52,6 +55,12 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   SceneObject& body = CreateObject("FPSPlayer");
   body.SetTag("Player");
   auto& player = body.AddComponent<FPSPlayer>();
+  body.AddComponent<Rigidbody>(80.0f).SetFreezeRotation(true);
+  body.AddComponent<CapsuleCollider>(0.4f, 1.8f, CapsuleCollider::Axis::Y, glm::vec3(0, 0.9f, 0));
+  // The ground every level stands on until the levels bring their own.
+  SceneObject& ground = CreateObject("Ground");
+  ground.transform().SetPosition({0, -0.5f, 0});
+  ground.AddComponent<BoxCollider>(glm::vec3(400, 1, 400));
 
   auto& handler = CreateObject("LevelHandler").AddComponent<LevelHandler>();
   handler.mainFpsPlayer = rig;

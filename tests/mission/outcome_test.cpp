@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/object/SceneObject.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -416,6 +417,16 @@ TEST_F(OutcomeTest, TheEndOfAMissionIsHeardAsTheSwitchesAllow) {
     EXPECT_EQ(Plays(r.died ? "level_fail" : "level_complete"), r.sound == 1 ? 1u : 0u) << r.music << r.sound;
     // The score ticks follow the music switch.
     EXPECT_EQ(Plays("count_tick") > 0, !r.died && r.music == 1) << r.music << r.sound;
+  }
+}
+
+TEST_F(OutcomeTest, CompletionLetsTheBodyOffTheMovingStartExceptOnLevelSixteen) {
+  for (int level : {15, 20}) {
+    StartMission(0, level);
+    auto* body = handler().fpsPlayer->GetComponent<Rigidbody>();
+    ASSERT_TRUE(body->isKinematic());
+    ui().GameComplete();
+    EXPECT_EQ(body->isKinematic(), level == 15) << level;
   }
 }
 
