@@ -1,8 +1,44 @@
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
 #include "app/App.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/services/ConfigFile.h"
+#include "platform/services/ads/AdNetwork.h"
+#include "platform/services/ads/MainThreadQueue.h"
+#include "platform/services/browser/Browser.h"
+#include "platform/services/browser/RecordingUrlOpener.h"
+#include "platform/services/browser/XdgOpener.h"
+#include "platform/services/device/Device.h"
 
 namespace fs {
+namespace {
 
-void InstallFacilities(Runtime& /*runtime*/, const AppOptions& /*options*/) {}
+// The stand-ins for the outside services, set up from assets/config/services.json. A bad file
+// stops the program with the file, the JSON path and the fault.
+void InstallServices(Runtime& runtime, const AppOptions& options) {
+  const auto file = std::filesystem::path(FS_ASSET_DIR) / "config" / "services.json";
+  try {
+    const ConfigNode config = ConfigNode::ReadFile(file);
+    AdNetworkSettings ads = ReadAdNetworkSettings(config);
+    // Nobody is there to press a headless or autoplayed ad's close button.
+    if (options.headless || options.autoplay) ads.closeAtEnd = true;
+    runtime.AddSystem(std::make_unique<MainThreadQueue>());
+    runtime.AddSystem(std::make_unique<AdNetwork>(std::move(ads)));
+    runtime.AddSystem(std::make_unique<Device>(ReadDeviceSettings(config)));
+  } catch (const ConfigError& e) {
+    std::fprintf(stderr, "fieldstrike: %s\n", e.what());
+    std::exit(2);
+  }
+  std::unique_ptr<UrlOpener> opener;
+  if (options.headless) opener = std::make_unique<RecordingUrlOpener>();
+  else opener = std::make_unique<XdgOpener>();
+  runtime.AddSystem(std::make_unique<Browser>(std::move(opener)));
+}
+
+}  // namespace
+
+void InstallFacilities(Runtime& runtime, const AppOptions& options) { InstallServices(runtime, options); }
 
 }  // namespace fs

@@ -1,0 +1,40 @@
+#pragma once
+// Brings work from a service's threads onto the main thread: anything posted runs on the main
+// thread at the start of the next frame (frame step 1), in the order it was posted.
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/runtime/System.h"
+
+namespace fs {
+
+class MainThreadQueue : public System {
+ public:
+  MainThreadQueue();
+
+  /// Safe from any thread. Work posted while the queue is being run waits for the next frame.
+  void Post(std::function<void()> call);
+
+  /// Wraps `call` so that calling the result from any thread posts the call, with its
+  /// arguments, to the main thread.
+  template <class... Args>
+  std::function<void(Args...)> Marshal(std::function<void(Args...)> call) {
+    return [this, call = std::move(call)](Args... args) {
+      Post([call, ... args = std::move(args)]() mutable { call(std::move(args)...); });
+    };
+  }
+
+  bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
+
+  /// Runs what was posted before this frame.
+  void PollInput() override;
+
+ private:
+  const std::thread::id mainThread_;
+  std::mutex mutex_;
+  std::vector<std::function<void()>> posted_;
+};
+
+}  // namespace fs
