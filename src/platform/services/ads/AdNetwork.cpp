@@ -20,6 +20,7 @@ void AdNetwork::Initialize(std::function<void()> onComplete) {
   if (onComplete) initHandlers_.push_back(std::move(onComplete));
   if (!initStarted_) {
     initStarted_ = true;
+    initDueAt_ = now_ + settings_.initLatencySeconds;
     Log::Trace("ad network: starting");
   }
 }
@@ -50,8 +51,8 @@ bool AdNetwork::Fills(const std::string& unitId) {
 
 void AdNetwork::Load(AdFormat format, std::string unitId, AdRequest request, LoadHandler handler) {
   std::lock_guard lock(mutex_);
-  PendingLoad load{format, std::move(unitId), std::move(handler), "", 0, -1};
-  load.latency = settings_.For(load.unitId).latencySeconds;
+  PendingLoad load{format, std::move(unitId), std::move(handler), "", 0};
+  load.dueAt = now_ + settings_.For(load.unitId).latencySeconds;
   if (!initialized_) load.error = "the ad service is not initialised";
   else if (load.unitId.empty()) load.error = "no ad-unit identifier";
   else if (format == AdFormat::AppOpen && request.orientation == ScreenOrientation::Unknown)
@@ -69,7 +70,7 @@ void AdNetwork::Show(const std::shared_ptr<Ad>& ad, std::function<void()> onEarn
     showFailures_.push_back({ad, ad->isDestroyed() ? "the ad was destroyed" : "the ad was shown already"});
   } else {
     Log::Tracef("ad network: showing {} {}", AdFormatName(ad->format()), ad->unitId());
-    onScreen_ = OnScreen{ad, std::move(onEarnedReward)};
+    onScreen_ = OnScreen{ad, std::move(onEarnedReward), now_ + ad->lengthSeconds()};
   }
 }
 
@@ -77,8 +78,7 @@ std::optional<AdOverlay> AdNetwork::overlay() const {
   std::lock_guard lock(mutex_);
   if (!onScreen_) return std::nullopt;
   const OnScreen& s = *onScreen_;
-  const double left = s.endsAt < 0 ? s.ad->lengthSeconds() : std::max(0.0, s.endsAt - now_);
-  return AdOverlay{s.ad->format(), s.ad->unitId(), left, s.watched};
+  return AdOverlay{s.ad->format(), s.ad->unitId(), std::max(0.0, s.endsAt - now_), s.watched};
 }
 
 void AdNetwork::Close() {
@@ -91,6 +91,11 @@ void AdNetwork::SetCloseAtEnd(bool closeAtEnd) {
   settings_.closeAtEnd = closeAtEnd;
 }
 
+void AdNetwork::PollInput() {
+  std::lock_guard lock(mutex_);
+  now_ = Time::UnscaledTime();
+}
+
 void AdNetwork::Animate(float /*dt*/) {
   std::vector<std::function<void()>> reports;
   {
@@ -98,12 +103,9 @@ void AdNetwork::Animate(float /*dt*/) {
     now_ = Time::UnscaledTime();
 
     // 1. Start-up: completes after its latency; later Initialize calls are answered at once.
-    if (initStarted_ && !initialized_) {
-      if (initDueAt_ < 0) initDueAt_ = now_ + settings_.initLatencySeconds;
-      if (now_ + kTimeEpsilon >= initDueAt_) {
-        initialized_ = true;
-        Log::Trace("ad network: ready");
-      }
+    if (initStarted_ && !initialized_ && now_ + kTimeEpsilon >= initDueAt_) {
+      initialized_ = true;
+      Log::Trace("ad network: ready");
     }
     if (initialized_) {
       for (auto& handler : initHandlers_) reports.push_back(std::move(handler));
@@ -111,15 +113,15 @@ void AdNetwork::Animate(float /*dt*/) {
     }
 
     // 2. Load answers whose latency is over, in the order they were asked for.
-    for (PendingLoad& load : loads_) {
-      if (load.dueAt < 0) load.dueAt = now_ + load.latency;
-      if (now_ + kTimeEpsilon < load.dueAt) continue;
+    auto answered = std::stable_partition(loads_.begin(), loads_.end(), [this](const PendingLoad& l) {
+      return now_ + kTimeEpsilon >= l.dueAt;
+    });
+    for (auto it = loads_.begin(); it != answered; ++it) {
       std::shared_ptr<Ad> ad;
-      if (load.error.empty()) ad = std::make_shared<Ad>(load.format, load.unitId, settings_.For(load.unitId).lengthSeconds);
-      if (load.handler) reports.push_back([h = std::move(load.handler), ad, e = load.error] { h(ad, e); });
-      load.dueAt = -2;  // answered
+      if (it->error.empty()) ad = std::make_shared<Ad>(it->format, it->unitId, settings_.For(it->unitId).lengthSeconds);
+      if (it->handler) reports.push_back([h = std::move(it->handler), ad, e = it->error] { h(ad, e); });
     }
-    std::erase_if(loads_, [](const PendingLoad& l) { return l.dueAt == -2; });
+    loads_.erase(loads_.begin(), answered);
 
     // 3. Shows that were refused.
     for (ShowFailure& failure : showFailures_) {
@@ -131,7 +133,6 @@ void AdNetwork::Animate(float /*dt*/) {
     // 4. The ad on screen: the countdown, the reward at its end, then leaving the screen.
     if (onScreen_) {
       OnScreen& s = *onScreen_;
-      if (s.endsAt < 0) s.endsAt = now_ + s.ad->lengthSeconds();
       if (!s.watched && now_ + kTimeEpsilon >= s.endsAt) {
         s.watched = true;
         Log::Tracef("ad network: {} watched to the end", s.ad->unitId());

@@ -9,8 +9,9 @@
 //
 // Every handler is called on the network's own thread, never on the main thread, as an outside
 // service would call it; callers marshal to the main thread (MainThreadQueue). The network
-// advances in frame step 5 (`Animate`), after the frame's updates, so what it reports is seen by
-// the game from the next frame on. All members are safe to call from any thread.
+// reads the clock at frame step 1 and advances in frame step 5 (`Animate`), after the frame's
+// updates, so what it reports is seen by the game from the next frame on. All members are safe
+// to call from any thread.
 #include <functional>
 #include <map>
 #include <memory>
@@ -73,6 +74,8 @@ class AdNetwork : public System {
   /// The thread handlers are called on (tests check that it is not the main thread).
   std::thread::id callbackThreadId() const { return callbacks_.id(); }
 
+  /// Reads the frame's real time, which the latencies and the countdown are measured on.
+  void PollInput() override;
   /// Advances start-up, answers due loads and runs the overlay's countdown.
   void Animate(float dt) override;
 
@@ -82,8 +85,7 @@ class AdNetwork : public System {
     std::string unitId;
     LoadHandler handler;
     std::string error;  // empty: it fills
-    double latency = 0;
-    double dueAt = -1;  // real time of the answer; < 0 until the next step stamps it
+    double dueAt = 0;  // real time of the answer
   };
   struct ShowFailure {
     std::shared_ptr<Ad> ad;
@@ -92,7 +94,7 @@ class AdNetwork : public System {
   struct OnScreen {
     std::shared_ptr<Ad> ad;
     std::function<void()> onEarnedReward;
-    double endsAt = -1;  // real time it has played its length; < 0 until stamped
+    double endsAt = 0;  // real time it has played its length
     bool watched = false;
     bool closeRequested = false;
   };
@@ -105,10 +107,10 @@ class AdNetwork : public System {
   std::mt19937 fillDraws_;
   std::map<std::string, size_t, std::less<>> patternStep_;
   RequestConfiguration requestConfiguration_;
-  double now_ = 0;  // real seconds, as of the last step
+  double now_ = 0;  // real seconds, as of this frame
   bool initStarted_ = false;
   bool initialized_ = false;
-  double initDueAt_ = -1;
+  double initDueAt_ = 0;
   std::vector<std::function<void()>> initHandlers_;
   std::vector<PendingLoad> loads_;
   std::vector<ShowFailure> showFailures_;

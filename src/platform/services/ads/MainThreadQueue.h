@@ -4,6 +4,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "platform/runtime/System.h"
@@ -18,9 +19,9 @@ class MainThreadQueue : public System {
   void Post(std::function<void()> call);
 
   /// Wraps `call` so that calling the result from any thread posts the call, with its
-  /// arguments, to the main thread.
+  /// arguments, to the main thread: `queue.Marshal<int>([](int n) { ... })`.
   template <class... Args>
-  std::function<void(Args...)> Marshal(std::function<void(Args...)> call) {
+  std::function<void(Args...)> Marshal(std::type_identity_t<std::function<void(Args...)>> call) {
     return [this, call = std::move(call)](Args... args) {
       Post([call, ... args = std::move(args)]() mutable { call(std::move(args)...); });
     };
