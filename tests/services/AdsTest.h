@@ -30,7 +30,10 @@ class AdsTest : public RuntimeTest {
     settings.initLatencySeconds = 0.5;
     settings.closeAtEnd = true;
     settings.defaults = {1.0, kLatency, kAdLength, {}};
-    for (auto& [id, unit] : settings.units) unit.latencySeconds = kLatency, unit.lengthSeconds = kAdLength;
+    for (auto& [id, unit] : settings.units) {
+      unit.latencySeconds = kLatency;
+      unit.lengthSeconds = kAdLength;
+    }
     runtime().AddSystem(std::make_unique<MainThreadQueue>());
     network = &runtime().AddSystem(std::make_unique<AdNetwork>(settings));
     device = &runtime().AddSystem(std::make_unique<Device>());

@@ -9,7 +9,7 @@ void MainThreadQueue::Post(std::function<void()> call) {
   posted_.push_back(std::move(call));
 }
 
-void MainThreadQueue::PollInput() {
+void MainThreadQueue::PreUpdate(float /*dt*/) {
   std::vector<std::function<void()>> due;
   {
     std::lock_guard lock(mutex_);

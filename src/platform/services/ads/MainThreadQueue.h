@@ -1,6 +1,7 @@
 #pragma once
 // Brings work from a service's threads onto the main thread: anything posted runs on the main
-// thread at the start of the next frame (frame step 1), in the order it was posted.
+// thread in the next frame, at frame step 3 just before the behaviours' Update, in the order it
+// was posted. (After step 1, so the services have read that frame's clock by then.)
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -29,8 +30,8 @@ class MainThreadQueue : public System {
 
   bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
 
-  /// Runs what was posted before this frame.
-  void PollInput() override;
+  /// Runs what was posted before this frame's step 3.
+  void PreUpdate(float dt) override;
 
  private:
   const std::thread::id mainThread_;
