@@ -3,6 +3,9 @@
 #include <filesystem>
 
 #include "app/App.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/ConfigFile.h"
 #include "platform/services/ads/AdNetwork.h"
@@ -39,6 +42,11 @@ void InstallServices(Runtime& runtime, const AppOptions& options) {
 
 }  // namespace
 
-void InstallFacilities(Runtime& runtime, const AppOptions& options) { InstallServices(runtime, options); }
+void InstallFacilities(Runtime& runtime, const AppOptions& options) {
+  // Sounds are made before the first scene so no shot stalls a frame to synthesise its clip.
+  SoundBank::Preload();
+  runtime.AddSystem(std::make_unique<AudioSystem>(OpenAudioDevice(options.headless)));
+  InstallServices(runtime, options);
+}
 
 }  // namespace fs
