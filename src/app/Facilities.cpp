@@ -3,9 +3,11 @@
 #include <filesystem>
 
 #include "app/App.h"
+#include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SoundBank.h"
+#include "platform/pathmove/PathMoverSystem.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/ConfigFile.h"
 #include "platform/services/ads/AdNetwork.h"
@@ -14,6 +16,7 @@
 #include "platform/services/browser/RecordingUrlOpener.h"
 #include "platform/services/browser/XdgOpener.h"
 #include "platform/services/device/Device.h"
+#include "platform/tween/TweenSystem.h"
 
 namespace fs {
 namespace {
@@ -43,6 +46,9 @@ void InstallServices(Runtime& runtime, const AppOptions& options) {
 }  // namespace
 
 void InstallFacilities(Runtime& runtime, const AppOptions& options) {
+  runtime.AddSystem(std::make_unique<PathMoverSystem>());
+  runtime.AddSystem(std::make_unique<AnimationSystem>());
+  runtime.AddSystem(std::make_unique<TweenSystem>());
   // Sounds are made before the first scene so no shot stalls a frame to synthesise its clip.
   SoundBank::Preload();
   runtime.AddSystem(std::make_unique<AudioSystem>(OpenAudioDevice(options.headless)));
