@@ -7,6 +7,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SoundBank.h"
+#include "platform/input/InputSystem.h"
 #include "platform/pathmove/PathMoverSystem.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/ConfigFile.h"
@@ -17,6 +18,7 @@
 #include "platform/services/browser/XdgOpener.h"
 #include "platform/services/device/Device.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/UiSystem.h"
 
 namespace fs {
 namespace {
@@ -46,6 +48,10 @@ void InstallServices(Runtime& runtime, const AppOptions& options) {
 }  // namespace
 
 void InstallFacilities(Runtime& runtime, const AppOptions& options) {
+  // Systems run in the order added within each frame step. Input first: the UI reads this
+  // frame's pointers in the same step.
+  runtime.AddSystem(std::make_unique<InputSystem>(!options.headless));
+  runtime.AddSystem(std::make_unique<UiSystem>(glm::vec2(options.width, options.height)));
   runtime.AddSystem(std::make_unique<PathMoverSystem>());
   runtime.AddSystem(std::make_unique<AnimationSystem>());
   runtime.AddSystem(std::make_unique<TweenSystem>());
