@@ -34,7 +34,8 @@ void InstallServices(Runtime& runtime, const AppOptions& options) {
     if (options.headless || options.autoplay) ads.closeAtEnd = true;
     runtime.AddSystem(std::make_unique<MainThreadQueue>());
     runtime.AddSystem(std::make_unique<AdNetwork>(std::move(ads)));
-    runtime.AddSystem(std::make_unique<Device>(ReadDeviceSettings(config)));
+    Device& device = runtime.AddSystem(std::make_unique<Device>(ReadDeviceSettings(config)));
+    if (auto* input = runtime.GetSystem<InputSystem>()) device.FollowPlatformEvents(*input);
   } catch (const ConfigError& e) {
     std::fprintf(stderr, "fieldstrike: %s\n", e.what());
     std::exit(2);
