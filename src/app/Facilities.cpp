@@ -8,7 +8,9 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/input/InputSystem.h"
+#include "platform/navigation/NavMeshSystem.h"
 #include "platform/pathmove/PathMoverSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/ConfigFile.h"
 #include "platform/services/ads/AdNetwork.h"
@@ -50,9 +52,11 @@ void InstallServices(Runtime& runtime, const AppOptions& options) {
 
 void InstallFacilities(Runtime& runtime, const AppOptions& options) {
   // Systems run in the order added within each frame step. Input first: the UI reads this
-  // frame's pointers in the same step.
+  // frame's pointers in the same step. The simulation runs the same with or without a window.
   runtime.AddSystem(std::make_unique<InputSystem>(!options.headless));
   runtime.AddSystem(std::make_unique<UiSystem>(glm::vec2(options.width, options.height)));
+  runtime.AddSystem(std::make_unique<PhysicsWorld>());
+  runtime.AddSystem(std::make_unique<NavMeshSystem>());
   runtime.AddSystem(std::make_unique<PathMoverSystem>());
   runtime.AddSystem(std::make_unique<AnimationSystem>());
   runtime.AddSystem(std::make_unique<TweenSystem>());
