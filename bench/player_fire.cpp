@@ -51,7 +51,7 @@ void BM_PlayerFireFrame(benchmark::State& state) {
     SceneObject& floor = CreateObject("Floor");
     floor.transform().SetPosition({0, -0.5f, 0});
     floor.AddComponent<BoxCollider>(glm::vec3(100, 1, 100));
-    const PlayerRig rig = MakePlayerRig({0, 1, 0});
+    const PlayerRig rig = MakePlayerRig();
     for (int i = 0; i < 20; ++i) {
       SceneObject& soldier = CreateObject("Soldier");
       soldier.SetLayer(13);

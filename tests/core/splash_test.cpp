@@ -41,6 +41,17 @@ TEST_F(SplashTest, LogoThenTitleForThreeSecondsEachThenTheMainMenu) {
   EXPECT_EQ(ActiveScene(), "MainMenu");
 }
 
+TEST_F(SplashTest, TheSplashAnimationsPlayTheirSounds) {
+  Load("Splash");
+  Step(1);
+  EXPECT_EQ(Plays("objective"), 1u);
+  EXPECT_EQ(Plays("rocket_launch"), 0u);
+  Step(3);
+  EXPECT_EQ(Plays("rocket_launch"), 1u);
+  EXPECT_EQ(Plays("explosion"), 1u);
+  EXPECT_EQ(Plays("objective"), 1u);
+}
+
 TEST_F(SplashTest, ThePausedGameHoldsTheSplash) {
   Load("Splash");
   StepFrames(1);

@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include "app/App.h"
 #include "core/Constants.h"
 #include "app/App.h"
 #include "core/_GameManager.h"

@@ -1,8 +1,10 @@
 #pragma once
-// The fixture of game tests: a fresh runtime (fixed clock, prefs in a temporary directory)
-// with the recording audio device, the analytics service capturing design events, the game's
-// build list, and the run's session state back at its initial values.
+// The fixture of game tests: a fresh runtime on the fixed clock with the facilities the game
+// itself installs when headless (physics, navigation, animation, input, UI, the recording audio
+// device, analytics capturing design events ...), preferences in a temporary directory, the
+// game's build list, and the run's session state back at its initial values.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/RuntimeTest.h"
@@ -19,7 +21,7 @@ class GameTest : public RuntimeTest {
 
   /// Asks for a scene and runs the frame at whose end it swaps in.
   void Load(const std::string& sceneName);
-  /// A restart of the program on the same data directory: new runtime, services and scenes.
+  /// A restart of the program on the same data directory: new runtime, facilities and scenes.
   /// The process-wide session state survives; a test that needs it fresh calls ResetSession.
   void Relaunch();
   /// The design events sent since the runtime started, in order.

@@ -74,9 +74,8 @@ bool BakeTile(const NavGeometry& g, const std::vector<unsigned char>& areas, con
   // 3. Open space, shrunk by the agent radius so that agents' centres stay on the mesh.
   if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *s.solid, *s.compact)) return false;
   if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *s.compact)) return false;
-  // 4. Regions by watershed: the tidiest polygons for the corridors between obstacles.
-  if (!rcBuildDistanceField(&ctx, *s.compact)) return false;
-  if (!rcBuildRegions(&ctx, *s.compact, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
+  // 4. Regions by layers: nearly as tidy as a watershed and far quicker, and made for tiles.
+  if (!rcBuildLayerRegions(&ctx, *s.compact, cfg.borderSize, cfg.minRegionArea)) return false;
   // 5. Contours, polygons and the height detail.
   if (!rcBuildContours(&ctx, *s.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *s.contours)) return false;
   if (!rcBuildPolyMesh(&ctx, *s.contours, cfg.maxVertsPerPoly, *s.polys)) return false;

@@ -39,29 +39,6 @@ void ForEachPart(const btCollisionObject& object, F&& f) {
   }
 }
 
-/// Calls `f(object, proxy)` for each object whose bounds the ray (swept by the box
-/// [sweepMin, sweepMax]) passes.
-template <class F>
-void VisitAlongRay(btCollisionWorld& world, const btVector3& from, const btVector3& to, F&& f,
-                   const btVector3& sweepMin = btVector3(0, 0, 0), const btVector3& sweepMax = btVector3(0, 0, 0)) {
-  struct Visitor final : btBroadphaseRayCallback {
-    F& f;
-    Visitor(const btVector3& from, const btVector3& to, F& fn) : f(fn) {
-      const btVector3 dir = (to - from).normalized();
-      for (int i = 0; i < 3; ++i) {
-        m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
-        m_signs[i] = m_rayDirectionInverse[i] < 0;
-      }
-      m_lambda_max = dir.dot(to - from);
-    }
-    bool process(const btBroadphaseProxy* proxy) override {
-      f(*static_cast<const btCollisionObject*>(proxy->m_clientObject), *proxy);
-      return true;
-    }
-  } visitor(from, to, f);
-  world.getBroadphase()->rayTest(from, to, visitor, sweepMin, sweepMax);
-}
-
 // ---- exact ray tests, each in the part's local space --------------------------------------
 // They report the surface the ray enters: a ray that starts inside a shape does not hit it.
 
@@ -271,23 +248,11 @@ bool QueryFilter::Accepts(const Collider& collider) const {
 
 bool PhysicsQuery::Nearest(glm::vec3 origin, glm::vec3 direction, float maxDistance, const QueryFilter& filter,
                            RaycastHit& hit) const {
-  const btVector3 from = ToBt(origin), dir = ToBt(direction), to = from + dir * maxDistance;
-  btVector3 invDir;
-  unsigned signs[3];
-  for (int i = 0; i < 3; ++i) {
-    invDir[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
-    signs[i] = invDir[i] < 0;
-  }
+  const btVector3 from = ToBt(origin), dir = ToBt(direction);
   btScalar best = maxDistance;
   Collider* bestCollider = nullptr;
   btVector3 bestNormal;
-  VisitAlongRay(world_, from, to, [&](const btCollisionObject& object, const btBroadphaseProxy& proxy) {
-    // Bounds entered beyond the nearest hit so far cannot hold a nearer one.
-    if (bestCollider) {
-      const btVector3 bounds[2] = {proxy.m_aabbMin, proxy.m_aabbMax};
-      btScalar enter;
-      if (!btRayAabb2(from, invDir, signs, bounds, enter, 0, best)) return;
-    }
+  tree_.Ray(from, dir, maxDistance, 0, [&](const btCollisionObject& object) {
     ForEachPart(object, [&](const Part& part) {
       if (!filter.Accepts(*part.collider)) return;
       btScalar t;
@@ -298,6 +263,7 @@ bool PhysicsQuery::Nearest(glm::vec3 origin, glm::vec3 direction, float maxDista
         bestCollider = part.collider;
       }
     });
+    return best;  // nothing beyond the nearest hit so far can be nearer
   });
   if (!bestCollider) return false;
   Fill(hit, *bestCollider, origin + direction * float(best), ToGlm(bestNormal), float(best));
@@ -306,8 +272,8 @@ bool PhysicsQuery::Nearest(glm::vec3 origin, glm::vec3 direction, float maxDista
 
 void PhysicsQuery::All(glm::vec3 origin, glm::vec3 direction, float maxDistance, const QueryFilter& filter,
                        std::vector<RaycastHit>& hits) const {
-  const btVector3 from = ToBt(origin), dir = ToBt(direction), to = from + dir * maxDistance;
-  VisitAlongRay(world_, from, to, [&](const btCollisionObject& object, const btBroadphaseProxy&) {
+  const btVector3 from = ToBt(origin), dir = ToBt(direction);
+  tree_.Ray(from, dir, maxDistance, 0, [&](const btCollisionObject& object) {
     ForEachPart(object, [&](const Part& part) {
       if (!filter.Accepts(*part.collider)) return;
       btScalar t;
@@ -316,6 +282,7 @@ void PhysicsQuery::All(glm::vec3 origin, glm::vec3 direction, float maxDistance,
         Fill(hits.emplace_back(), *part.collider, origin + direction * float(t), ToGlm(n), float(t));
       }
     });
+    return btScalar(maxDistance);
   });
   std::stable_sort(hits.begin(), hits.end(),
                    [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
@@ -324,29 +291,26 @@ void PhysicsQuery::All(glm::vec3 origin, glm::vec3 direction, float maxDistance,
 bool PhysicsQuery::SphereNearest(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
                                  const QueryFilter& filter, RaycastHit& hit) const {
   const btVector3 from = ToBt(origin), to = ToBt(origin + direction * maxDistance);
-  const btVector3 sweep(radius, radius, radius);
   const btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
   btSphereShape sphere(radius);
   btScalar bestFraction = 2;
   Collider* bestCollider = nullptr;
   btVector3 bestPoint, bestNormal;
-  VisitAlongRay(
-      world_, from, to,
-      [&](const btCollisionObject& object, const btBroadphaseProxy&) {
-        ForEachPart(object, [&](const Part& part) {
-          if (!filter.Accepts(*part.collider) || SphereOverlapsPart(part, from, radius)) return;
-          btCollisionWorld::ClosestConvexResultCallback result(from, to);
-          btCollisionWorld::objectQuerySingle(&sphere, fromT, toT, const_cast<btCollisionObject*>(&object),
-                                              part.shape, part.transform, result, 0);
-          if (result.hasHit() && result.m_closestHitFraction < bestFraction) {
-            bestFraction = result.m_closestHitFraction;
-            bestPoint = result.m_hitPointWorld;
-            bestNormal = result.m_hitNormalWorld.safeNormalize();
-            bestCollider = part.collider;
-          }
-        });
-      },
-      -sweep, sweep);
+  tree_.Ray(from, ToBt(direction), maxDistance, radius, [&](const btCollisionObject& object) {
+    ForEachPart(object, [&](const Part& part) {
+      if (!filter.Accepts(*part.collider) || SphereOverlapsPart(part, from, radius)) return;
+      btCollisionWorld::ClosestConvexResultCallback result(from, to);
+      btCollisionWorld::objectQuerySingle(&sphere, fromT, toT, const_cast<btCollisionObject*>(&object), part.shape,
+                                          part.transform, result, 0);
+      if (result.hasHit() && result.m_closestHitFraction < bestFraction) {
+        bestFraction = result.m_closestHitFraction;
+        bestPoint = result.m_hitPointWorld;
+        bestNormal = result.m_hitNormalWorld.safeNormalize();
+        bestCollider = part.collider;
+      }
+    });
+    return std::min(btScalar(1), bestFraction) * maxDistance;
+  });
   if (!bestCollider) return false;
   Fill(hit, *bestCollider, ToGlm(bestPoint), ToGlm(bestNormal), float(bestFraction) * maxDistance);
   return true;
@@ -355,23 +319,11 @@ bool PhysicsQuery::SphereNearest(glm::vec3 origin, float radius, glm::vec3 direc
 void PhysicsQuery::Overlap(glm::vec3 center, float radius, const QueryFilter& filter,
                            std::vector<Collider*>& out) const {
   const btVector3 c = ToBt(center), r(radius, radius, radius);
-  struct Visitor final : btBroadphaseAabbCallback {
-    const QueryFilter* filter;
-    btVector3 c;
-    btScalar radius;
-    std::vector<Collider*>* out;
-    bool process(const btBroadphaseProxy* proxy) override {
-      ForEachPart(*static_cast<const btCollisionObject*>(proxy->m_clientObject), [&](const Part& part) {
-        if (filter->Accepts(*part.collider) && SphereOverlapsPart(part, c, radius)) out->push_back(part.collider);
-      });
-      return true;
-    }
-  } visitor;
-  visitor.filter = &filter;
-  visitor.c = c;
-  visitor.radius = radius;
-  visitor.out = &out;
-  world_.getBroadphase()->aabbTest(c - r, c + r, visitor);
+  tree_.Box(c - r, c + r, [&](const btCollisionObject& object) {
+    ForEachPart(object, [&](const Part& part) {
+      if (filter.Accepts(*part.collider) && SphereOverlapsPart(part, c, radius)) out.push_back(part.collider);
+    });
+  });
 }
 
 }  // namespace fs

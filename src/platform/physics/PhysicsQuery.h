@@ -1,5 +1,5 @@
 #pragma once
-// Ray, sphere and overlap queries over a Bullet world. Boxes, spheres and capsules are tested
+// Ray, sphere and overlap queries over the objects of a Bullet world. Boxes, spheres and capsules are tested
 // exactly here (Bullet's general convex ray cast is slower and only approximate for them);
 // meshes and sweeps go through Bullet's own narrow phase. Internal to the physics facility.
 #include <cstdint>
@@ -7,6 +7,7 @@
 
 #include "platform/physics/BulletBridge.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/QueryTree.h"
 
 namespace fs {
 
@@ -20,7 +21,7 @@ struct QueryFilter {
 
 class PhysicsQuery {
  public:
-  explicit PhysicsQuery(btCollisionWorld& world) : world_(world) {}
+  explicit PhysicsQuery(QueryTree& tree) : tree_(tree) {}
 
   // `direction` is unit length and `maxDistance` finite in every call.
   bool Nearest(glm::vec3 origin, glm::vec3 direction, float maxDistance, const QueryFilter& filter,
@@ -33,7 +34,7 @@ class PhysicsQuery {
   void Overlap(glm::vec3 center, float radius, const QueryFilter& filter, std::vector<Collider*>& out) const;
 
  private:
-  btCollisionWorld& world_;
+  QueryTree& tree_;
 };
 
 }  // namespace fs

@@ -10,6 +10,7 @@
 #include "platform/physics/CollisionFilter.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/PhysicsQuery.h"
+#include "platform/physics/QueryTree.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Runtime.h"
 
@@ -130,6 +131,7 @@ struct PhysicsWorld::Impl {
   PairFilterCallback pairFilter;
   btSphereShape placeholder{kPlaceholderRadius};
   ContactTracker contacts;
+  QueryTree queries;
   std::vector<Collider*> ownObjects;  // static and trigger colliders, each its own Bullet object
   std::vector<Rigidbody*> bodies;
   uint64_t syncedRevision = ~uint64_t(0);
@@ -213,6 +215,7 @@ void PhysicsWorld::Attach(Collider& c) {
     object->setActivationState(ISLAND_SLEEPING);
   }
   impl_->world.addCollisionObject(object.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+  impl_->queries.Insert(*object, !c.isTrigger());
   c.object_ = std::move(object);
   c.worldSlot_ = impl_->ownObjects.size();
   impl_->ownObjects.push_back(&c);
@@ -221,6 +224,7 @@ void PhysicsWorld::Attach(Collider& c) {
 void PhysicsWorld::Detach(Collider& c) {
   if (c.object_) {
     WakeAround(*c.object_);
+    impl_->queries.Erase(*c.object_);
     impl_->world.removeCollisionObject(c.object_.get());
     c.object_.reset();
     Collider* last = impl_->ownObjects.back();
@@ -263,6 +267,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
   body.pendingVelocity_ = ToGlm(body.body_->getLinearVelocity());
   body.pendingAngularVelocity_ = ToGlm(body.body_->getAngularVelocity());
   WakeAround(*body.body_);
+  impl_->queries.Erase(*body.body_);
   impl_->world.removeRigidBody(body.body_.get());
   body.body_.reset();
   body.compound_.reset();
@@ -287,6 +292,7 @@ void PhysicsWorld::Rebuild(Rigidbody& rb) {
   if (rb.body_) {
     rb.pendingVelocity_ = ToGlm(rb.body_->getLinearVelocity());
     rb.pendingAngularVelocity_ = ToGlm(rb.body_->getAngularVelocity());
+    impl_->queries.Erase(*rb.body_);
     impl_->world.removeRigidBody(rb.body_.get());
   }
   std::erase_if(rb.parts_, [](const Ref<Collider>& p) { return !p; });
@@ -329,6 +335,7 @@ void PhysicsWorld::Rebuild(Rigidbody& rb) {
   rb.partLayers_ = PartLayers(rb.parts_);
   rb.syncedMatrix_ = t.localToWorldMatrix();
   impl_->world.addRigidBody(rb.body_.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+  impl_->queries.Insert(*rb.body_, false);
   rb.ApplySettings();
 }
 
@@ -447,6 +454,8 @@ void PhysicsWorld::SyncPoses() {
       continue;
     }
     c.syncedMatrix_ = m;
+    impl_->queries.Unsettle(*c.object_);
+    impl_->queries.MovingChanged();
     c.object_->setWorldTransform(ToBt(t.TransformPoint(c.center()), t.rotation()));
     world.updateSingleAabb(c.object_.get());
   }
@@ -457,6 +466,7 @@ void PhysicsWorld::SyncPoses() {
     const glm::mat4& m = t.localToWorldMatrix();
     if (m == b->syncedMatrix_) continue;
     b->syncedMatrix_ = m;
+    impl_->queries.MovingChanged();
     const btTransform pose = ToBt(t.position(), t.rotation());
     b->body_->setWorldTransform(pose);
     if (!b->isKinematic_) {
@@ -482,6 +492,7 @@ void PhysicsWorld::WriteBack() {
     b->transform().SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
   }
   for (auto& [depth, b] : moved) b->syncedMatrix_ = b->transform().localToWorldMatrix();
+  if (!moved.empty()) impl_->queries.MovingChanged();
 }
 
 void PhysicsWorld::FixedStep(float dt) {
@@ -528,12 +539,12 @@ bool PhysicsWorld::Raycast(const RayQuery& q, RaycastHit& hit) {
   float length;
   if (!Normalise(q, dir, length)) return false;
   SyncTransforms();
-  return PhysicsQuery(impl_->world).Nearest(q.origin, dir, length, FilterOf(*this, q.layerMask, q.triggers, q.ignore), hit);
+  return PhysicsQuery(impl_->queries).Nearest(q.origin, dir, length, FilterOf(*this, q.layerMask, q.triggers, q.ignore), hit);
 }
 
 void PhysicsWorld::RaycastBatch(std::span<const RayQuery> queries, std::span<RaycastHit> hits, std::span<bool> found) {
   SyncTransforms();
-  const PhysicsQuery query(impl_->world);
+  const PhysicsQuery query(impl_->queries);
   for (size_t i = 0; i < queries.size(); ++i) {
     const RayQuery& q = queries[i];
     glm::vec3 dir;
@@ -549,7 +560,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const RayQuery& q) {
   float length;
   if (!Normalise(q, dir, length)) return hits;
   SyncTransforms();
-  PhysicsQuery(impl_->world).All(q.origin, dir, length, FilterOf(*this, q.layerMask, q.triggers, q.ignore), hits);
+  PhysicsQuery(impl_->queries).All(q.origin, dir, length, FilterOf(*this, q.layerMask, q.triggers, q.ignore), hits);
   return hits;
 }
 
@@ -558,7 +569,7 @@ bool PhysicsWorld::SphereCast(const RayQuery& q, float radius, RaycastHit& hit) 
   float length;
   if (!Normalise(q, dir, length) || !(radius > 0)) return false;
   SyncTransforms();
-  return PhysicsQuery(impl_->world)
+  return PhysicsQuery(impl_->queries)
       .SphereNearest(q.origin, radius, dir, length, FilterOf(*this, q.layerMask, q.triggers, q.ignore), hit);
 }
 
@@ -567,7 +578,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radiu
   std::vector<Collider*> out;
   if (!(radius >= 0)) return out;
   SyncTransforms();
-  PhysicsQuery(impl_->world).Overlap(center, radius, FilterOf(*this, layerMask, triggers, nullptr), out);
+  PhysicsQuery(impl_->queries).Overlap(center, radius, FilterOf(*this, layerMask, triggers, nullptr), out);
   return out;
 }
 

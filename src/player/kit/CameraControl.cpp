@@ -21,7 +21,7 @@ void CameraControl::LateUpdate() {
   if (!playerObj || thirdPersonActive) return;
   // 1. Eye height above the body, shifted sideways by the lean.
   const FPSRigidBodyWalker* walker = walker_.get();
-  const float eye = walker ? walker->eyeHeight() : 0.8f;
+  const float eye = walker ? walker->eyeHeight() : 1.7f;
   const float lean = walker ? walker->leanAmt : 0.0f;
   const glm::vec3 right = transform().right();
   const float leanDistance = walker ? walker->leanDistance : 0.0f;

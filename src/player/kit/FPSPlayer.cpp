@@ -10,7 +10,6 @@
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
 #include "player/InputControl.h"
@@ -116,11 +115,6 @@ void FPSPlayer::HealPlayer(float amount) {
 void FPSPlayer::UpdateHitTime() { hitMarkerTime_ = Time::time(); }
 
 bool FPSPlayer::hitMarkerShown() const { return Time::time() < hitMarkerTime_ + hitMarkerDuration; }
-
-void FPSPlayer::SetKinematic(bool kinematic) {
-  kinematic_ = kinematic;
-  if (auto* body = GetComponent<Rigidbody>()) body->SetKinematic(kinematic);
-}
 
 void FPSPlayer::Die() {
   dead_ = true;

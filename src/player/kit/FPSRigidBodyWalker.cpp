@@ -31,8 +31,11 @@ void FPSRigidBodyWalker::Update() {
   if (input->jumpPress) jumpQueued_ = true;
   const bool wantCrouch = input->crouchHold;
   if (wantCrouch != crouched && capsule_) {
+    // The feet stay where they are: the capsule shrinks toward them.
     crouched = wantCrouch;
-    capsule_->SetHeight(crouched ? crouchHeight : standingHeight);
+    const float height = crouched ? crouchHeight : standingHeight;
+    capsule_->SetHeight(height);
+    capsule_->SetCenter({0, height * 0.5f, 0});
   }
   sprint = input->sprintHold && canRun && sprintActive && !cancelSprint && !crouched && grounded &&
            inputY > 0.5f && !input->zoomHold;
@@ -88,6 +91,6 @@ void FPSRigidBodyWalker::TestGround() {
   if (grounded && body_ && body_->velocity().y <= 0.01f) jumping = false;
 }
 
-float FPSRigidBodyWalker::eyeHeight() const { return (crouched ? crouchHeight : standingHeight) * 0.45f; }
+float FPSRigidBodyWalker::eyeHeight() const { return (crouched ? crouchHeight : standingHeight) - 0.1f; }
 
 }  // namespace fs

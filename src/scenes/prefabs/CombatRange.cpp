@@ -46,7 +46,7 @@ void BuildCombatRange(Scene& /*scene*/) {
   floor.AddComponent<BoxCollider>(glm::vec3(80, 1, 80));
   CreateObject("Directional Light").transform().SetEulerAngles({50, -30, 0});
 
-  MakePlayerRig({0, 1, 0});
+  MakePlayerRig();
 
   // Layer 0: an explosive barrel, a mine and a fruit.
   SceneObject& barrel = Target("ExplosiveBarrel", -12, 0, "Metal");

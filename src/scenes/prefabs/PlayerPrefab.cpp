@@ -162,7 +162,7 @@ PlayerRig MakePlayerRig(glm::vec3 position) {
   PlayerRig& rig = links.rig;
   SceneObject& root = CreateObject("Player");
   rig.root = &root;
-  root.transform().SetPosition(position - glm::vec3(0, 1, 0));
+  root.transform().SetPosition(position);
 
   // The body, a root of its own: levels place it, and parent it to a moving start point.
   SceneObject& body = CreateObject("FPSPlayer");
@@ -170,7 +170,7 @@ PlayerRig MakePlayerRig(glm::vec3 position) {
   rig.body = &body;
   body.SetTag("Player");
   body.SetLayer(WeaponBehavior::kPlayerLayer);
-  body.AddComponent<CapsuleCollider>(0.4f, 1.8f);
+  body.AddComponent<CapsuleCollider>(0.4f, 1.8f, CapsuleCollider::Axis::Y, glm::vec3(0, 0.9f, 0));
   auto& rigidbody = body.AddComponent<Rigidbody>(80.0f);
   rigidbody.SetFreezeRotation(true);
   rig.input = &body.AddComponent<InputControl>();
@@ -183,7 +183,7 @@ PlayerRig MakePlayerRig(glm::vec3 position) {
   SceneObject& camera = CreateObject("MainCamera", &root.transform());
   rig.camera = &camera;
   camera.SetTag("MainCamera");
-  camera.transform().SetLocalPosition({0, 0.81f, 0});
+  camera.transform().SetLocalPosition({0, 1.7f, 0});
   rig.cameraControl = &camera.AddComponent<CameraControl>();
   rig.cameraControl->playerObj = body;
   rig.look = &camera.AddComponent<SmoothMouseLook>();

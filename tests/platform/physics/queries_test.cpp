@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsTestSupport.h"
+#include "platform/physics/MeshCollider.h"
 
 namespace fs::test {
 namespace {
@@ -166,6 +167,61 @@ TEST_F(Queries, ScaledAndRotatedShapesAreHitOnTheirSurface) {
   ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
   EXPECT_NEAR(hit.distance, 7.0f, 1e-3f);
   EXPECT_NEAR(hit.point.z, 7.0f, 1e-3f);
+}
+
+TEST_F(Queries, MeshCollidersAreHitFromEitherSideWhereverTheyAre) {
+  // A 4 m square floor of two triangles, raised and turned on its object.
+  SceneObject& o = Object("floor", {10, 2, 0});
+  o.transform().SetEulerAngles({0, 45, 0});
+  o.AddComponent<MeshCollider>(std::vector<glm::vec3>{{-2, 0, -2}, {-2, 0, 2}, {2, 0, 2}, {2, 0, -2}},
+                               std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
+  runtime().WakePending();
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({10, 5, 0}, {0, -1, 0}, hit));
+  EXPECT_NEAR(hit.distance, 3, 1e-3f);
+  EXPECT_NEAR(std::abs(hit.normal.y), 1, 1e-3f);
+  ASSERT_TRUE(Physics::Raycast({11, -1, 1}, {0, 1, 0}, hit));
+  EXPECT_NEAR(hit.point.y, 2, 1e-3f);
+  // Turned by 45 degrees, the square's corner now lies along x.
+  EXPECT_TRUE(Physics::Raycast({12.7f, 5, 0}, {0, -1, 0}, hit));
+  EXPECT_FALSE(Physics::Raycast({12.1f, 5, 2.1f}, {0, -1, 0}, hit));
+  EXPECT_EQ(Physics::OverlapSphere({10, 2.3f, 0}, 0.5f).size(), 1u);
+  EXPECT_TRUE(Physics::OverlapSphere({10, 3, 0}, 0.5f).empty());
+}
+
+TEST_F(Queries, LevelsOfManyCollidersAnswerAsTheyChange) {
+  // Enough still geometry for the query index to build its tree, and a ground too large for it.
+  Box("ground", {0, -0.5f, 0}, {200, 1, 200});
+  std::vector<BoxCollider*> boxes;
+  for (int i = 0; i < 100; ++i) {
+    boxes.push_back(&Box("box" + std::to_string(i), {(i % 10) * 5.0f, 1, (i / 10) * 5.0f}, {1, 2, 1}));
+  }
+  runtime().WakePending();
+  auto topOf = [](glm::vec3 at) {
+    RaycastHit hit;
+    return Physics::Raycast(at + glm::vec3(0, 10, 0), {0, -1, 0}, hit) ? hit.gameObject()->name() : "";
+  };
+  for (int i = 0; i < 100; i += 7) EXPECT_EQ(topOf(boxes[i]->transform().position()), "box" + std::to_string(i));
+  EXPECT_EQ(topOf({2.5f, 0, 2.5f}), "ground");
+  // A row seen end on: the nearest box, then every one behind it.
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({-10, 1, 10}, {1, 0, 0}, hit));
+  EXPECT_EQ(hit.gameObject()->name(), "box20");
+  EXPECT_EQ(Physics::RaycastAll({-10, 1, 10}, {1, 0, 0}).size(), 10u);
+  EXPECT_EQ(Physics::OverlapSphere({0, 1, 0}, 6).size(), 4u);  // box0, box1, box10 and the ground
+
+  // One box moves away, one is destroyed, new ones arrive: each is seen where it is now.
+  boxes[20]->transform().SetPosition({100, 1, 100});
+  Destroy(boxes[21]->gameObject());
+  StepFrames(1);
+  for (int i = 0; i < 20; ++i) Box("late" + std::to_string(i), {-20, 1, i * 5.0f}, {1, 2, 1});
+  runtime().WakePending();
+  ASSERT_TRUE(Physics::Raycast({-30, 1, 10}, {1, 0, 0}, hit));
+  EXPECT_EQ(hit.gameObject()->name(), "late2");
+  ASSERT_TRUE(Physics::Raycast({-19, 1, 10}, {1, 0, 0}, hit));
+  EXPECT_EQ(hit.gameObject()->name(), "box22");
+  EXPECT_EQ(topOf({100, 0, 100}), "box20");
+  EXPECT_EQ(topOf({5, 0, 10}), "ground");
 }
 
 }  // namespace

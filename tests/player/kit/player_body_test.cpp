@@ -89,7 +89,7 @@ TEST_F(PlayerBodyTest, AMineSetOffByAStepMarksTheDeathAsAMineDeath) {
     trigger.SetTrigger(true);
     runtime().WakePending();
     if (stepped) {
-      player().transform().SetPosition(mine.transform().position() + glm::vec3(0, 0.5f, 0));
+      player().transform().SetPosition(mine.transform().position());
     } else {
       mine.GetComponent<MineExplosion>()->ApplyDamage(10);
     }
