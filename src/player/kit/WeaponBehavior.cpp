@@ -94,6 +94,7 @@ void WeaponBehavior::InitializeWeapon() {
   offhandThrowWep = false;
   shooting = false;
   meleeActive = false;
+  StopRoutine("MeleeSwing");
   triggerWasHeld_ = true;
   if (muzzleFlash) muzzleFlash->SetActive(false);
   if (FPSPlayerComponent) FPSPlayerComponent->zoomed = false;
@@ -137,6 +138,8 @@ void WeaponBehavior::HandleZoom() {
 
 void WeaponBehavior::HandleTrigger() {
   const InputControl& input = *InputComponent;
+  if (input.meleePress && !meleeActive && !reloading_) StartRoutine("MeleeSwing", MeleeSwing());
+  if (meleeActive) return;
   if (input.reloadPress) StartReload();
   const bool held = input.fireHold;
   // A semi-automatic weapon fires once per pull of the trigger.
@@ -383,6 +386,21 @@ Routine WeaponBehavior::ReloadRoutine() {
   reloading_ = false;
   if (IronsightsComponent) IronsightsComponent->reloading = false;
   if (CombatHud* hud = CombatHud::instance.get()) hud->SetReloading(false);
+}
+
+Routine WeaponBehavior::MeleeSwing() {
+  meleeActive = true;
+  co_await Seconds(meleeSwingDelay > 0 ? meleeSwingDelay : meleeWindUp);
+  if (mainCamTransform) {
+    const Transform& camera = *mainCamTransform;
+    RaycastHit hit;
+    if (Physics::Raycast(camera.position(), camera.forward(), hit, meleeRange, kShotMask, QueryTriggers::Ignore)) {
+      HitObject(hit, camera.forward(), false);
+    }
+  }
+  // The arm comes back before the weapon can fire again.
+  co_await Seconds(0.25);
+  meleeActive = false;
 }
 
 Routine WeaponBehavior::FlashRoutine() {

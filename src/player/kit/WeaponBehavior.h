@@ -77,6 +77,9 @@ class WeaponBehavior : public Behaviour {
   bool meleeActive = false;
   /// Non-zero for melee weapons.
   float meleeSwingDelay = 0;
+  /// Metres a melee swing reaches, and seconds from the button to the blow.
+  float meleeRange = 1.6f;
+  float meleeWindUp = 0.15f;
   /// Damage of the hit being dispatched.
   float damageAmt = 0;
 
@@ -176,6 +179,7 @@ class WeaponBehavior : public Behaviour {
   Routine ReloadRoutine();
   Routine FlashRoutine();
   Routine GrenadeThrown();
+  Routine MeleeSwing();
 
   double nextFireTime_ = 0;
   bool triggerWasHeld_ = false;
