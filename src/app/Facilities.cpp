@@ -4,7 +4,9 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/input/InputSystem.h"
+#include "platform/navigation/NavMeshSystem.h"
 #include "platform/pathmove/PathMoverSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiSystem.h"
@@ -16,6 +18,9 @@ void InstallFacilities(Runtime& runtime, const AppOptions& options) {
   // frame's pointers in the same step.
   runtime.AddSystem(std::make_unique<InputSystem>(!options.headless));
   runtime.AddSystem(std::make_unique<UiSystem>(glm::vec2(options.width, options.height)));
+  // The simulation runs the same with or without a window.
+  runtime.AddSystem(std::make_unique<PhysicsWorld>());
+  runtime.AddSystem(std::make_unique<NavMeshSystem>());
   runtime.AddSystem(std::make_unique<PathMoverSystem>());
   runtime.AddSystem(std::make_unique<AnimationSystem>());
   runtime.AddSystem(std::make_unique<TweenSystem>());
