@@ -8,6 +8,7 @@
 #include "platform/pathmove/PathMoverSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/services/analytics/AnalyticsService.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiSystem.h"
 
@@ -27,6 +28,7 @@ void InstallFacilities(Runtime& runtime, const AppOptions& options) {
   // Sounds are made before the first scene so no shot stalls a frame to synthesise its clip.
   SoundBank::Preload();
   runtime.AddSystem(std::make_unique<AudioSystem>(OpenAudioDevice(options.headless)));
+  runtime.AddSystem(std::make_unique<AnalyticsService>(runtime.options().dataDirectory));
 }
 
 }  // namespace fs
