@@ -255,6 +255,8 @@ void CharacterDamage::Die() {
         Physics::IgnoreCollision(*c, *player->capsule);
       }
     }
+    // The living model's colliders leave at once: the body must not start inside them.
+    for (Collider* c : deathRoot().GetComponentsInChildren<Collider>()) c->SetEnabled(false);
     SecondThrow(*dead);
     if (RemoveBody* removal = RemoveBodyComponent.get()) {
       if (removeBody) removal->bodyStayTime = bodyStayTime;

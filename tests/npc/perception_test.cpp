@@ -24,7 +24,7 @@ TEST_F(PerceptionTest, GunfireIsHeardThroughAWallUnlessSilenced) {
     PlayerFires(c.silenced);
     Step(0.4);
     EXPECT_EQ(ai.heardPlayer, c.heard) << "silenced " << c.silenced;
-    EXPECT_EQ(ai.target == ai.playerTransform, c.heard) << "silenced " << c.silenced;
+    EXPECT_EQ(ai.timeout > Time::time(), c.heard) << "silenced " << c.silenced;
     Destroy(ai.gameObject());
     link->shootStartTime = -16;
     StepFrames(1);
@@ -87,6 +87,7 @@ TEST_F(PerceptionTest, FiresOnlyWithinTheShootAngle) {
     bool fires;
   };
   for (const Case c : {Case{2, true}, Case{4, false}}) {
+    PlacePlayer({0, 0, 38});  // away while the soldier wakes
     AI& ai = Soldier({0, 0, -30});
     Step(1.2);
     Freeze(ai);

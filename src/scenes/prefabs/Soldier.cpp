@@ -36,14 +36,14 @@ struct Part {
 };
 
 const Part kParts[] = {
-    {"Hips", {0, 0.95f, 0}, {0.34f, 0.2f, 0.2f}, Part::Box, "Flesh", 0, 12},
-    {"Chest", {0, 1.3f, 0}, {0.4f, 0.45f, 0.24f}, Part::Box, "Flesh", 1, 20},
-    {"Head", {0, 1.67f, 0}, {0.13f, 0, 0}, Part::Sphere, "Head", 0, 5},
-    {"ArmL", {-0.27f, 1.28f, 0}, {0.06f, 0.6f, 0}, Part::Capsule, "Flesh", 0.5f, 4},
-    {"ArmR", {0.27f, 1.28f, 0}, {0.06f, 0.6f, 0}, Part::Capsule, "Flesh", 0.5f, 4},
-    {"LegL", {-0.1f, 0.45f, 0}, {0.08f, 0.9f, 0}, Part::Capsule, "Flesh", 0.6f, 8},
-    {"LegR", {0.1f, 0.45f, 0}, {0.08f, 0.9f, 0}, Part::Capsule, "Flesh", 0.6f, 8},
-    {"Gun", {0.27f, 1.2f, 0.3f}, {0.06f, 0.1f, 0.7f}, Part::Box, "Metal", 0, 3},
+    {"Hips", {0, 0.95f, 0}, {0.34f, 0.2f, 0.2f}, Part::Box, "Flesh", 0, 2.5f},
+    {"Chest", {0, 1.3f, 0}, {0.4f, 0.45f, 0.24f}, Part::Box, "Flesh", 1, 3},
+    {"Head", {0, 1.67f, 0}, {0.13f, 0, 0}, Part::Sphere, "Head", 0, 1},
+    {"ArmL", {-0.27f, 1.28f, 0}, {0.06f, 0.6f, 0}, Part::Capsule, "Flesh", 0.5f, 0.8f},
+    {"ArmR", {0.27f, 1.28f, 0}, {0.06f, 0.6f, 0}, Part::Capsule, "Flesh", 0.5f, 0.8f},
+    {"LegL", {-0.1f, 0.44f, 0}, {0.08f, 0.8f, 0}, Part::Capsule, "Flesh", 0.6f, 1.2f},
+    {"LegR", {0.1f, 0.44f, 0}, {0.08f, 0.8f, 0}, Part::Capsule, "Flesh", 0.6f, 1.2f},
+    {"Gun", {0.27f, 1.2f, 0.45f}, {0.06f, 0.1f, 0.7f}, Part::Box, "Metal", 0, 1},
 };
 
 void AddShape(SceneObject& object, const Part& part) {
@@ -90,9 +90,9 @@ ClipPtr Shoot() {
       .AddKey("ArmR", CurveProperty::LocalRotation, 0.1f, {-95, 0, 0})
       .AddKey("ArmR", CurveProperty::LocalRotation, 0.4f, {-80, 0, 0});
   clip->AddKey("ArmL", CurveProperty::LocalRotation, 0, {-70, 20, 0});
-  clip->AddKey("Gun", CurveProperty::LocalPosition, 0, {0.27f, 1.38f, 0.3f})
-      .AddKey("Gun", CurveProperty::LocalPosition, 0.1f, {0.27f, 1.4f, 0.25f})
-      .AddKey("Gun", CurveProperty::LocalPosition, 0.4f, {0.27f, 1.38f, 0.3f});
+  clip->AddKey("Gun", CurveProperty::LocalPosition, 0, {0.27f, 1.38f, 0.45f})
+      .AddKey("Gun", CurveProperty::LocalPosition, 0.1f, {0.27f, 1.4f, 0.4f})
+      .AddKey("Gun", CurveProperty::LocalPosition, 0.4f, {0.27f, 1.38f, 0.45f});
   return clip;
 }
 
@@ -134,7 +134,7 @@ SceneObject& BuildSoldier(const SoldierSpec& spec) {
     object.SetTag(part.tag);
     if (std::string_view(part.name) == "Gun") {
       SceneObject& tip = CreateObject("Muzzle", &object.transform());
-      tip.transform().SetLocalPosition({0, 0, 0.4f});
+      tip.transform().SetLocalPosition({0, 0, 0.36f});
       muzzle = tip.transform();
       continue;  // the living gun has no collider: it would block its own soldier's sight
     }
