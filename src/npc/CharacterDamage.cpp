@@ -93,7 +93,7 @@ void CharacterDamage::ApplyDamage(float damage, glm::vec3 attackDir, glm::vec3 a
   if (!AIComponent) AIComponent = GetComponent<AI>();
   AI* ai = AIComponent.get();
   // 3. A wounded NPC turns on its attacker, judged on the health before this hit.
-  Retaliate(attackerPos, attacker, isPlayer, isExplosion);
+  Retaliate(attacker, isPlayer, isExplosion);
   // 4. The damage: a melee hit from behind takes 32 times as much.
   const float d = hitPoints - damage;
   const PlayerLink* player = PlayerLink::instance.get();
@@ -130,8 +130,7 @@ void CharacterDamage::ApplyDamage(float damage, glm::vec3 attackDir, glm::vec3 a
   }
 }
 
-void CharacterDamage::Retaliate(glm::vec3 /*attackerPos*/, Transform* attacker, bool isPlayer,
-                                bool isExplosion) {
+void CharacterDamage::Retaliate(Transform* attacker, bool isPlayer, bool isExplosion) {
   AI* ai = AIComponent.get();
   if (!ai || ai->damaged || ai->huntPlayer || !(hitPoints / initialHitPoints < 0.65f) || !attacker ||
       isExplosion) {

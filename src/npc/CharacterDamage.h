@@ -87,7 +87,7 @@ class CharacterDamage : public Behaviour {
   Routine ApplyForce(Ref<Rigidbody> body, float force);
 
  private:
-  void Retaliate(glm::vec3 attackerPos, Transform* attacker, bool isPlayer, bool isExplosion);
+  void Retaliate(Transform* attacker, bool isPlayer, bool isExplosion);
   void Die();
   void RagDollDie(Rigidbody* hitBody);
   void CountKill();

@@ -1,15 +1,15 @@
 #include "npc/kit/PlayerLink.h"
 
+#include <algorithm>
+
 #include "platform/object/SceneObject.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/time/Time.h"
-#include "player/kit/FPSPlayer.h"
 
 namespace fs {
 
 void PlayerLink::Awake() {
   instance = this;
-  if (!body) body = GetComponent<FPSPlayer>();
   if (!capsule) capsule = GetComponent<CapsuleCollider>();
 }
 

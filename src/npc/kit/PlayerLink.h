@@ -1,6 +1,6 @@
 #pragma once
 // What the NPCs read of the player and call on him, in one component on the player's body
-// object: the body (hit points), its capsule, the stance and movement flags of the body mover,
+// object (beside the `FPSPlayer` their shots hurt): its capsule, the stance and movement flags of the body mover,
 // the state of the weapon in hand, and bullet time. The player's kit writes the flags as they
 // change; the NPCs only read them.
 #include "platform/object/Behaviour.h"
@@ -10,7 +10,6 @@ namespace fs {
 
 class CapsuleCollider;
 class Collider;
-class FPSPlayer;
 class Transform;
 
 class PlayerLink : public Behaviour {
@@ -18,8 +17,6 @@ class PlayerLink : public Behaviour {
   /// The player of the current scene, set when it wakes.
   static inline Ref<PlayerLink> instance;
 
-  /// The body that takes the NPCs' fire; the one on this object when not set.
-  Ref<FPSPlayer> body;
   /// The body mover's capsule; the one on this object when not set.
   Ref<CapsuleCollider> capsule;
 
