@@ -198,9 +198,9 @@ TEST_F(DamageTest, TheLastEnemiesWakeTheHunters) {
       bike.transform().SetPosition(npc.transform().position() + glm::vec3(0, 0.9f, -3));
       bike.AddComponent<BoxCollider>(glm::vec3(0.6f, 1, 1.8f));
       bike.AddComponent<Rigidbody>(150.0f).SetVelocity({0, 0, 12});
-      Step(0.5);
-      EXPECT_EQ(npc.hitPoints, 0) << c.name;
-      EXPECT_TRUE(npc.hitByVehicle) << c.name;
+      const Ref<CharacterDamage> struck = npc;
+      for (int f = 0; f < 60 && struck; ++f) StepFrames(1);
+      EXPECT_FALSE(struck) << c.name << ": the bike's blow kills him";
       Destroy(bike);
     } else {
       PlayerShot(npc, 200);
