@@ -78,7 +78,9 @@ template <class F>
 NavGeometry NavMeshSystem::CollectGeometry(F&& include) const {
   NavGeometry g;
   for (const auto& object : Runtime::Get().objects()) {
-    if (object->isDestroying() || !object->activeInHierarchy() || !include(*object)) continue;
+    if (object->isDestroying() || !object->activeInHierarchy() || !object->scene().isLoaded() || !include(*object)) {
+      continue;
+    }
     // Anything on a rigid body moves, and is no part of the level's floor.
     if (object->GetComponentInParent<Rigidbody>()) continue;
     const glm::mat4& world = object->transform().localToWorldMatrix();
@@ -101,15 +103,24 @@ NavGeometry NavMeshSystem::CollectGeometry(F&& include) const {
   return g;
 }
 
-void NavMeshSystem::OnSceneBuilt(Scene& scene) {
-  const Scene* kept = &Runtime::Get().scenes().keptScene();
-  NavGeometry g = CollectGeometry([&](const SceneObject& o) { return &o.scene() == &scene || &o.scene() == kept; });
-  // A scene without level geometry (a menu, an overlay) leaves the mesh as it was.
-  if (g.indices.empty()) return;
-  Bake(g);
+void NavMeshSystem::OnSceneBuilt(Scene&) {
+  // The scene's objects are not live yet, and a single load is about to unload the scene before
+  // it: bake once it is active, from whatever is loaded then.
+  const size_t scenes = Runtime::Get().scenes().history().size();
+  owedAfterScenes_ = bakeOwed_ ? std::min(owedAfterScenes_, scenes) : scenes;
+  bakeOwed_ = true;
+}
+
+void NavMeshSystem::OnSceneUnloading(Scene&) { unloadOwed_ = true; }
+
+bool NavMeshSystem::BakeDue() const {
+  return unloadOwed_ || (bakeOwed_ && Runtime::Get().scenes().history().size() > owedAfterScenes_);
 }
 
 bool NavMeshSystem::Bake() {
+  // A scene still waiting to be activated is owed its own bake later.
+  if (bakeOwed_ && Runtime::Get().scenes().history().size() > owedAfterScenes_) bakeOwed_ = false;
+  unloadOwed_ = false;
   return Bake(CollectGeometry([](const SceneObject&) { return true; }));
 }
 
@@ -202,7 +213,8 @@ void NavMeshSystem::Add(NavAgent& agent) {
   if (agent.system_) return;
   agent.system_ = this;
   agents_.push_back(&agent);
-  Place(agent, agent.transform().position() - glm::vec3(0, agent.baseOffset, 0));
+  // An agent of a scene that is just waking waits for the bake its scene owes.
+  if (!BakeDue()) Place(agent, agent.transform().position() - glm::vec3(0, agent.baseOffset, 0));
 }
 
 void NavMeshSystem::Remove(NavAgent& agent) {
@@ -378,6 +390,7 @@ void NavMeshSystem::WriteTransform(NavAgent& agent, float dt) {
 }
 
 void NavMeshSystem::PreUpdate(float dt) {
+  if (BakeDue()) Bake();
   if (!crowd_ || agents_.empty()) return;
   // 1. Agents whose transform was set by hand continue from there; tuning changes go in.
   for (NavAgent* a : agents_) {

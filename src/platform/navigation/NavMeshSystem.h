@@ -2,11 +2,12 @@
 // The navigation facility: bakes a navigation mesh with Recast from a scene's static level
 // geometry and moves the scene's agents (NavAgent) over it with DetourCrowd.
 //
-// The mesh is baked when a scene's builder returns, from every enabled, solid box and mesh
-// collider of its active objects that has no rigid body on itself or above; it can also be
-// baked on demand from every such collider of the live objects. Each frame, before Update
-// (frame step 3), the crowd advances by the scaled frame time and every agent's transform is
-// written. Game code uses `NavAgent` and the `NavMesh` queries.
+// The mesh covers every loaded scene: it is baked from every enabled, solid box and mesh
+// collider of their active objects that has no rigid body on itself or above. A scene whose
+// builder returns owes a bake, made at the start of the first frame it is active (before its
+// behaviours start); unloading a scene owes one too. It can also be baked on demand. Each frame,
+// before Update (frame step 3), the crowd advances by the scaled frame time and every agent's
+// transform is written. Game code uses `NavAgent` and the `NavMesh` queries.
 #include <memory>
 #include <vector>
 
@@ -38,10 +39,11 @@ class NavMeshSystem final : public System {
   static NavMeshSystem* Current();
 
   void OnSceneBuilt(Scene& scene) override;
+  void OnSceneUnloading(Scene& scene) override;
   void PreUpdate(float dt) override;
 
-  /// Bakes from every static collider of the live objects; false when nothing walkable came
-  /// out (the old mesh is dropped either way). Agents are placed on the new mesh again.
+  /// Bakes now from every static collider of the loaded scenes; false when nothing walkable
+  /// came out (the old mesh is dropped either way). Agents are placed on the new mesh again.
   bool Bake();
   /// Bakes from the given triangles.
   bool Bake(const NavGeometry& geometry);
@@ -80,6 +82,13 @@ class NavMeshSystem final : public System {
   std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_;
   std::vector<NavAgent*> agents_;  // enabled agents, in the order they were enabled
   double lastBakeMs_ = 0;
+  // A bake owed by a built scene waits until the scene list has grown past this (the scene is
+  // active); one owed by an unload is made at the next frame.
+  bool bakeOwed_ = false;
+  size_t owedAfterScenes_ = 0;
+  bool unloadOwed_ = false;
+  /// True when an owed bake may be made now.
+  bool BakeDue() const;
 };
 
 }  // namespace fs

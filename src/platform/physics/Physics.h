@@ -3,8 +3,9 @@
 //
 // Distances are in metres, directions need not be unit length. Queries see every static and
 // kinematic collider where its transform is now: moved transforms are synced before a query.
-// A layer mask has bit n set for layer n. Hits never include a collider that the query's
-// origin starts inside of for sphere casts; rays report the surface they enter.
+// A layer mask has bit n set for layer n. A ray reports the surface it enters, so a box, sphere
+// or capsule it starts inside is not hit (a mesh is hit from either side); a sphere cast skips
+// what the sphere overlaps at its start.
 #include <cstdint>
 #include <limits>
 #include <span>

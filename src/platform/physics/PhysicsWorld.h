@@ -1,7 +1,8 @@
 #pragma once
 // The physics facility: a Bullet world stepped in the runtime's fixed step.
 //
-// Each fixed step (0.02 s, after every behaviour's FixedUpdate):
+// Each fixed step (the runtime's 0.02 s, after every behaviour's FixedUpdate; the step is as
+// long as the `dt` it is given):
 //   1. transforms moved since the last sync are pushed into Bullet (static colliders and
 //      kinematic bodies follow, dynamic bodies whose transform was set are teleported);
 //   2. the world advances by one step;
@@ -52,6 +53,7 @@ class PhysicsWorld final : public System {
   bool GetIgnoreCollision(const Collider& a, const Collider& b) const;
   glm::vec3 gravity() const { return gravity_; }
   void SetGravity(glm::vec3 gravity);
+  /// Whether queries asking `QueryTriggers::UseGlobal` report trigger colliders.
   bool queriesHitTriggers = true;
 
   /// Pushes every moved transform into Bullet now (queries and steps do this themselves).

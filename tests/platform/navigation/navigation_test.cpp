@@ -5,6 +5,7 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshSystem.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Runtime.h"
@@ -159,6 +160,23 @@ TEST_F(Navigation, SamplePositionFindsTheNearestWalkablePoint) {
   }
 }
 
+TEST_F(Navigation, MeshCollidersAreWalkableFromTheSideTheyFace) {
+  // Two bridges over the void beyond the floor: one facing up, one wound the other way (its
+  // face points down, so it is a ceiling and nothing stands on it).
+  for (float z : {30.0f, -30.0f}) {
+    SceneObject& bridge = CreateObject("bridge");
+    bridge.transform().SetPosition({0, 0, z});
+    const bool up = z > 0;
+    bridge.AddComponent<MeshCollider>(std::vector<glm::vec3>{{-3, 0, -2}, {-3, 0, 2}, {3, 0, 2}, {3, 0, -2}},
+                                      up ? std::vector<uint32_t>{0, 1, 2, 0, 2, 3}
+                                         : std::vector<uint32_t>{0, 2, 1, 0, 3, 2});
+  }
+  ASSERT_TRUE(nav.Bake());
+  NavMeshHit hit;
+  EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 30}, hit, 0.5f));
+  EXPECT_FALSE(NavMesh::SamplePosition({0, 0, -30}, hit, 0.5f));
+}
+
 TEST_F(Navigation, MovingBodiesAndTriggersAreNoPartOfTheMesh) {
   SceneObject& crate = Box("crate", {5, 1, -5}, {2, 2, 2});
   crate.AddComponent<Rigidbody>();
@@ -188,18 +206,43 @@ TEST_F(Navigation, MovingTheTransformMovesTheAgentAndABakeKeepsItGoing) {
   EXPECT_LT(Horizontal(agent.transform().position(), {-15, 0, -15}), 0.1f);
 }
 
-TEST_F(Navigation, SceneBuildBakesItsGeometry) {
-  runtime().scenes().Register("Level", [](Scene&) {
-    SceneObject& ground = CreateObject("ground");
-    ground.transform().SetPosition({100, -0.5f, 0});
-    ground.AddComponent<BoxCollider>(glm::vec3(10, 1, 10));
-  });
-  ASSERT_TRUE(runtime().scenes().LoadScene("Level"));
-  StepFrames(1);
-  EXPECT_TRUE(nav.hasNavMesh());
+TEST_F(Navigation, LoadedScenesBakeTheirGeometryBeforeTheirAgentsStart) {
+  // An agent that looks at the mesh as it starts, as NPCs do.
+  struct Starter final : Behaviour {
+    bool onMesh = false;
+    void Start() override { onMesh = GetComponent<NavAgent>()->isOnNavMesh(); }
+  };
+  auto level = [](glm::vec3 at) {
+    return [at](Scene&) {
+      SceneObject& ground = CreateObject("ground");
+      ground.transform().SetPosition(at - glm::vec3(0, 0.5f, 0));
+      ground.AddComponent<BoxCollider>(glm::vec3(10, 1, 10));
+      SceneObject& npc = CreateObject("npc");
+      npc.transform().SetPosition(at);
+      npc.AddComponent<NavAgent>();
+      npc.AddComponent<Starter>();
+    };
+  };
+  runtime().scenes().Register("East", level({100, 0, 0}));
+  runtime().scenes().Register("West", level({-100, 0, 0}));
+  runtime().scenes().Register("Menu", [](Scene&) { CreateObject("title"); });
   NavMeshHit hit;
-  EXPECT_TRUE(NavMesh::SamplePosition({100, 0, 0}, hit, 0.5f));
-  EXPECT_FALSE(NavMesh::SamplePosition({0, 0, -10}, hit, 0.5f));  // this test's own floor was not part of it
+  struct Step {
+    const char* scene;
+    LoadMode mode;
+    bool east, west;
+  };
+  for (const Step& step : {Step{"East", LoadMode::Single, true, false}, Step{"West", LoadMode::Additive, true, true},
+                           Step{"Menu", LoadMode::Single, false, false}}) {
+    SCOPED_TRACE(step.scene);
+    ASSERT_TRUE(runtime().scenes().LoadScene(step.scene, step.mode));
+    StepFrames(2);
+    EXPECT_EQ(NavMesh::SamplePosition({100, 0, 0}, hit, 0.5f), step.east);
+    EXPECT_EQ(NavMesh::SamplePosition({-100, 0, 0}, hit, 0.5f), step.west);
+    // The test's own floor went with the first single load.
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, -10}, hit, 0.5f));
+    for (Starter* s : FindObjectsOfType<Starter>()) EXPECT_TRUE(s->onMesh);
+  }
 }
 
 }  // namespace

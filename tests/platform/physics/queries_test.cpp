@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsTestSupport.h"
+#include "platform/physics/MeshCollider.h"
 
 namespace fs::test {
 namespace {
@@ -166,6 +167,26 @@ TEST_F(Queries, ScaledAndRotatedShapesAreHitOnTheirSurface) {
   ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
   EXPECT_NEAR(hit.distance, 7.0f, 1e-3f);
   EXPECT_NEAR(hit.point.z, 7.0f, 1e-3f);
+}
+
+TEST_F(Queries, MeshCollidersAreHitFromEitherSideWhereverTheyAre) {
+  // A 4 m square floor of two triangles, raised and turned on its object.
+  SceneObject& o = Object("floor", {10, 2, 0});
+  o.transform().SetEulerAngles({0, 45, 0});
+  o.AddComponent<MeshCollider>(std::vector<glm::vec3>{{-2, 0, -2}, {-2, 0, 2}, {2, 0, 2}, {2, 0, -2}},
+                               std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
+  runtime().WakePending();
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({10, 5, 0}, {0, -1, 0}, hit));
+  EXPECT_NEAR(hit.distance, 3, 1e-3f);
+  EXPECT_NEAR(std::abs(hit.normal.y), 1, 1e-3f);
+  ASSERT_TRUE(Physics::Raycast({11, -1, 1}, {0, 1, 0}, hit));
+  EXPECT_NEAR(hit.point.y, 2, 1e-3f);
+  // Turned by 45 degrees, the square's corner now lies along x.
+  EXPECT_TRUE(Physics::Raycast({12.7f, 5, 0}, {0, -1, 0}, hit));
+  EXPECT_FALSE(Physics::Raycast({12.1f, 5, 2.1f}, {0, -1, 0}, hit));
+  EXPECT_EQ(Physics::OverlapSphere({10, 2.3f, 0}, 0.5f).size(), 1u);
+  EXPECT_TRUE(Physics::OverlapSphere({10, 3, 0}, 0.5f).empty());
 }
 
 TEST_F(Queries, LevelsOfManyCollidersAnswerAsTheyChange) {
