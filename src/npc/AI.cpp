@@ -274,7 +274,9 @@ void AI::TravelToPoint(glm::vec3 position) {
 }
 
 void AI::SetSpeed(float speed) {
-  const bool path = agent && agent->hasPath();
+  // A path still being planned counts: each move asks for its path again, and the agent walks
+  // it from the next frame on.
+  const bool path = agent && (agent->hasPath() || agent->pathPending());
   if (speed > walkSpeed && path) {
     SetAnimBool("Attacking", false);
     SetAnimBool("Run", true);
