@@ -161,9 +161,6 @@ class SceneUIManager : public Behaviour {
   void RateUsStarBtnCallBack(int starNumber);
   void RateUsCrossBtnCallBack();
 
-  /// What the last `RateUsStarBtnCallBack` opened (empty when nothing).
-  const std::string& openedLink() const { return openedLink_; }
-
  private:
   Routine PickLoot_Coroutine();
   Routine ChecLevelObjectiveCompleted();
@@ -190,7 +187,6 @@ class SceneUIManager : public Behaviour {
   bool unlocked_ = false;           // the won level reached its unlock
   bool failed_ = false;             // a failure dialogue is on its way
   bool rewardGranted_ = false;
-  std::string openedLink_;
 };
 
 }  // namespace fs
