@@ -110,11 +110,21 @@ void AI::OnEnable() {
   SetAnimBool("Run", false);
   CrossFade("idle");
 
-  // 8. A spawned NPC is started by its spawner.
+  // 8. A spawned NPC is started by its spawner. The mesh of a level being loaded is baked once
+  // the level is live, after its NPCs woke: an agent not yet on it starts on the next frame.
   if (!spawned) {
     StopAllRoutines();
-    SpawnNPC();
+    if (agent && agent->enabled() && !agent->isOnNavMesh()) {
+      StartRoutine("SpawnNPC", SpawnOnNextFrame());
+    } else {
+      SpawnNPC();
+    }
   }
+}
+
+Routine AI::SpawnOnNextFrame() {
+  co_await NextFrame();
+  SpawnNPC();
 }
 
 void AI::OnDisable() { CharacterDamage::OnKill.RemoveListener(onKillListener_); }

@@ -202,7 +202,7 @@ TEST_F(BehaviourTest, SomeSoldiersStayAwayByChance) {
 
 TEST_F(BehaviourTest, AnAgentOffTheMeshDoesNotStart) {
   AI& ai = Soldier({0, 0, 200});
-  StepFrames(1);
+  StepFrames(2);
   EXPECT_TRUE(Log::Contains("<color=red>NPC can't find Navmesh:</color> Please bake Navmesh for this "
                             "scene or reposition NPC closer to navmesh."));
   EXPECT_FALSE(ai.IsRoutineRunning("StandWatch"));
