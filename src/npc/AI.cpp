@@ -825,7 +825,9 @@ Routine AI::RotateTowards(glm::vec3 position, float rotationSpeed, float turnTim
       lastVisibleTargetPosition = position;
     }
     const glm::vec3 offset = position - transform().position();
-    if (offset.x == 0 || offset.z == 0) break;
+    // Only a point straight above or below leaves no direction to turn to; one straight
+    // behind on an axis still needs the turn.
+    if (offset.x == 0 && offset.z == 0) break;
     const glm::quat goal = Euler({0, glm::degrees(std::atan2(offset.x, offset.z)), 0});
     const float t = std::clamp(rotationSpeed * Time::DeltaTime(), 0.0f, 1.0f);
     const glm::vec3 f = glm::slerp(transform().rotation(), goal, t) * glm::vec3(0, 0, 1);

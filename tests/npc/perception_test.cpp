@@ -107,6 +107,27 @@ TEST_F(PerceptionTest, FiresOnlyWithinTheShootAngle) {
   }
 }
 
+TEST_F(PerceptionTest, TurnsToAPointStraightBehindOrOffToTheSide) {
+  struct Case {
+    glm::vec3 point;
+    glm::vec3 facing;
+  };
+  PlacePlayer({0, 0, 38});
+  for (const Case& c : {Case{{0, 0, -40}, {0, 0, -1}}, Case{{-10, 0, -20}, {-1, 0, 0}},
+                        Case{{7, 0, -13}, {0.7071f, 0, 0.7071f}}}) {
+    AI& ai = Soldier({0, 0, -20});
+    StepFrames(1);
+    Freeze(ai);
+    ai.StartRoutine("RotateTowards", ai.RotateTowards(c.point, 20, 2, false));
+    EXPECT_TRUE(ai.turning);
+    Step(2.1);
+    EXPECT_FALSE(ai.turning);
+    EXPECT_GT(glm::dot(ai.transform().forward(), c.facing), 0.999f) << c.point.x << "," << c.point.z;
+    Destroy(ai.gameObject());
+    StepFrames(1);
+  }
+}
+
 TEST_F(PerceptionTest, BlindForItsFirstSecond) {
   Step(2);  // the level has been loaded for a while
   AI& ai = Soldier({0, 0, -30}, 180);
