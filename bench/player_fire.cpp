@@ -1,4 +1,4 @@
-// Cost of one frame of the player firing an automatic rifle without pause at 20 soldiers on the
+// Cost of one frame of the player firing an automatic rifle without pause at 20 targets on the
 // combat floor: the rig's per-frame work (input, look, body mover, weapon rig, the weapon's
 // trigger, rounds with their hit dispatch and impact marks, and its late aim ray), the physics
 // step and the rest of the headless facilities.
@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "core/Constants.h"
+#include "platform/pathmove/PathMover.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/SphereCollider.h"
@@ -46,6 +47,7 @@ void BM_PlayerFireFrame(benchmark::State& state) {
   InstallFacilities(runtime, app);
   Constants::gunSelected = 2;  // the automatic carbine
   Constants::levelSelected = 1;
+  // The last enemy a level still needs only stops; these all die of every hit.
   Constants::totalEnemies = 100;
   runtime.scenes().Register("Bench", [](Scene&) {
     SceneObject& floor = CreateObject("Floor");
@@ -53,15 +55,16 @@ void BM_PlayerFireFrame(benchmark::State& state) {
     floor.AddComponent<BoxCollider>(glm::vec3(100, 1, 100));
     const PlayerRig rig = MakePlayerRig();
     for (int i = 0; i < 20; ++i) {
-      SceneObject& soldier = CreateObject("Soldier");
-      soldier.SetLayer(13);
-      soldier.SetTag("Flesh");
+      // Practice dummies: the rounds' dispatch without the soldiers' own thinking.
+      SceneObject& dummy = CreateObject("Dummy");
+      dummy.SetLayer(13);
+      dummy.SetTag("Flesh");
       const float angle = glm::radians(-25.0f + 2.5f * float(i));
-      soldier.transform().SetPosition({15 * std::sin(angle), 1, 15 * std::cos(angle)});
-      soldier.AddComponent<CapsuleCollider>(0.35f, 1.6f);
-      auto& target = soldier.AddComponent<RangeSoldier>();
-      target.hitPoints = 1e9f;
-      SceneObject& head = CreateObject("Head", &soldier.transform());
+      dummy.transform().SetPosition({15 * std::sin(angle), 1, 15 * std::cos(angle)});
+      dummy.AddComponent<CapsuleCollider>(0.35f, 1.6f);
+      dummy.AddComponent<PathMover>().playOnStart = false;
+      dummy.AddComponent<RangePathEnemy>();
+      SceneObject& head = CreateObject("Head", &dummy.transform());
       head.SetLayer(13);
       head.SetTag("Head");
       head.transform().SetLocalPosition({0, 1, 0});
@@ -81,7 +84,7 @@ void BM_PlayerFireFrame(benchmark::State& state) {
     ++frames;
   }
   int hits = 0;
-  for (RangeSoldier* soldier : FindObjectsOfType<RangeSoldier>()) hits += soldier->hits;
+  for (RangePathEnemy* dummy : FindObjectsOfType<RangePathEnemy>()) hits += dummy->deaths;
   // Rounds that landed per frame: the carbine fires every 0.11 s, so about 0.15.
   state.counters["hitsPerFrame"] = double(hits) / double(frames + 240);
   state.counters["objects"] = static_cast<double>(runtime.objectCount());

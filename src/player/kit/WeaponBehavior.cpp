@@ -6,6 +6,9 @@
 #include "core/Constants.h"
 #include "core/_DataManager.h"
 #include "mission/SceneUIManager.h"
+#include "npc/AI.h"
+#include "npc/CharacterDamage.h"
+#include "npc/kit/BodyPartDamage.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/navigation/NavAgent.h"
@@ -202,6 +205,10 @@ void WeaponBehavior::Recoil() {
   if (Ironsights* sights = IronsightsComponent.get()) sights->Kick();
 }
 
+glm::vec3 WeaponBehavior::AttackerPosition() const {
+  return mainCamTransform ? mainCamTransform->position() : transform().position();
+}
+
 glm::vec3 WeaponBehavior::ShotDirection() const {
   const Transform& camera = mainCamTransform ? *mainCamTransform : transform();
   const bool zoomed = FPSPlayerComponent && FPSPlayerComponent->zoomed;
@@ -263,9 +270,6 @@ void WeaponBehavior::DispatchLayer(SceneObject& target, const RaycastHit& /*hit*
   auto marker = [body] {
     if (body) body->UpdateHitTime();
   };
-  const DamageHit npcHit{damageAmt, direction,
-                         mainCamTransform ? mainCamTransform->position() : transform().position(), myTransform,
-                         true, false};
   switch (target.layer()) {
     case 0:
       if (auto* fruit = target.GetComponent<FallingFruitTarget>()) {
@@ -296,13 +300,18 @@ void WeaponBehavior::DispatchLayer(SceneObject& target, const RaycastHit& /*hit*
       }
       break;
     case 13: {
+      const glm::vec3 from = AttackerPosition();
+      Transform* weapon = myTransform.get();
       // A body hit after the last kill of the mission only shows the marker.
-      if (auto* npc = target.GetComponent<NpcDamageTarget>(); npc && npc->aiEnabled()) {
-        if (Constants::killCounter != Constants::totalEnemies) npc->ApplyDamage(npcHit);
+      auto* npc = target.GetComponent<CharacterDamage>();
+      if (auto* ai = target.GetComponent<AI>(); npc && ai && ai->enabled()) {
+        if (Constants::killCounter != Constants::totalEnemies) {
+          npc->ApplyDamage(damageAmt, direction, from, weapon, true, false);
+        }
         marker();
       }
-      if (auto* part = target.GetComponent<NpcBodyPartTarget>(); part && part->ownerAiEnabled()) {
-        part->ApplyDamage(npcHit);
+      if (auto* part = target.GetComponent<BodyPartDamage>(); part && part->ownerAiEnabled()) {
+        part->ApplyDamage(damageAmt, direction, from, weapon, true, false);
         marker();
       }
       // A path enemy dies of any hit, unless it is the last enemy the level still needs.
@@ -342,10 +351,8 @@ void WeaponBehavior::DispatchHead(SceneObject& target, Collider& collider, glm::
       return;
     }
     ++Constants::headShotCounter;
-    if (auto* npc = OnObjectOrParents<NpcDamageTarget>(target)) {
-      npc->ApplyDamage(DamageHit{1000, direction,
-                                 mainCamTransform ? mainCamTransform->position() : transform().position(),
-                                 myTransform, true, false});
+    if (auto* npc = OnObjectOrParents<CharacterDamage>(target)) {
+      npc->ApplyDamage(1000, direction, AttackerPosition(), myTransform.get(), true, false);
     }
     if (ui) ui->HeadShot();
   } else if (target.CompareTag("HeadCivilian")) {

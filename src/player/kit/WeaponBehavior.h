@@ -176,6 +176,8 @@ class WeaponBehavior : public Behaviour {
   void DispatchLayer(SceneObject& target, const RaycastHit& hit, glm::vec3 direction);
   void DispatchHead(SceneObject& target, Collider& collider, glm::vec3 direction);
   glm::vec3 ShotDirection() const;
+  /// Where the shooter stands: the main camera.
+  glm::vec3 AttackerPosition() const;
   Routine ReloadRoutine();
   Routine FlashRoutine();
   Routine GrenadeThrown();

@@ -73,7 +73,7 @@ TEST_F(PlayerBodyTest, BlastsReachNpcsPathEnemiesAndThePlayer) {
   EXPECT_EQ(result.npcsHit, 1);
   EXPECT_EQ(result.pathEnemiesKilled, 1);  // the runner stands 2 m away
   EXPECT_FALSE(result.playerHit);
-  EXPECT_TRUE(soldier.GetComponent<RangeSoldier>()->lastHit.isExplosion);
+  EXPECT_GT(Taken(soldier), 0);
 
   const BlastResult near = ApplyBlast(player().transform().position(), 1, 40, 0, nullptr);
   EXPECT_TRUE(near.playerHit);
