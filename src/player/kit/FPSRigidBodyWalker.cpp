@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "npc/kit/PlayerLink.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -41,6 +42,14 @@ void FPSRigidBodyWalker::Update() {
            inputY > 0.5f && !input->zoomHold;
   const float lean = input->leanLeftHold == input->leanRightHold ? 0.0f : (input->leanRightHold ? 1.0f : -1.0f);
   leanAmt += (lean - leanAmt) * std::min(1.0f, Time::DeltaTime() * 8);
+  // The NPCs see the stance through the player's link.
+  if (PlayerLink* link = PlayerLink::instance.get()) {
+    link->crouched = crouched;
+    link->sprintActive = sprint;
+    link->leanAmt = leanAmt;
+    if (grounded && !wasGrounded_) link->dropTime = Time::time();
+  }
+  wasGrounded_ = grounded;
 }
 
 void FPSRigidBodyWalker::FixedUpdate() {

@@ -74,6 +74,7 @@ class FPSRigidBodyWalker : public Behaviour {
   Ref<Rigidbody> body_;
   Ref<CapsuleCollider> capsule_;
   bool jumpQueued_ = false;
+  bool wasGrounded_ = true;
 };
 
 }  // namespace fs

@@ -9,6 +9,7 @@
 #include "npc/AI.h"
 #include "npc/CharacterDamage.h"
 #include "npc/kit/BodyPartDamage.h"
+#include "npc/kit/PlayerLink.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/navigation/NavAgent.h"
@@ -177,6 +178,7 @@ bool WeaponBehavior::TryFire() {
 
 void WeaponBehavior::Fire() {
   Constants::fired = true;
+  if (PlayerLink* link = PlayerLink::instance.get()) link->shootStartTime = Time::time();
   nextFireTime_ = Time::time() + fireRate;
   shooting = true;
   if (bulletsLeft <= 0) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "npc/kit/PlayerLink.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundBank.h"
@@ -177,6 +178,7 @@ PlayerRig MakePlayerRig(glm::vec3 position) {
   rig.walker = &body.AddComponent<FPSRigidBodyWalker>();
   rig.player = &body.AddComponent<FPSPlayer>();
   links.sights = &body.AddComponent<Ironsights>();
+  body.AddComponent<PlayerLink>();
   rig.input->fPSRigidBodyWalkerComponent = rig.walker;
 
   // The view.

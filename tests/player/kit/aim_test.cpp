@@ -1,4 +1,5 @@
 #include "core/Constants.h"
+#include "npc/kit/PlayerLink.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Image.h"
 #include "player/PlayerTest.h"
@@ -92,6 +93,9 @@ TEST_F(AimTest, FiringEmptiesTheClipThenReloadsFromTheReserve) {
   input().Fire(true);
   Step(rifle.fireRate * rifle.bulletsPerClip + 0.5);
   EXPECT_EQ(rifle.bulletsLeft, 0);
+  // The NPCs heard the shots.
+  EXPECT_GT(PlayerLink::instance->shootStartTime, 3);
+  EXPECT_TRUE(PlayerLink::instance->hasWeapon);
   EXPECT_FLOAT_EQ(Taken(Object("Crate")), float(rifle.damage * rifle.bulletsPerClip));
   // The view kicked up while firing.
   EXPECT_GT(look().recoilY, 0);

@@ -1,4 +1,5 @@
 #include "player/PlayerTest.h"
+#include "npc/kit/PlayerLink.h"
 #include "player/kit/FPSRigidBodyWalker.h"
 
 namespace fs::test {
@@ -43,6 +44,7 @@ TEST_F(BodyMoverTest, CrouchingLowersTheViewAndSlowsTheWalk) {
   input().Crouch(true);
   Step(0.5);
   EXPECT_LT(camera().position().y, standing - 0.5f);
+  EXPECT_TRUE(PlayerLink::instance->crouched);  // the NPCs see the stance
   const glm::vec3 start = feet();
   Input::Scripted().HoldButton("Forward");
   Step(1);
