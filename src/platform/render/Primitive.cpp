@@ -8,8 +8,8 @@
 namespace fs {
 namespace {
 
-constexpr int kSegments = 24;  // around the Y axis
-constexpr int kRings = 16;     // pole to pole on a sphere
+constexpr int kSegments = 16;  // around the Y axis
+constexpr int kRings = 12;     // pole to pole on a sphere
 
 class MeshBuilder {
  public:

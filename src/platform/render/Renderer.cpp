@@ -32,6 +32,11 @@
 namespace fs {
 namespace {
 
+// Mesh draws handed to the GL between flushes. A software rasteriser starts on a batch only
+// when it is flushed, so flushing as we go lets it shade earlier batches while later ones are
+// still being submitted; a hardware driver barely notices a few flushes a frame.
+constexpr int kFlushBatch = 64;
+
 struct DrawItem {
   glm::mat4 model;
   glm::mat3 normalMatrix;
@@ -209,8 +214,10 @@ void Renderer::Gpu::BeginFrame(glm::ivec2 size, const RenderSettings& settings, 
   glUniform1i(sky_.nightVision, settings.nightVision ? 1 : 0);
 }
 
+// Drawn after the opaque meshes on the far plane, so only the pixels they left are shaded.
 void Renderer::Gpu::DrawSky(const glm::mat4& view, const glm::mat4& projection) {
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);  // the full-screen triangle has no front to speak of
@@ -268,7 +275,7 @@ void Renderer::Gpu::DrawItems(const std::vector<DrawItem>& items, FrameStats& st
     glUniform4fv(mesh_.color, 1, &d.color[0]);
     glUniform1i(mesh_.lit, d.lit ? 1 : 0);
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
-    ++stats.meshes;
+    if (++stats.meshes % kFlushBatch == 0) glFlush();
   }
 }
 
@@ -302,12 +309,11 @@ void Renderer::Gpu::DrawCamera(const Camera& camera, glm::ivec2 size, FrameStats
   const glm::mat4 projection = camera.ProjectionMatrix(static_cast<float>(size.x) / static_cast<float>(size.y));
   const glm::vec3 eye = camera.transform().position();
 
-  // 1. Clear as the camera asks.
+  // 1. Clear as the camera asks (the sky is drawn after the opaque meshes).
   glDepthMask(GL_TRUE);
   switch (camera.clearFlags) {
     case Camera::ClearFlags::Skybox:
       glClear(GL_DEPTH_BUFFER_BIT);
-      DrawSky(view, projection);
       break;
     case Camera::ClearFlags::SolidColor: {
       const glm::vec4& c = camera.backgroundColor;
@@ -325,7 +331,7 @@ void Renderer::Gpu::DrawCamera(const Camera& camera, glm::ivec2 size, FrameStats
   // 2. Gather what this camera sees, sorted for drawing.
   Collect(camera, eye);
 
-  // 3. Opaque and emissive meshes.
+  // 3. Opaque and emissive meshes, then the sky around them.
   glUseProgram(meshProgram_.id());
   const glm::mat4 viewProjection = projection * view;
   glUniformMatrix4fv(mesh_.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
@@ -335,8 +341,11 @@ void Renderer::Gpu::DrawCamera(const Camera& camera, glm::ivec2 size, FrameStats
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   DrawItems(opaque_, stats);
+  if (camera.clearFlags == Camera::ClearFlags::Skybox) DrawSky(view, projection);
 
   // 4. Transparent meshes, blended over what is behind them without hiding each other.
+  glUseProgram(meshProgram_.id());
+  glEnable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);

@@ -64,17 +64,20 @@ const char* const kMeshFragment = FS_NIGHT_VISION FS_GLSL(
       outColor = vec4(c, uColor.a);
     });
 
+// The view ray through each corner of the far plane; without the view's translation the ray
+// is a linear function of the screen position, so interpolating it is exact.
 const char* const kSkyVertex = FS_GLSL(
-    out vec2 vNdc;
+    uniform mat4 uInverseViewProjection;  // of the view's rotation only
+    out vec3 vRay;
     void main() {
       vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-      vNdc = p;
-      gl_Position = vec4(p, 0.0, 1.0);
+      vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+      vRay = far.xyz / far.w;
+      gl_Position = vec4(p, 1.0, 1.0);  // on the far plane, behind everything drawn
     });
 
 const char* const kSkyFragment = FS_NIGHT_VISION FS_GLSL(
-    in vec2 vNdc;
-    uniform mat4 uInverseViewProjection;  // of the view's rotation only
+    in vec3 vRay;
     uniform vec3 uTop;
     uniform vec3 uHorizon;
     uniform vec3 uBottom;
@@ -85,8 +88,7 @@ const char* const kSkyFragment = FS_NIGHT_VISION FS_GLSL(
     uniform vec2 uSunEdge;       // cosines of the disc's outer and inner radius
     out vec4 outColor;
     void main() {
-      vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-      vec3 dir = normalize(far.xyz / far.w);
+      vec3 dir = normalize(vRay);
       float t = dir.y;
       vec3 c = t >= 0.0 ? mix(uHorizon, uTop, pow(t, uExponent)) : mix(uHorizon, uBottom, pow(-t, uExponent));
       if (uSunEdge.x < 1.0) {

@@ -72,7 +72,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   SDL_GL_MakeCurrent(window->window_, window->context_);
   window->SetVSyncCount(options.vSyncCount);
   const glm::ivec2 size = window->drawableSize();
-  Log::Tracef("window: {}x{} pixels, {}", size.x, size.y, options.fullscreen ? "full screen" : "windowed");
+  auto glString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+  const char* renderer = glString ? glString(0x1F01 /* GL_RENDERER */) : nullptr;
+  Log::Tracef("window: {}x{} pixels, {}, {}", size.x, size.y, options.fullscreen ? "full screen" : "windowed",
+              renderer ? renderer : "unknown GL renderer");
   return window;
 }
 

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,15 +24,26 @@ constexpr glm::vec4 kRed{0.9f, 0.1f, 0.1f, 1};
 // Renders into a hidden window: needs a display (Xvfb will do), else the test is skipped.
 class RendererTest : public test::RuntimeTest {
  protected:
+  static bool HasDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    return display && *display;
+  }
+  // Holds one display connection across the cases: an X server resets when its last client
+  // leaves, and a window asked for during the reset is refused.
+  static void SetUpTestSuite() {
+    if (HasDisplay()) SDL_InitSubSystem(SDL_INIT_VIDEO);
+  }
+  static void TearDownTestSuite() {
+    if (HasDisplay()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
   void SetUp() override {
-    if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY")) {
-      GTEST_SKIP() << "no DISPLAY: GL rendering is checked under a display server (xvfb-run)";
-    }
+    if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY: GL rendering is checked under a display server (xvfb-run)";
   }
 
   // A fresh runtime with a renderer, a camera at the origin looking along +Z over a plain
-  // background, and a sun shining the way the camera looks.
-  Renderer& Fresh() {
+  // background, and a sun shining the way the camera looks; nullptr (and a failure) when no
+  // window can be had.
+  Renderer* Fresh() {
     Restart();
     WindowOptions options;
     options.width = 320;
@@ -40,7 +52,10 @@ class RendererTest : public test::RuntimeTest {
     options.vSyncCount = 0;
     std::string error;
     std::unique_ptr<Renderer> made = Renderer::Create(options, error);
-    if (!made) ADD_FAILURE() << error;
+    if (!made) {
+      ADD_FAILURE() << error;
+      return nullptr;
+    }
     made->SetKeepLastFrame(true);
     Renderer& renderer = runtime().AddSystem(std::move(made));
     SceneObject& cameraObject = CreateObject("Main Camera");
@@ -55,7 +70,7 @@ class RendererTest : public test::RuntimeTest {
     RenderSettings& s = RenderSettings::Current();
     s.fog = false;
     s.ambientSkyColor = s.ambientEquatorColor = s.ambientGroundColor = {0.2f, 0.2f, 0.2f, 1};
-    return renderer;
+    return &renderer;
   }
 
   static MeshRenderer& Mesh(PrimitiveKind kind, glm::vec3 position, Material material, glm::vec3 scale = glm::vec3(1)) {
@@ -186,17 +201,20 @@ TEST_F(RendererTest, CentrePixelShowsWhatStandsBeforeTheCamera) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Renderer& renderer = Fresh();
+    Renderer* renderer = Fresh();
+    ASSERT_NE(renderer, nullptr);
     c.build(*this);
     StepFrames(1);
-    ASSERT_EQ(renderer.lastFrame().width, 320);
-    ASSERT_EQ(renderer.lastFrame().height, 240);
-    c.check(Centre(renderer));
+    ASSERT_EQ(renderer->lastFrame().width, 320);
+    ASSERT_EQ(renderer->lastFrame().height, 240);
+    c.check(Centre(*renderer));
   }
 }
 
 TEST_F(RendererTest, SkyIsAGradientFromTheHorizonUp) {
-  Renderer& renderer = Fresh();
+  Renderer* made = Fresh();
+  ASSERT_NE(made, nullptr);
+  Renderer& renderer = *made;
   camera_->clearFlags = Camera::ClearFlags::Skybox;
   SkyMaterial& sky = RenderSettings::Current().skybox;
   sky.topColor = {0, 0, 1, 1};
@@ -224,18 +242,21 @@ TEST_F(RendererTest, BoxIsSolidFromEverySide) {
   for (const PrimitiveKind kind : {PrimitiveKind::Box, PrimitiveKind::Sphere, PrimitiveKind::Capsule, PrimitiveKind::Cylinder}) {
     for (const Side& side : sides) {
       SCOPED_TRACE(std::string(PrimitiveName(kind)) + " from the " + side.what);
-      Renderer& renderer = Fresh();
+      Renderer* renderer = Fresh();
+      ASSERT_NE(renderer, nullptr);
       Mesh(kind, {0, 0, 0}, Material::Emissive(kRed));
       camera_->transform().SetPosition(side.cameraPosition);
       camera_->transform().SetEulerAngles(side.cameraEuler);
       StepFrames(1);
-      ExpectNear(Centre(renderer), Bytes(kRed), 2);
+      ExpectNear(Centre(*renderer), Bytes(kRed), 2);
     }
   }
 }
 
 TEST_F(RendererTest, TheScopeMakesTheTargetFillMoreOfTheScreen) {
-  Renderer& renderer = Fresh();
+  Renderer* made = Fresh();
+  ASSERT_NE(made, nullptr);
+  Renderer& renderer = *made;
   Mesh(PrimitiveKind::Box, {0, 0, 20}, Material::Emissive(kRed), glm::vec3(3));
   auto redColumns = [&] {
     int n = 0;
@@ -269,7 +290,9 @@ class OneRect final : public UiDrawSource {
 };
 
 TEST_F(RendererTest, UiIsDrawnOverTheSceneAtTheScreenSize) {
-  Renderer& renderer = Fresh();
+  Renderer* made = Fresh();
+  ASSERT_NE(made, nullptr);
+  Renderer& renderer = *made;
   Mesh(PrimitiveKind::Box, {0, 0, 5}, Material::Emissive(kRed));
   OneRect ui;
   renderer.SetUiSource(&ui);
