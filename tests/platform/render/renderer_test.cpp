@@ -13,6 +13,10 @@
 #include "platform/runtime/Runtime.h"
 #include "support/RuntimeTest.h"
 
+// The session-bus connection SDL's video opens is never closed by SDL 2.26; it is not ours to
+// free, so the leak checker leaves it out.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace fs {
 namespace {
 
@@ -30,11 +34,11 @@ class RendererTest : public test::RuntimeTest {
   }
   // Holds one display connection across the cases: an X server resets when its last client
   // leaves, and a window asked for during the reset is refused.
+  //
+  // The connection lasts until the process ends, so the libraries SDL loads stay mapped and
+  // what they keep for good can be told apart by name (see the leak suppression below).
   static void SetUpTestSuite() {
     if (HasDisplay()) SDL_InitSubSystem(SDL_INIT_VIDEO);
-  }
-  static void TearDownTestSuite() {
-    if (HasDisplay()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   void SetUp() override {
     if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY: GL rendering is checked under a display server (xvfb-run)";
