@@ -1,6 +1,7 @@
 // Cost of one presented frame at 1280x720: 300 lit primitives under sky and fog, and a
 // full-screen UI of 60 widgets with text. Needs a display (run under `xvfb-run -a`); with
 // Mesa's software renderer the frame should stay within 16.7 ms.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -55,6 +56,13 @@ class WidgetGrid final : public UiDrawSource {
 void BM_RenderFrame(benchmark::State& state) {
   if (!std::getenv("DISPLAY")) {
     state.SkipWithError("no DISPLAY: run under xvfb-run -a");
+    return;
+  }
+  // One display connection for the whole process: an X server resets when its last client
+  // leaves, and refuses the next row's window while it does.
+  static const bool displayHeld = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (!displayHeld) {
+    state.SkipWithError(SDL_GetError());
     return;
   }
   RuntimeOptions options;
