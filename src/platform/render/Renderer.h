@@ -4,9 +4,10 @@
 //
 // Meshes are the primitives of `MeshRenderer`s, lit by the scene's sun (`Light::Sun`) and
 // its `RenderSettings` (hemisphere ambient, fog, sky). Per camera, in increasing depth:
-// clear (sky, colour, depth only or nothing), opaque and emissive meshes front to back,
-// transparent ones back to front, then outlined targets over everything. The UI's draw list
-// comes from the registered `UiDrawSource` and is drawn through Dear ImGui on top.
+// clear (colour, depth only or nothing), opaque and emissive meshes front to back, the sky
+// wherever they left the background, transparent meshes back to front, then outlined targets
+// over everything. The UI's draw list comes from the registered `UiDrawSource` and is drawn
+// through Dear ImGui on top.
 //
 // F12 saves a screenshot to the data directory. The renderer never pumps SDL events; the
 // keyboard state it reads is the one the input facility's pump keeps.
