@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/Report.h"
+#include "core/GameStartup.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
@@ -50,6 +51,7 @@ int App::Run() {
     return 1;
   }
   RegisterScenes(runtime.scenes());
+  ApplyGameStartOptions({options_.mode, options_.level});
 
   const std::string first = options_.scene.empty() ? runtime.scenes().NameAt(0) : options_.scene;
   if (!runtime.scenes().LoadScene(first)) {

@@ -1,25 +1,102 @@
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 #include "app/App.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SoundBank.h"
+#include "platform/input/InputSystem.h"
+#include "platform/navigation/NavMeshSystem.h"
+#include "platform/pathmove/PathMoverSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/UiDrawSource.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/services/ConfigFile.h"
+#include "platform/services/ads/AdNetwork.h"
+#include "platform/services/ads/MainThreadQueue.h"
+#include "platform/services/analytics/AnalyticsService.h"
+#include "platform/services/browser/Browser.h"
+#include "platform/services/browser/RecordingUrlOpener.h"
+#include "platform/services/browser/XdgOpener.h"
+#include "platform/services/device/Device.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/UiSystem.h"
 
 namespace fs {
+namespace {
+
+// Hands the UI tree's draw list to the renderer, which knows nothing of the tree.
+class UiDrawBridge final : public System, public UiDrawSource {
+ public:
+  explicit UiDrawBridge(UiSystem& ui) : ui_(ui) {}
+  const UiDrawList& BuildDrawList(glm::vec2 screenPixels) override { return ui_.BuildDrawList(screenPixels); }
+
+ private:
+  UiSystem& ui_;
+};
+
+// The window and the renderer, with the UI drawn over the scene. Without a display this
+// stops with a one-line reason.
+void InstallRenderer(Runtime& runtime, const AppOptions& options, UiSystem& ui) {
+  WindowOptions window;
+  window.width = options.width;
+  window.height = options.height;
+  window.fullscreen = options.fullscreen;
+  window.vSyncCount = runtime.time().vSyncCount;
+  std::string error;
+  std::unique_ptr<Renderer> made = Renderer::Create(window, error);
+  if (!made) throw std::runtime_error(error);
+  made->SetKeepLastFrame(!options.screenshot.empty());
+  Renderer& renderer = runtime.AddSystem(std::move(made));
+  renderer.AddUiSource(&runtime.AddSystem(std::make_unique<UiDrawBridge>(ui)));
+}
+
+// The stand-ins for the outside services, set up from assets/config/services.json. A bad file
+// stops the program with the file, the JSON path and the fault.
+void InstallServices(Runtime& runtime, const AppOptions& options) {
+  const auto file = std::filesystem::path(FS_ASSET_DIR) / "config" / "services.json";
+  try {
+    const ConfigNode config = ConfigNode::ReadFile(file);
+    AdNetworkSettings ads = ReadAdNetworkSettings(config);
+    // Nobody is there to press a headless or autoplayed ad's close button.
+    if (options.headless || options.autoplay) ads.closeAtEnd = true;
+    runtime.AddSystem(std::make_unique<MainThreadQueue>());
+    runtime.AddSystem(std::make_unique<AdNetwork>(std::move(ads)));
+    Device& device = runtime.AddSystem(std::make_unique<Device>(ReadDeviceSettings(config)));
+    if (auto* input = runtime.GetSystem<InputSystem>()) device.FollowPlatformEvents(*input);
+  } catch (const ConfigError& e) {
+    std::fprintf(stderr, "fieldstrike: %s\n", e.what());
+    std::exit(2);
+  }
+  std::unique_ptr<UrlOpener> opener;
+  if (options.headless) opener = std::make_unique<RecordingUrlOpener>();
+  else opener = std::make_unique<XdgOpener>();
+  runtime.AddSystem(std::make_unique<Browser>(std::move(opener)));
+  runtime.AddSystem(std::make_unique<AnalyticsService>(runtime.options().dataDirectory));
+}
+
+}  // namespace
 
 void InstallFacilities(Runtime& runtime, const AppOptions& options) {
+  // Systems run in the order added within each frame step. Input first: the UI reads this
+  // frame's pointers in the same step. The simulation runs the same with or without a window.
+  runtime.AddSystem(std::make_unique<InputSystem>(!options.headless));
+  UiSystem& ui = runtime.AddSystem(std::make_unique<UiSystem>(glm::vec2(options.width, options.height)));
   // Headless runs have no window, no GL context and no renderer at all.
-  if (!options.headless) {
-    WindowOptions window;
-    window.width = options.width;
-    window.height = options.height;
-    window.fullscreen = options.fullscreen;
-    window.vSyncCount = runtime.time().vSyncCount;
-    std::string error;
-    std::unique_ptr<Renderer> renderer = Renderer::Create(window, error);
-    if (!renderer) throw std::runtime_error(error);
-    renderer->SetKeepLastFrame(!options.screenshot.empty());
-    runtime.AddSystem(std::move(renderer));
-  }
+  if (!options.headless) InstallRenderer(runtime, options, ui);
+  runtime.AddSystem(std::make_unique<PhysicsWorld>());
+  runtime.AddSystem(std::make_unique<NavMeshSystem>());
+  runtime.AddSystem(std::make_unique<PathMoverSystem>());
+  runtime.AddSystem(std::make_unique<AnimationSystem>());
+  runtime.AddSystem(std::make_unique<TweenSystem>());
+  // Sounds are made before the first scene so no shot stalls a frame to synthesise its clip.
+  SoundBank::Preload();
+  runtime.AddSystem(std::make_unique<AudioSystem>(OpenAudioDevice(options.headless)));
+  InstallServices(runtime, options);
 }
 
 }  // namespace fs

@@ -17,6 +17,8 @@ RuntimeTest::RuntimeTest() : runtime_(std::make_unique<Runtime>(OptionsFor(dir_.
 
 RuntimeTest::~RuntimeTest() = default;
 
+void RuntimeTest::TearDown() { runtime_.reset(); }
+
 void RuntimeTest::Step(double seconds) {
   StepFrames(static_cast<int>(std::llround(seconds / kFrame)));
 }

@@ -16,6 +16,9 @@ class RuntimeTest : public ::testing::Test {
 
   RuntimeTest();
   ~RuntimeTest() override;
+  /// Ends the runtime while the test's own members still exist: teardown callbacks
+  /// (OnDisable, OnDestroy) may still write to them.
+  void TearDown() override;
 
   Runtime& runtime() { return *runtime_; }
   const std::filesystem::path& dataDirectory() const { return dir_.path(); }

@@ -60,7 +60,6 @@ class Behaviour : public Component {
   friend class SceneObject;
   bool enabled_ = true;
   bool awoken_ = false;
-  bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
   size_t slot_ = 0;  // index in the runtime's behaviour list

@@ -6,14 +6,15 @@
 // its `RenderSettings` (hemisphere ambient, fog, sky). Per camera, in increasing depth:
 // clear (colour, depth only or nothing), opaque and emissive meshes front to back, the sky
 // wherever they left the background, transparent meshes back to front, then outlined targets
-// over everything. The UI's draw list comes from the registered `UiDrawSource` and is drawn
-// through Dear ImGui on top.
+// over everything. The UI's draw lists come from the registered `UiDrawSource`s and are
+// drawn through Dear ImGui on top.
 //
 // F12 saves a screenshot to the data directory. The renderer never pumps SDL events; the
 // keyboard state it reads is the one the input facility's pump keeps.
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -37,13 +38,11 @@ class Renderer final : public System {
   /// The framebuffer's size in pixels.
   glm::ivec2 screenSize() const { return window_->drawableSize(); }
 
-  /// The source of the UI's draw list; nullptr draws no UI. The source must stay alive while
-  /// registered.
-  void SetUiSource(UiDrawSource* source) { uiSource_ = source; }
-  /// Unregisters `source` if it is the one registered.
-  void ClearUiSource(const UiDrawSource* source) {
-    if (uiSource_ == source) uiSource_ = nullptr;
-  }
+  /// Adds a source of UI draw lists; the sources draw in the order added, later ones over
+  /// earlier ones. A source must stay alive while registered; adding one twice adds nothing.
+  void AddUiSource(UiDrawSource* source);
+  /// Unregisters `source`; nothing happens when it is not registered.
+  void RemoveUiSource(const UiDrawSource* source);
 
   /// Keeps a copy of every presented frame (a read-back each frame) so `lastFrame` and
   /// `WriteScreenshot` have it.
@@ -66,7 +65,7 @@ class Renderer final : public System {
 
   std::unique_ptr<Window> window_;
   std::unique_ptr<Gpu> gpu_;
-  UiDrawSource* uiSource_ = nullptr;
+  std::vector<UiDrawSource*> uiSources_;
   bool keepLastFrame_ = false;
   bool f12WasDown_ = false;
   Image lastFrame_;

@@ -24,6 +24,8 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, std::string name, Routin
   task->leaf = task->root.handle_;
   RoutineTask& t = *task;
   byId_[t.id] = &t;
+  t.ownerKey = OwnerKey(owner);
+  byOwner_[t.ownerKey].push_back(&t);
   tasks_.push_back(std::move(task));
   const RoutineHandle handle{t.id};
   // A routine runs at once up to its first wait.
@@ -44,6 +46,10 @@ void RoutineScheduler::End(RoutineTask& task) {
     return;
   }
   byId_.erase(task.id);
+  if (auto it = byOwner_.find(task.ownerKey); it != byOwner_.end()) {
+    std::erase(it->second, &task);
+    if (it->second.empty()) byOwner_.erase(it);
+  }
   task.done = true;
   task.root = Routine();  // frees the frames of the whole nested chain
   compactTasks_ = true;
@@ -54,16 +60,24 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
   if (it != byId_.end()) End(*it->second);
 }
 
+uint64_t RoutineScheduler::OwnerKey(const Behaviour& owner) {
+  return (uint64_t(owner.handle().generation) << 32) | owner.handle().index;
+}
+
 void RoutineScheduler::StopNamed(const Behaviour& owner, std::string_view name) {
-  for (auto& t : tasks_) {
-    if (!t->done && t->name == name && t->owner.get() == &owner) End(*t);
+  auto it = byOwner_.find(OwnerKey(owner));
+  if (it == byOwner_.end()) return;
+  const auto tasks = it->second;  // End() edits the list
+  for (RoutineTask* t : tasks) {
+    if (!t->done && t->name == name) End(*t);
   }
 }
 
 void RoutineScheduler::StopAll(const Behaviour& owner) {
-  for (auto& t : tasks_) {
-    if (!t->done && t->owner.handle() == owner.handle()) End(*t);
-  }
+  auto it = byOwner_.find(OwnerKey(owner));
+  if (it == byOwner_.end()) return;
+  const auto tasks = it->second;
+  for (RoutineTask* t : tasks) End(*t);
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
@@ -72,9 +86,10 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 }
 
 bool RoutineScheduler::IsNamedRunning(const Behaviour& owner, std::string_view name) const {
-  return std::any_of(tasks_.begin(), tasks_.end(), [&](const auto& t) {
-    return !t->done && !t->stopRequested && t->name == name && t->owner.get() == &owner;
-  });
+  auto it = byOwner_.find(OwnerKey(owner));
+  if (it == byOwner_.end()) return false;
+  return std::any_of(it->second.begin(), it->second.end(),
+                     [&](const RoutineTask* t) { return !t->done && !t->stopRequested && t->name == name; });
 }
 
 bool RoutineScheduler::WaitIsOver(const RoutineTask& task) const {

@@ -16,6 +16,7 @@ class Behaviour;
 struct RoutineTask {
   uint64_t id = 0;
   Ref<Behaviour> owner;
+  uint64_t ownerKey = 0;  // the owner's handle, kept for bookkeeping after it is gone
   std::string name;
   Routine root;
   std::coroutine_handle<> leaf;  // the innermost routine, the one to resume
@@ -73,6 +74,9 @@ class RoutineScheduler {
   uint64_t nextId_ = 0;
   std::vector<std::unique_ptr<RoutineTask>> tasks_;
   std::unordered_map<uint64_t, RoutineTask*> byId_;
+  // Live tasks by owner, so stopping one behaviour's routines does not scan them all.
+  std::unordered_map<uint64_t, std::vector<RoutineTask*>> byOwner_;
+  static uint64_t OwnerKey(const Behaviour& owner);
   std::vector<DelayedCall> calls_;
   bool compactTasks_ = false;
 };

@@ -114,7 +114,7 @@ void Runtime::CollectTree(SceneObject& root, std::vector<SceneObject*>& out) {
 
 void Runtime::RegisterBehaviour(Behaviour& b) {
   b.slot_ = behaviours_.size();
-  behaviours_.push_back(&b);
+  behaviours_.push_back({&b, false, false});
   pendingWake_.push_back(Ref<Behaviour>(b));
 }
 
@@ -159,12 +159,14 @@ void Runtime::WakePending() {
 void Runtime::RunEnable(Behaviour& b) {
   if (b.enabledCalled_) return;
   b.enabledCalled_ = true;
+  behaviours_[b.slot_].running = true;
   b.OnEnable();
 }
 
 void Runtime::RunDisable(Behaviour& b) {
   if (!b.enabledCalled_) return;
   b.enabledCalled_ = false;
+  behaviours_[b.slot_].running = false;
   b.OnDisable();
 }
 
@@ -174,7 +176,8 @@ void Runtime::TearDown(Behaviour& b) {
   if (b.awoken_) b.OnDestroy();
   routines_->StopAll(b);
   routines_->CancelAll(b);
-  behaviours_[b.slot_] = nullptr;
+  behaviours_[b.slot_] = {nullptr, false, false};
+  compactBehaviours_ = true;
 }
 
 void Runtime::FlushDestroys() {
@@ -234,25 +237,26 @@ void Runtime::DestroyScene(Scene& scene) {
 
 // ---- the frame -----------------------------------------------------------------------------
 
-template <class F>
-void Runtime::ForEachBehaviour(F&& f) {
-  // Behaviours added during the pass are not visited by it.
+template <class Filter, class F>
+void Runtime::ForEachBehaviour(Filter&& filter, F&& f) {
+  // Behaviours added during the pass are not visited by it. Index access: the list may grow.
   const size_t count = behaviours_.size();
   for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && b->isActiveAndEnabled()) {
-      f(*b);
-      if (!pendingWake_.empty()) WakePending();
-    }
+    if (!filter(behaviours_[i])) continue;
+    f(*behaviours_[i].behaviour);
+    if (!pendingWake_.empty()) WakePending();
   }
 }
+
+namespace {
+bool Started(const auto& slot) { return slot.running && slot.started; }
+bool NotStarted(const auto& slot) { return slot.running && !slot.started; }
+}  // namespace
 
 void Runtime::RunFixedStep() {
   time_.inFixedStep = true;
   time_.fixedTime += TimeState::kFixedDelta;
-  ForEachBehaviour([](Behaviour& b) {
-    if (b.started_) b.FixedUpdate();
-  });
+  ForEachBehaviour(Started<BehaviourSlot>, [](Behaviour& b) { b.FixedUpdate(); });
   for (auto& s : systems_) s->FixedStep(static_cast<float>(TimeState::kFixedDelta));
   time_.inFixedStep = false;
 }
@@ -267,15 +271,11 @@ void Runtime::Frame(double realDeltaSeconds) {
   for (int i = 0; i < fixedSteps; ++i) RunFixedStep();
   // 3. Start, then Update
   for (auto& s : systems_) s->PreUpdate(time_.deltaTime);
-  ForEachBehaviour([](Behaviour& b) {
-    if (!b.started_) {
-      b.started_ = true;
-      b.Start();
-    }
+  ForEachBehaviour(NotStarted<BehaviourSlot>, [this](Behaviour& b) {
+    behaviours_[b.slot_].started = true;
+    b.Start();
   });
-  ForEachBehaviour([](Behaviour& b) {
-    if (b.started_) b.Update();
-  });
+  ForEachBehaviour(Started<BehaviourSlot>, [](Behaviour& b) { b.Update(); });
   // 4. delayed calls and routines
   routines_->RunDueCalls();
   routines_->ResumeDue();
@@ -289,9 +289,7 @@ void Runtime::Frame(double realDeltaSeconds) {
   std::erase_if(timedDestroys_, [](const TimedDestroy& d) { return !d.object; });
   // 5. animation, then LateUpdate
   for (auto& s : systems_) s->Animate(time_.deltaTime);
-  ForEachBehaviour([](Behaviour& b) {
-    if (b.started_) b.LateUpdate();
-  });
+  ForEachBehaviour(Started<BehaviourSlot>, [](Behaviour& b) { b.LateUpdate(); });
   // 6. render
   for (auto& s : systems_) s->Render();
   // 7. end of frame
@@ -299,9 +297,10 @@ void Runtime::Frame(double realDeltaSeconds) {
   scenes_->EndOfFrame();
   FlushDestroys();
   // Drop the slots of destroyed behaviours now that no pass is iterating.
-  if (std::find(behaviours_.begin(), behaviours_.end(), nullptr) != behaviours_.end()) {
-    std::erase(behaviours_, nullptr);
-    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = i;
+  if (compactBehaviours_) {
+    compactBehaviours_ = false;
+    std::erase_if(behaviours_, [](const BehaviourSlot& s) { return !s.behaviour; });
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i].behaviour->slot_ = i;
   }
 }
 
@@ -317,16 +316,20 @@ void Destroy(SceneObject& object, float delaySeconds) { Runtime::Get().Destroy(o
 void Destroy(Component& component) { Runtime::Get().Destroy(component); }
 void KeepAcrossScenes(SceneObject& object) { Runtime::Get().KeepAcrossScenes(object); }
 
+bool IsFindable(const SceneObject& o, bool includeInactive) {
+  return !o.isDestroying() && o.scene().isLoaded() && (includeInactive || o.activeInHierarchy());
+}
+
 SceneObject* FindObject(std::string_view name) {
   for (const auto& o : Runtime::Get().objects()) {
-    if (!o->isDestroying() && o->activeInHierarchy() && o->name() == name) return o.get();
+    if (IsFindable(*o, false) && o->name() == name) return o.get();
   }
   return nullptr;
 }
 
 SceneObject* FindWithTag(std::string_view tag) {
   for (const auto& o : Runtime::Get().objects()) {
-    if (!o->isDestroying() && o->activeInHierarchy() && o->tag() == tag) return o.get();
+    if (IsFindable(*o, false) && o->tag() == tag) return o.get();
   }
   return nullptr;
 }
@@ -334,7 +337,7 @@ SceneObject* FindWithTag(std::string_view tag) {
 std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) {
   std::vector<SceneObject*> out;
   for (const auto& o : Runtime::Get().objects()) {
-    if (!o->isDestroying() && o->activeInHierarchy() && o->tag() == tag) out.push_back(o.get());
+    if (IsFindable(*o, false) && o->tag() == tag) out.push_back(o.get());
   }
   return out;
 }

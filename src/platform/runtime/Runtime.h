@@ -116,8 +116,8 @@ class Runtime {
   void CollectTree(SceneObject& root, std::vector<SceneObject*>& out);
   void RunFixedStep();
   bool Awakeable(const Behaviour& b) const;
-  template <class F>
-  void ForEachBehaviour(F&& f);
+  template <class Filter, class F>
+  void ForEachBehaviour(Filter&& filter, F&& f);
 
   RuntimeOptions options_;
   bool quitRequested_ = false;
@@ -129,7 +129,15 @@ class Runtime {
   std::unordered_map<std::type_index, System*> systemsByType_;
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
-  std::vector<Behaviour*> behaviours_;  // creation order; null where destroyed
+  // Behaviours in creation order, with the two flags every pass tests kept beside the pointer
+  // so a pass reads one contiguous array instead of chasing each behaviour and its object.
+  struct BehaviourSlot {
+    Behaviour* behaviour;  // null once destroyed, until the end of the frame
+    bool running;          // OnEnable ran and OnDisable has not (active, enabled and awake)
+    bool started;
+  };
+  std::vector<BehaviourSlot> behaviours_;
+  bool compactBehaviours_ = false;
   std::vector<Ref<Behaviour>> pendingWake_;
   bool waking_ = false;
   struct TimedDestroy {
@@ -157,10 +165,14 @@ SceneObject* FindObject(std::string_view name);
 SceneObject* FindWithTag(std::string_view tag);
 std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag);
 
+/// True for an object that lookups may return: not being destroyed, in a scene that is live
+/// (not one still building or staged by a background load), and active unless asked otherwise.
+bool IsFindable(const SceneObject& object, bool includeInactive);
+
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
   for (const auto& o : Runtime::Get().objects()) {
-    if (o->isDestroying() || (!includeInactive && !o->activeInHierarchy())) continue;
+    if (!IsFindable(*o, includeInactive)) continue;
     if (auto* t = o->GetComponent<T>()) return t;
   }
   return nullptr;
@@ -169,7 +181,7 @@ template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> out;
   for (const auto& o : Runtime::Get().objects()) {
-    if (o->isDestroying() || (!includeInactive && !o->activeInHierarchy())) continue;
+    if (!IsFindable(*o, includeInactive)) continue;
     for (auto* t : o->GetComponents<T>()) out.push_back(t);
   }
   return out;

@@ -1,0 +1,163 @@
+#include "platform/audio/Mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fs {
+namespace {
+
+constexpr float kSoftClipKnee = 0.8f;
+
+float SoftClip(float x) {
+  const float a = std::fabs(x);
+  if (a <= kSoftClipKnee) return x;
+  // tanh has slope 1 at 0, so the curve leaves the straight part without a kink.
+  const float bent =
+      kSoftClipKnee + (1 - kSoftClipKnee) * std::tanh((a - kSoftClipKnee) / (1 - kSoftClipKnee));
+  return std::copysign(bent, x);
+}
+
+VoiceParams Clamped(VoiceParams p) {
+  p.gainLeft = std::max(0.0f, p.gainLeft);
+  p.gainRight = std::max(0.0f, p.gainRight);
+  p.pitch = std::clamp(p.pitch, 0.0f, 3.0f);
+  return p;
+}
+
+}  // namespace
+
+VoiceId Mixer::Start(const AudioClip& clip, const VoiceParams& params) {
+  if (!clip || clip.sampleCount() == 0) return {};
+  auto slot = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.inUse; });
+  if (slot == voices_.end()) {
+    if (voices_.size() >= kMaxVoices) return {};
+    slot = voices_.insert(voices_.end(), Voice{});
+  }
+  Voice& v = *slot;
+  v.clip = clip;
+  v.position = 0;
+  v.params = Clamped(params);
+  // A new voice starts at its gains: there is nothing to glide from.
+  v.gainLeft = v.params.gainLeft;
+  v.gainRight = v.params.gainRight;
+  v.inUse = true;
+  v.fadeLeft = 0;
+  ++v.generation;
+  return {static_cast<uint32_t>(slot - voices_.begin()), v.generation};
+}
+
+Mixer::Voice* Mixer::Live(VoiceId id) {
+  if (!id || id.slot >= voices_.size()) return nullptr;
+  Voice& v = voices_[id.slot];
+  return v.inUse && v.fadeLeft == 0 && v.generation == id.generation ? &v : nullptr;
+}
+
+const Mixer::Voice* Mixer::Live(VoiceId id) const { return const_cast<Mixer*>(this)->Live(id); }
+
+void Mixer::Set(VoiceId id, const VoiceParams& params) {
+  if (Voice* v = Live(id)) v->params = Clamped(params);
+}
+
+void Mixer::Stop(VoiceId id) {
+  Voice* v = Live(id);
+  if (!v) return;
+  // Bumping the generation makes the id stale at once; the slot is only reused after the fade.
+  ++v->generation;
+  if (v->params.paused) {
+    Free(*v);
+  } else {
+    v->fadeLeft = kFadeFrames;
+  }
+}
+
+bool Mixer::IsActive(VoiceId id) const { return Live(id) != nullptr; }
+
+double Mixer::Position(VoiceId id) const {
+  const Voice* v = Live(id);
+  return v ? v->position / AudioClip::kSampleRate : 0.0;
+}
+
+int Mixer::voiceCount() const {
+  return static_cast<int>(
+      std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.inUse; }));
+}
+
+void Mixer::SetMasterVolume(float volume) { masterTarget_ = std::max(0.0f, volume); }
+
+void Mixer::Free(Voice& voice) {
+  voice.inUse = false;
+  voice.fadeLeft = 0;
+  voice.clip = {};
+  ++voice.generation;
+}
+
+bool Mixer::Render(Voice& voice, float* out, int count, float stepLeft, float stepRight) {
+  const std::span<const float> s = voice.clip.samples();
+  const size_t n = s.size();
+  const double step = voice.params.pitch;
+  const bool loop = voice.params.loop;
+  double pos = voice.position;
+  float left = voice.gainLeft;
+  float right = voice.gainRight;
+  bool alive = true;
+  for (int i = 0; i < count; ++i) {
+    const auto i0 = static_cast<size_t>(pos);
+    const auto frac = static_cast<float>(pos - static_cast<double>(i0));
+    const float a = s[i0];
+    const float b = i0 + 1 < n ? s[i0 + 1] : (loop ? s[0] : 0.0f);
+    const float x = a + (b - a) * frac;
+    out[2 * i] += x * left;
+    out[2 * i + 1] += x * right;
+    left += stepLeft;
+    right += stepRight;
+    pos += step;
+    if (pos >= static_cast<double>(n)) {
+      if (!loop) {
+        alive = false;
+        break;
+      }
+      pos = std::fmod(pos, static_cast<double>(n));
+    }
+  }
+  voice.position = pos;
+  voice.gainLeft = std::max(0.0f, left);
+  voice.gainRight = std::max(0.0f, right);
+  return alive;
+}
+
+void Mixer::Mix(std::span<float> out) {
+  std::fill(out.begin(), out.end(), 0.0f);
+  const int frames = static_cast<int>(out.size() / kChannels);
+  if (frames == 0) return;
+
+  // 1. Sum the voices, each gliding to its gains over the block (or fading out when stopped).
+  for (Voice& v : voices_) {
+    if (!v.inUse || v.params.paused) continue;
+    if (v.fadeLeft > 0) {
+      const int count = std::min(frames, v.fadeLeft);
+      const float fade = static_cast<float>(v.fadeLeft);
+      const bool alive = Render(v, out.data(), count, -v.gainLeft / fade, -v.gainRight / fade);
+      v.fadeLeft -= count;
+      if (!alive || v.fadeLeft == 0) Free(v);
+      continue;
+    }
+    const float perFrame = 1.0f / static_cast<float>(frames);
+    const float stepLeft = (v.params.gainLeft - v.gainLeft) * perFrame;
+    const float stepRight = (v.params.gainRight - v.gainRight) * perFrame;
+    const bool alive = Render(v, out.data(), frames, stepLeft, stepRight);
+    v.gainLeft = v.params.gainLeft;
+    v.gainRight = v.params.gainRight;
+    if (!alive) Free(v);
+  }
+
+  // 2. Master volume, gliding like the voices, then the soft clip.
+  const float masterStep = (masterTarget_ - master_) / static_cast<float>(frames);
+  for (int i = 0; i < frames; ++i) {
+    const float g = master_ + masterStep * static_cast<float>(i + 1);
+    out[2 * i] = SoftClip(out[2 * i] * g);
+    out[2 * i + 1] = SoftClip(out[2 * i + 1] * g);
+  }
+  master_ = masterTarget_;
+}
+
+}  // namespace fs
