@@ -98,7 +98,7 @@ struct Renderer::Gpu {
   void BeginFrame(glm::ivec2 size, const RenderSettings& settings, const Light* sun);
   void DrawCamera(const Camera& camera, glm::ivec2 size, FrameStats& stats);
   int DrawUiFrame(const std::vector<UiDrawSource*>& sources);
-  void ReadBack(glm::ivec2 size, Image& image);
+  void ReadBack(glm::ivec2 size, RgbaImage& image);
 
  private:
   void DrawSky(const glm::mat4& view, const glm::mat4& projection);
@@ -375,7 +375,7 @@ int Renderer::Gpu::DrawUiFrame(const std::vector<UiDrawSource*>& sources) {
   return commands;
 }
 
-void Renderer::Gpu::ReadBack(glm::ivec2 size, Image& image) {
+void Renderer::Gpu::ReadBack(glm::ivec2 size, RgbaImage& image) {
   const size_t row = static_cast<size_t>(size.x) * 4;
   readback_.resize(row * size.y);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -48,7 +48,7 @@ class Renderer final : public System {
   /// `WriteScreenshot` have it.
   void SetKeepLastFrame(bool keep) { keepLastFrame_ = keep; }
   /// The last frame kept; empty before the first one.
-  const Image& lastFrame() const { return lastFrame_; }
+  const RgbaImage& lastFrame() const { return lastFrame_; }
   /// Writes the last kept frame as PNG; false with one line in `error` on failure.
   bool WriteScreenshot(const std::filesystem::path& file, std::string& error) const;
 
@@ -68,7 +68,7 @@ class Renderer final : public System {
   std::vector<UiDrawSource*> uiSources_;
   bool keepLastFrame_ = false;
   bool f12WasDown_ = false;
-  Image lastFrame_;
+  RgbaImage lastFrame_;
   FrameStats stats_;
 };
 

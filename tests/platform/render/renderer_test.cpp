@@ -85,7 +85,7 @@ class RendererTest : public test::RuntimeTest {
   }
 
   Rgb Pixel(const Renderer& renderer, int x, int y) const {
-    const Image& image = renderer.lastFrame();
+    const RgbaImage& image = renderer.lastFrame();
     const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
     return {p[0], p[1], p[2]};
   }
