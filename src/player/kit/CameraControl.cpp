@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/object/SceneObject.h"
+#include "platform/render/Camera.h"
 #include "platform/time/Time.h"
 #include "player/SmoothMouseLook.h"
 #include "player/kit/FPSPlayer.h"
@@ -47,6 +48,7 @@ void CameraControl::LateUpdate() {
   const bool zoomed = body_ && body_->zoomed;
   const float wanted = zoomed ? zoomFov : defaultFov;
   fieldOfView += (wanted - fieldOfView) * std::min(1.0f, Time::UnscaledDeltaTime() * zoomSpeed);
+  if (auto* lens = GetComponent<Camera>()) lens->fieldOfView = fieldOfView;
 }
 
 }  // namespace fs
