@@ -123,7 +123,7 @@ ShapedText TextShaper::Layout(std::string_view text, int pixelSize, const TextSt
   for (ShapedGlyph& g : out.glyphs) {
     const float slack = boxWidth - lineWidths[g.line];
     const float shift = style.align == TextAlign::Left     ? 0
-                        : style.align == TextAlign::Center ? std::floor(slack / 2)
+                        : style.align == TextAlign::Center ? slack / 2
                                                            : slack;
     g.origin.x += shift;
     g.origin.y += out.ascent + out.lineHeight * static_cast<float>(g.line);

@@ -54,7 +54,9 @@ struct ShapedGlyph {
   uint32_t glyph;      // glyph id in its font; 0 is the font's .notdef (no glyph for it)
   int font;            // index in the font set
   uint32_t cluster;    // byte offset in the text of the first character it draws
-  glm::vec2 origin;    // pen position on the baseline, pixels, from the box's top-left
+  glm::vec2 origin;    // where the glyph is drawn: its pen position on the baseline plus the
+                       // shaper's offset (marks sit above or beside their base), pixels,
+                       // from the box's top-left
   float advance;       // pixels
   int line;
   bool rightToLeft;    // part of a right-to-left run
