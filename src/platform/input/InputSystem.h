@@ -1,0 +1,164 @@
+#pragma once
+// The input facility: the state of keyboard, mouse, game pads and touches, the map of named
+// inputs, and the touch layer through which on-screen controls and scripted input report.
+//
+// Frame step 1 (`PollInput`): last frame's edges are aged, then, when the system owns the
+// devices, SDL's events are pumped (a quit request ends the main loop), then scripted input is
+// applied, then the digital axes are smoothed. Systems polled after this one in the same step
+// (the UI, with its on-screen controls) may still write to the touch layer; readers see it all
+// from Update on. Headless the system never touches SDL: only scripted input arrives.
+//
+// Game code reads this through the `Input` facade (Input.h).
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/event/Event.h"
+#include "platform/input/InputMap.h"
+#include "platform/input/KeyCode.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/input/Touch.h"
+#include "platform/runtime/System.h"
+
+union SDL_Event;
+
+namespace fs {
+
+class Object;
+class SdlInput;
+
+/// Which sources a named axis is read from: everything, the devices alone (keyboard, mouse,
+/// game pads), or the touch layer alone (on-screen joystick and look pad, scripted axes).
+enum class InputLayer { All, Devices, Touch };
+
+class InputSystem final : public System {
+ public:
+  /// With `useDevices` the system opens SDL's event and game-controller subsystems and pumps
+  /// SDL's event queue every frame (there must be no other pump); without, input is scripted.
+  explicit InputSystem(bool useDevices, InputMap map = InputMap::Default());
+  ~InputSystem() override;
+
+  void PollInput() override;
+
+  const InputMap& map() const { return map_; }
+  /// Adds a named input to the map (or rebinds one).
+  void AddInput(NamedInput input);
+  ScriptedInput& scripted() { return scripted_; }
+  bool usesDevices() const { return sdl_ != nullptr; }
+  /// Every SDL event pumped, in order, for the other facilities that need them (the window,
+  /// the UI renderer).
+  Event<const SDL_Event&> onPlatformEvent;
+
+  // ---- reading -------------------------------------------------------------------------
+  /// Smoothed value of a named input, -1..1 for buttons and sticks (mouse motion is not
+  /// clamped). An unknown name reads 0 and is logged once.
+  float GetAxis(std::string_view name, InputLayer layer = InputLayer::All) const;
+  /// The same without smoothing: digital bindings give -1, 0 or +1.
+  float GetAxisRaw(std::string_view name, InputLayer layer = InputLayer::All) const;
+  bool GetButton(std::string_view name) const;
+  /// True on the one frame the named input became held (also for a press and release that
+  /// both fell within one frame).
+  bool GetButtonDown(std::string_view name) const;
+  bool GetButtonUp(std::string_view name) const;
+  bool HasInput(std::string_view name) const { return map_.Find(name) >= 0; }
+
+  bool GetKey(KeyCode key) const { return KeyState(key).held; }
+  bool GetKeyDown(KeyCode key) const { return KeyState(key).down; }
+  bool GetKeyUp(KeyCode key) const { return KeyState(key).up; }
+  bool GetMouseButton(int button) const { return MouseState(button).held; }
+  bool GetMouseButtonDown(int button) const { return MouseState(button).down; }
+  bool GetMouseButtonUp(int button) const { return MouseState(button).up; }
+  /// Window pixels, origin top left, y down.
+  glm::vec2 mousePosition() const { return mousePosition_; }
+  /// Motion of this frame in pixels (y down, as the position).
+  glm::vec2 mouseDelta() const { return mouseDelta_; }
+  /// Wheel steps of this frame, positive away from the user.
+  float mouseScrollDelta() const { return wheel_; }
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  /// The touch at `index` (0 .. touchCount-1); a default Touch when out of range.
+  Touch GetTouch(int index) const;
+  float padAxis(PadAxis axis) const { return padAxes_[static_cast<size_t>(axis)]; }
+
+  // ---- device events: SDL and the scripted source feed these ----------------------------
+  enum class TouchEvent { Down, Move, Up, Cancel };
+  void OnKey(KeyCode key, bool down);
+  void OnMouseButton(int button, bool down);
+  void OnMouseMotion(glm::vec2 position, glm::vec2 delta);
+  void OnWheel(float steps);
+  void OnPadButton(PadButton button, bool down);
+  void OnPadAxis(PadAxis axis, float value);
+  void OnTouch(int fingerId, glm::vec2 position, TouchEvent event);
+  /// Lets go of every key, mouse button and touch (the window lost focus).
+  void ReleaseAll();
+
+  // ---- the touch layer: on-screen controls and scripted named input ---------------------
+  /// A value a source holds on a named axis until it sets another (0 lets go).
+  void SetTouchAxis(uint64_t source, std::string_view name, float value);
+  /// Adds to a named axis for this frame only (look-pad motion).
+  void AddTouchAxisForFrame(std::string_view name, float value);
+  /// A source holding or letting go of a named button.
+  void SetTouchButton(uint64_t source, std::string_view name, bool held);
+  /// The source key of a component or object that writes to the touch layer.
+  static uint64_t SourceKey(const Object& source);
+  static constexpr uint64_t kScriptedSource = 0;
+
+ private:
+  struct ButtonState {
+    bool held = false;
+    bool down = false;  // became held this frame
+    bool up = false;    // was let go this frame
+    void Set(bool h);
+  };
+  struct NamedState {
+    float smoothed = 0;  // digital bindings after gravity and sensitivity
+    bool prevHeld = false;
+    float frameAxis = 0;
+    std::vector<std::pair<uint64_t, float>> touchAxes;
+    std::vector<uint64_t> touchHeld;
+    bool touchDown = false;  // the touch layer began holding it this frame
+    bool touchUp = false;    // ... or stopped
+  };
+  struct TouchRecord {
+    Touch touch;
+    bool endPending = false;  // lifted on the frame it began: ends on the next
+    TouchPhase pendingPhase = TouchPhase::Ended;
+  };
+
+  const ButtonState& KeyState(KeyCode key) const { return keys_[static_cast<size_t>(key)]; }
+  const ButtonState& MouseState(int button) const;
+  const ButtonState& PadState(int button) const { return padButtons_[static_cast<size_t>(button)]; }
+  int Lookup(std::string_view name) const;
+  void AgeFrame();
+  void SmoothAxes(float dt);
+  bool BindingHeld(const InputBinding& b) const;
+  bool BindingEdge(const InputBinding& b, bool down) const;
+  float DigitalTarget(const NamedInput& n) const;
+  float AnalogValue(const NamedInput& n) const;
+  float TouchValue(const NamedState& s) const;
+  bool Held(int index) const;
+  /// Whether a bound control or the touch layer went down (or up) this frame.
+  bool AnyEdge(int index, bool down) const;
+
+  InputMap map_;
+  std::vector<NamedState> states_;
+  ScriptedInput scripted_;
+  std::unique_ptr<SdlInput> sdl_;
+
+  std::array<ButtonState, static_cast<size_t>(KeyCode::Count)> keys_{};
+  std::array<ButtonState, kMouseButtonCount> mouseButtons_{};
+  std::array<ButtonState, static_cast<size_t>(PadButton::Count)> padButtons_{};
+  std::array<float, static_cast<size_t>(PadAxis::Count)> padAxes_{};
+  glm::vec2 mousePosition_{0};
+  glm::vec2 mouseDelta_{0};
+  float wheel_ = 0;
+  std::vector<TouchRecord> touches_;
+  mutable std::unordered_set<std::string> reportedUnknown_;
+};
+
+}  // namespace fs

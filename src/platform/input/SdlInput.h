@@ -1,0 +1,55 @@
+#pragma once
+// The SDL side of the input facility: pumps SDL's event queue and turns keyboard, mouse,
+// finger and game-controller events into the input system's device events. Controllers are
+// opened when plugged in and closed when pulled out (releasing what they held); several pads
+// read as one. Only the input system makes one, and only when it owns the devices.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "platform/input/KeyCode.h"
+
+struct _SDL_GameController;
+
+namespace fs {
+
+class InputSystem;
+
+class SdlInput {
+ public:
+  SdlInput();
+  ~SdlInput();
+  SdlInput(const SdlInput&) = delete;
+  SdlInput& operator=(const SdlInput&) = delete;
+
+  void Pump(InputSystem& input);
+
+ private:
+  struct Pad {
+    _SDL_GameController* controller = nullptr;
+    std::array<bool, static_cast<size_t>(PadButton::Count)> buttons{};
+    std::array<float, static_cast<size_t>(PadAxis::Count)> axes{};
+  };
+  void OpenPad(int deviceIndex);
+  void ClosePad(int32_t instanceId, InputSystem& input);
+  void PublishButton(PadButton button, InputSystem& input) const;
+  void PublishAxis(PadAxis axis, InputSystem& input) const;
+  /// Our id of an SDL finger; a new id when `touching` down, else -1 for one not known.
+  int FingerIdFor(int64_t sdlFinger, bool touching);
+  void FreeFinishedFingers(const InputSystem& input);
+
+  // Our finger ids are indices here. A lifted finger's id stays taken until the input system
+  // no longer reports its touch, so a new finger never inherits a touch that is still ending.
+  enum class Finger : uint8_t { Free, Down, Lifted };
+  struct FingerSlot {
+    int64_t sdlId = 0;
+    Finger state = Finger::Free;
+  };
+
+  std::map<int32_t, Pad> pads_;  // by joystick instance id
+  std::vector<FingerSlot> fingers_;
+};
+
+}  // namespace fs

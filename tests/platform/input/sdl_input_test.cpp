@@ -1,0 +1,89 @@
+// The device path: SDL events, as the event pump delivers them, reach the input map. No window
+// is opened; events are pushed into SDL's own queue.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/input/Input.h"
+#include "support/RuntimeTest.h"
+
+namespace fs::test {
+namespace {
+
+class SdlInputTest : public RuntimeTest {
+ protected:
+  SdlInputTest() : input(runtime().AddSystem(std::make_unique<InputSystem>(true))) {}
+
+  static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+  static SDL_Event Key(SDL_Scancode code, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.scancode = code;
+    return e;
+  }
+
+  InputSystem& input;
+};
+
+TEST_F(SdlInputTest, KeysMouseAndWheelReachTheirNamesAndQuitEndsTheRun) {
+  struct Row {
+    SDL_Scancode code;
+    KeyCode key;
+    const char* name;
+  };
+  const Row rows[] = {
+      {SDL_SCANCODE_W, KeyCode::W, "Forward"},       {SDL_SCANCODE_LEFT, KeyCode::LeftArrow, "Left"},
+      {SDL_SCANCODE_1, KeyCode::Alpha1, "Select Weapon 1"}, {SDL_SCANCODE_0, KeyCode::Alpha0, "Select Weapon 0"},
+      {SDL_SCANCODE_SPACE, KeyCode::Space, "Jump"},  {SDL_SCANCODE_ESCAPE, KeyCode::Escape, "Cancel"},
+      {SDL_SCANCODE_AC_BACK, KeyCode::Escape, "Cancel"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Push(Key(r.code, true));
+    StepFrames(1);
+    EXPECT_TRUE(Input::GetKeyDown(r.key));
+    EXPECT_TRUE(Input::GetButtonDown(r.name));
+    SDL_Event repeat = Key(r.code, true);
+    repeat.key.repeat = 1;  // auto-repeat is not a new press
+    Push(repeat);
+    StepFrames(1);
+    EXPECT_FALSE(Input::GetButtonDown(r.name));
+    Push(Key(r.code, false));
+    StepFrames(1);
+    EXPECT_TRUE(Input::GetButtonUp(r.name));
+  }
+
+  SDL_Event button{};
+  button.type = SDL_MOUSEBUTTONDOWN;
+  button.button.button = SDL_BUTTON_RIGHT;
+  Push(button);
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.preciseY = -1;
+  Push(wheel);
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = 200;
+  motion.motion.y = 100;
+  motion.motion.xrel = 10;
+  motion.motion.yrel = -20;
+  Push(motion);
+  StepFrames(1);
+  EXPECT_TRUE(Input::GetButton("Zoom"));
+  EXPECT_TRUE(Input::GetButtonDown("Select Previous Weapon"));
+  EXPECT_EQ(Input::mousePosition(), glm::vec2(200, 100));
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Mouse X"), 1);
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Mouse Y"), 2);  // up is positive
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  Push(quit);
+  EXPECT_FALSE(runtime().quitRequested());
+  StepFrames(1);
+  EXPECT_TRUE(runtime().quitRequested());
+}
+
+}  // namespace
+}  // namespace fs::test
