@@ -213,7 +213,6 @@ std::vector<TextShaper::RunGlyph> TextShaper::ShapeRun(std::string_view paragrap
                      static_cast<int>(run.end - run.begin));
   hb_buffer_set_direction(buffer_, run.rightToLeft() ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
   hb_buffer_set_script(buffer_, run.script);
-  hb_buffer_set_language(buffer_, hb_language_get_default());
   unsigned flags = HB_BUFFER_FLAG_DEFAULT;
   if (run.begin == 0) flags |= HB_BUFFER_FLAG_BOT;
   if (run.end == paragraph.size()) flags |= HB_BUFFER_FLAG_EOT;
