@@ -1,3 +1,7 @@
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
 #include "app/App.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioDevice.h"
@@ -7,10 +11,42 @@
 #include "platform/pathmove/PathMoverSystem.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/analytics/AnalyticsService.h"
+#include "platform/services/ConfigFile.h"
+#include "platform/services/ads/AdNetwork.h"
+#include "platform/services/ads/MainThreadQueue.h"
+#include "platform/services/browser/Browser.h"
+#include "platform/services/browser/RecordingUrlOpener.h"
+#include "platform/services/browser/XdgOpener.h"
+#include "platform/services/device/Device.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiSystem.h"
 
 namespace fs {
+namespace {
+
+// The stand-ins for the outside services, set up from assets/config/services.json. A bad file
+// stops the program with the file, the JSON path and the fault.
+void InstallServices(Runtime& runtime, const AppOptions& options) {
+  const auto file = std::filesystem::path(FS_ASSET_DIR) / "config" / "services.json";
+  try {
+    const ConfigNode config = ConfigNode::ReadFile(file);
+    AdNetworkSettings ads = ReadAdNetworkSettings(config);
+    // Nobody is there to press a headless or autoplayed ad's close button.
+    if (options.headless || options.autoplay) ads.closeAtEnd = true;
+    runtime.AddSystem(std::make_unique<MainThreadQueue>());
+    runtime.AddSystem(std::make_unique<AdNetwork>(std::move(ads)));
+    runtime.AddSystem(std::make_unique<Device>(ReadDeviceSettings(config)));
+  } catch (const ConfigError& e) {
+    std::fprintf(stderr, "fieldstrike: %s\n", e.what());
+    std::exit(2);
+  }
+  std::unique_ptr<UrlOpener> opener;
+  if (options.headless) opener = std::make_unique<RecordingUrlOpener>();
+  else opener = std::make_unique<XdgOpener>();
+  runtime.AddSystem(std::make_unique<Browser>(std::move(opener)));
+}
+
+}  // namespace
 
 void InstallFacilities(Runtime& runtime, const AppOptions& options) {
   // Systems run in the order added within each frame step. Input first: the UI reads this
@@ -24,6 +60,7 @@ void InstallFacilities(Runtime& runtime, const AppOptions& options) {
   SoundBank::Preload();
   runtime.AddSystem(std::make_unique<AudioSystem>(OpenAudioDevice(options.headless)));
   runtime.AddSystem(std::make_unique<AnalyticsService>(runtime.options().dataDirectory));
+  InstallServices(runtime, options);
 }
 
 }  // namespace fs

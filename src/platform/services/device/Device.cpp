@@ -1,0 +1,80 @@
+#include "platform/services/device/Device.h"
+
+#include "platform/log/Log.h"
+#include "platform/runtime/Runtime.h"
+
+namespace fs {
+
+const char* AppStateName(AppState state) {
+  return state == AppState::Foreground ? "Foreground" : "Background";
+}
+
+Device::Device(DeviceSettings settings) : settings_(std::move(settings)) {
+  RegisterStatic(settings_.nativeUtilityClass, "showExitDialog", [this] { ShowExitDialog(); });
+}
+
+const char* Device::platformName() {
+#if defined(__ANDROID__)
+  return "Android";
+#else
+  return "Linux";
+#endif
+}
+
+void Device::ReportBackKey() {
+  std::lock_guard lock(reportsMutex_);
+  backKeyReported_ = true;
+}
+
+void Device::ReportAppState(AppState state) {
+  std::lock_guard lock(reportsMutex_);
+  reportedStates_.push_back(state);
+}
+
+void Device::PollInput() {
+  bool back = false;
+  std::vector<AppState> states;
+  {
+    std::lock_guard lock(reportsMutex_);
+    back = std::exchange(backKeyReported_, false);
+    states.swap(reportedStates_);
+  }
+  backKeyDown_ = back;
+  for (AppState state : states) {
+    if (state == appState_) continue;
+    appState_ = state;
+    appStateChanged.Invoke(state);
+  }
+}
+
+void Device::Quit() {
+  Log::Trace("device: quit");
+  Runtime::Get().RequestQuit();
+}
+
+void Device::RegisterStatic(std::string className, std::string method, std::function<void()> call) {
+  statics_[{std::move(className), std::move(method)}] = std::move(call);
+}
+
+bool Device::CallStatic(std::string_view className, std::string_view method) {
+  auto it = statics_.find(std::pair<std::string, std::string>(className, method));
+  if (it == statics_.end()) {
+    Log::Tracef("device: no native static method {}.{}", className, method);
+    return false;
+  }
+  it->second();
+  return true;
+}
+
+void Device::ShowExitDialog() {
+  Log::Trace("device: exit dialog shown");
+  exitDialogShown_ = true;
+}
+
+void Device::AnswerExitDialog(bool quit) {
+  if (!exitDialogShown_) return;
+  exitDialogShown_ = false;
+  if (quit) Quit();
+}
+
+}  // namespace fs

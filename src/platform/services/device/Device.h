@@ -1,0 +1,83 @@
+#pragma once
+// The device the game runs on: its back key, quitting, the application's names, the screen's
+// orientation, the application's foreground/background changes, and a stand-in for the phone's
+// bridge to native utility classes (whose exit dialog it provides).
+//
+// Reports (back key, foreground changes) may come from any thread, as a phone's lifecycle
+// callbacks do; they are taken in at frame step 1 and acted on there, on the main thread.
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/event/Event.h"
+#include "platform/runtime/System.h"
+#include "platform/services/device/DeviceSettings.h"
+#include "platform/services/device/ScreenOrientation.h"
+
+namespace fs {
+
+enum class AppState { Foreground, Background };
+
+/// "Foreground" or "Background".
+const char* AppStateName(AppState state);
+
+class Device : public System {
+ public:
+  explicit Device(DeviceSettings settings = {});
+
+  const std::string& productName() const { return settings_.productName; }
+  /// The application's identifier in the app store.
+  const std::string& packageIdentifier() const { return settings_.packageIdentifier; }
+  /// The name of the running platform: "Linux" or "Android".
+  static const char* platformName();
+
+  ScreenOrientation orientation() const { return orientation_; }
+  void SetOrientation(ScreenOrientation orientation) { orientation_ = orientation; }
+
+  /// The back key (Escape on a desktop) went down. Any thread.
+  void ReportBackKey();
+  /// True during the frame after a back key report.
+  bool backKeyDown() const { return backKeyDown_; }
+
+  /// The application came to the foreground or went to the background. Any thread; a report
+  /// of the state it is in already is ignored.
+  void ReportAppState(AppState state);
+  AppState appState() const { return appState_; }
+  /// Invoked on the main thread, at frame step 1, for every change of state.
+  Event<AppState> appStateChanged;
+
+  /// Ends the application after this frame.
+  void Quit();
+
+  /// Calls a static method without arguments of a native class; false (with a trace line)
+  /// when no such class or method is known.
+  bool CallStatic(std::string_view className, std::string_view method);
+  /// Makes a static method callable through `CallStatic`.
+  void RegisterStatic(std::string className, std::string method, std::function<void()> call);
+
+  /// The native exit dialog: it asks whether to leave the game.
+  void ShowExitDialog();
+  bool exitDialogShown() const { return exitDialogShown_; }
+  /// The dialog's buttons: quit, or stay in the game.
+  void AnswerExitDialog(bool quit);
+
+  /// Takes in the reports made since the last frame.
+  void PollInput() override;
+
+ private:
+  DeviceSettings settings_;
+  ScreenOrientation orientation_ = ScreenOrientation::Landscape;
+  bool backKeyDown_ = false;
+  AppState appState_ = AppState::Foreground;
+  bool exitDialogShown_ = false;
+  std::map<std::pair<std::string, std::string>, std::function<void()>> statics_;
+
+  std::mutex reportsMutex_;
+  bool backKeyReported_ = false;
+  std::vector<AppState> reportedStates_;
+};
+
+}  // namespace fs

@@ -1,0 +1,11 @@
+#pragma once
+// The ad facade's object tree, for the scene that starts the game: a root "AdsManager" with
+// the facade, one child per ad unit holding its waterfall of identifiers (configured in
+// assets/config/services.json), and the countdown panel, inactive.
+namespace fs {
+
+class SceneObject;
+
+SceneObject& BuildAdsManager();
+
+}  // namespace fs
