@@ -8,7 +8,9 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/input/InputSystem.h"
+#include "platform/navigation/NavMeshSystem.h"
 #include "platform/pathmove/PathMoverSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/analytics/AnalyticsService.h"
 #include "platform/services/ConfigFile.h"
@@ -36,7 +38,8 @@ void InstallServices(Runtime& runtime, const AppOptions& options) {
     if (options.headless || options.autoplay) ads.closeAtEnd = true;
     runtime.AddSystem(std::make_unique<MainThreadQueue>());
     runtime.AddSystem(std::make_unique<AdNetwork>(std::move(ads)));
-    runtime.AddSystem(std::make_unique<Device>(ReadDeviceSettings(config)));
+    Device& device = runtime.AddSystem(std::make_unique<Device>(ReadDeviceSettings(config)));
+    if (auto* input = runtime.GetSystem<InputSystem>()) device.FollowPlatformEvents(*input);
   } catch (const ConfigError& e) {
     std::fprintf(stderr, "fieldstrike: %s\n", e.what());
     std::exit(2);
@@ -52,9 +55,11 @@ void InstallServices(Runtime& runtime, const AppOptions& options) {
 
 void InstallFacilities(Runtime& runtime, const AppOptions& options) {
   // Systems run in the order added within each frame step. Input first: the UI reads this
-  // frame's pointers in the same step.
+  // frame's pointers in the same step. The simulation runs the same with or without a window.
   runtime.AddSystem(std::make_unique<InputSystem>(!options.headless));
   runtime.AddSystem(std::make_unique<UiSystem>(glm::vec2(options.width, options.height)));
+  runtime.AddSystem(std::make_unique<PhysicsWorld>());
+  runtime.AddSystem(std::make_unique<NavMeshSystem>());
   runtime.AddSystem(std::make_unique<PathMoverSystem>());
   runtime.AddSystem(std::make_unique<AnimationSystem>());
   runtime.AddSystem(std::make_unique<TweenSystem>());

@@ -1,6 +1,7 @@
 #include "services/AdsManagerPrefab.h"
 
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/Widgets.h"
 #include "services/AdsManagerWrapper.h"
 #include "services/AppOpen.h"
 #include "services/BannerAd.h"
@@ -11,6 +12,35 @@
 
 namespace fs {
 namespace {
+
+constexpr int kPanelSortOrder = 800;
+const glm::vec4 kDim{0, 0, 0, 0.55f};
+const glm::vec4 kBox{0.1f, 0.12f, 0.16f, 1};
+
+// The countdown panel: a dimmed screen with the offer, the countdown and a "no thanks" button.
+RewardedInterPanel& BuildCountdownPanel(SceneObject& root) {
+  Canvas& canvas = CreateObject("RewardedInterCanvas", &root.transform()).AddComponent<Canvas>();
+  canvas.sortOrder = kPanelSortOrder;
+  Image& dim = CreatePanel(canvas.transform(), "RewardedInterPanel", kDim);
+  RewardedInterPanel& panel = dim.gameObject().AddComponent<RewardedInterPanel>();
+
+  Image& box = CreateImage(dim.transform(), "RewardedInterBox", kBox, Image::Shape::RoundedRect);
+  box.rectTransform().Place({0.5f, 0.5f}, {0, 0}, {640, 320});
+  Text& offer = CreateText(box.transform(), "RewardMsg", "", 30);
+  offer.rectTransform().Place({0.5f, 1}, {0, -70}, {600, 90});
+  Text& countdown = CreateText(box.transform(), "Msg", "", 36);
+  countdown.color = {0.95f, 0.75f, 0.2f, 1};
+  countdown.rectTransform().Place({0.5f, 0.5f}, {0, -10}, {600, 60});
+  Button& noThanks = CreateButton(box.transform(), "Nothanks", "No thanks");
+  noThanks.rectTransform().Place({0.5f, 0}, {0, 60}, {240, 64});
+  noThanks.onClick.AddListener([p = Ref<RewardedInterPanel>(panel)] {
+    if (p) p->Nothanks();
+  });
+  panel.msg = countdown;
+  panel.RewardMsg = offer;
+  dim.gameObject().SetActive(false);
+  return panel;
+}
 
 template <class Unit>
 Unit& AddUnit(SceneObject& root, const char* name, std::vector<std::string> ids) {
@@ -34,9 +64,7 @@ SceneObject& BuildAdsManager() {
   ads._adaptiveBanner = AddUnit<BannerAd>(root, "AdaptiveBanner", {"adaptive-banner-1"});
   ads._appOpen = AddUnit<AppOpen>(root, "AppOpen", {"app-open-1", "app-open-2"});
 
-  SceneObject& panel = CreateObject("RewardedInterPanel", &root.transform());
-  ads.RewardPanel = panel.AddComponent<RewardedInterPanel>();
-  panel.SetActive(false);
+  ads.RewardPanel = BuildCountdownPanel(root);
   return root;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/services/ads/AdNetwork.h"
 #include "platform/services/ads/MainThreadQueue.h"
+#include "platform/ui/Text.h"
 #include "services/AppOpen.h"
 #include "services/BannerAd.h"
 #include "services/Interstitial.h"
@@ -77,7 +78,7 @@ void AdsManagerWrapper::ShowRewardedInterStitialHandler(std::function<void()> re
   if (_rewardInter->AdView && RewardPanel) {
     RewardPanel->Reward = std::move(reward);
     RewardPanel->NothankAd = NoThanksAd;
-    RewardPanel->RewardMsg = std::move(msg);
+    if (RewardPanel->RewardMsg) RewardPanel->RewardMsg->text = std::move(msg);
     RewardPanel->gameObject().SetActive(true);
     return;
   }
@@ -124,7 +125,7 @@ void AdsManagerWrapper::HideBannerAds() {
 }
 
 void AdsManagerWrapper::Log(std::string_view text) {
-  fs::Log::Tracef("ads log: {}", text);
+  if (_log) _log->text = text;
 }
 
 }  // namespace fs

@@ -23,6 +23,7 @@ class RewardedInterstitial;
 class BannerAd;
 class AppOpen;
 class RewardedInterPanel;
+class Text;
 
 class AdsManagerWrapper : public Behaviour {
  public:
@@ -43,6 +44,8 @@ class AdsManagerWrapper : public Behaviour {
   bool InitSucceded = false;
   /// Test device identifiers sent to the service when not empty (a setting).
   std::vector<std::string> testDeviceIds;
+  /// The on-screen log line (optional).
+  Ref<Text> _log;
 
   /// A second facade destroys its own object; the first becomes `Instance` and is kept
   /// across scenes.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/object/SceneObject.h"
+#include "platform/ui/Text.h"
 #include "services/AdsManagerWrapper.h"
 
 namespace fs {
@@ -14,7 +15,7 @@ void RewardedInterPanel::OnEnable() { StartRoutine(kTimerRoutine, StartTimer());
 
 Routine RewardedInterPanel::StartTimer() {
   while (i > 0) {
-    msg = fmt::format("Ads Starting in {} sec", i);
+    if (msg) msg->text = fmt::format("Ads Starting in {} sec", i);
     co_await RealSeconds(1);
     --i;
   }

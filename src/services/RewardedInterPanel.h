@@ -2,20 +2,21 @@
 // The countdown panel that announces a rewarded interstitial: opened by the facade, it counts
 // five seconds of real time down and then shows the ad; its "no thanks" button dismisses it.
 #include <functional>
-#include <string>
 
 #include "platform/object/Behaviour.h"
 
 namespace fs {
+
+class Text;
 
 class RewardedInterPanel : public Behaviour {
  public:
   static constexpr int kCountdownSeconds = 5;
 
   /// The countdown line ("Ads Starting in 5 sec").
-  std::string msg;
+  Ref<Text> msg;
   /// The offer the caller passed in.
-  std::string RewardMsg;
+  Ref<Text> RewardMsg;
   /// Seconds left; 5 while idle.
   int i = kCountdownSeconds;
   /// Handed to the ad when the countdown ends.

@@ -1,16 +1,18 @@
 #pragma once
-// A runtime with the ad services installed (simulated network, main-thread queue, device, a
-// recording browser) and the game's ad facade built from its prefab.
+// A runtime with scripted input, the UI and the ad services installed (simulated network,
+// main-thread queue, device, a recording browser), and the game's ad facade from its prefab.
 #include <algorithm>
 #include <memory>
 #include <string>
 
+#include "platform/input/InputSystem.h"
 #include "platform/log/Log.h"
 #include "platform/services/ads/AdNetwork.h"
 #include "platform/services/ads/MainThreadQueue.h"
 #include "platform/services/browser/Browser.h"
 #include "platform/services/browser/RecordingUrlOpener.h"
 #include "platform/services/device/Device.h"
+#include "platform/ui/UiSystem.h"
 #include "services/AdsManagerPrefab.h"
 #include "services/AdsManagerWrapper.h"
 #include "support/RuntimeTest.h"
@@ -34,6 +36,8 @@ class AdsTest : public RuntimeTest {
       unit.latencySeconds = kLatency;
       unit.lengthSeconds = kAdLength;
     }
+    runtime().AddSystem(std::make_unique<InputSystem>(false));
+    ui = &runtime().AddSystem(std::make_unique<UiSystem>());
     runtime().AddSystem(std::make_unique<MainThreadQueue>());
     network = &runtime().AddSystem(std::make_unique<AdNetwork>(settings));
     device = &runtime().AddSystem(std::make_unique<Device>());
@@ -60,6 +64,7 @@ class AdsTest : public RuntimeTest {
     return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l == text; }));
   }
 
+  UiSystem* ui = nullptr;
   AdNetwork* network = nullptr;
   Device* device = nullptr;
   RecordingUrlOpener* opened = nullptr;

@@ -9,6 +9,7 @@
 #include "services/RewardedInterPanel.h"
 #include "services/RewardedInterstitial.h"
 #include "services/AdsTest.h"
+#include "platform/ui/Text.h"
 
 namespace fs::test {
 namespace {
@@ -169,7 +170,7 @@ TEST_F(AdsFacadeTest, AVideoClosedBeforeItsEndGivesNothingAndTheNextIsLoaded) {
   int rewards = 0;
   ads.ShowRewardedVideo([&] { ++rewards; });
   Step(kAdLength - 1);
-  network->Close();
+  ASSERT_TRUE(ui->PressButton("AdClose"));
   Step(2 * kAdLength);
   EXPECT_EQ(rewards, 0);
   EXPECT_EQ(ads._rewarded->AdCount, 0);
@@ -186,12 +187,12 @@ TEST_F(AdsFacadeTest, TheCountdownPanelTicksFiveTimesThenShowsTheRewardedInterst
   ads.ShowRewardedInterStitialHandler([&] { ++rewards; }, "Watch an ad for 500 coins", true);
   StepFrames(1);
   ASSERT_TRUE(panel.gameObject().activeSelf());
-  EXPECT_EQ(panel.RewardMsg, "Watch an ad for 500 coins");
+  EXPECT_EQ(panel.RewardMsg->text, "Watch an ad for 500 coins");
 
-  std::vector<std::string> ticks{panel.msg};
+  std::vector<std::string> ticks{panel.msg->text};
   for (int frame = 0; frame < 5 * 60 - 2; ++frame) {
     StepFrames(1);
-    if (panel.msg != ticks.back()) ticks.push_back(panel.msg);
+    if (panel.msg->text != ticks.back()) ticks.push_back(panel.msg->text);
   }
   EXPECT_EQ(ticks, (std::vector<std::string>{"Ads Starting in 5 sec", "Ads Starting in 4 sec", "Ads Starting in 3 sec",
                                              "Ads Starting in 2 sec", "Ads Starting in 1 sec"}));
@@ -217,7 +218,7 @@ TEST_F(AdsFacadeTest, NoThanksDuringTheCountdownShowsNoAdAndResetsTheCounter) {
   ads.ShowRewardedInterStitialHandler([&] { ++rewards; }, "Watch an ad", true);
   Step(2.5);
   EXPECT_EQ(panel.i, 3);
-  panel.Nothanks();
+  ASSERT_TRUE(ui->PressButton("Nothanks"));
   EXPECT_EQ(panel.i, 5);
   EXPECT_FALSE(panel.gameObject().activeSelf());
   Step(10);
@@ -227,7 +228,7 @@ TEST_F(AdsFacadeTest, NoThanksDuringTheCountdownShowsNoAdAndResetsTheCounter) {
 
   ads.ShowRewardedInterStitialHandler([&] { ++rewards; }, "Watch an ad", true);
   StepFrames(1);
-  EXPECT_EQ(panel.msg, "Ads Starting in 5 sec") << "a reopened panel counts from 5 again";
+  EXPECT_EQ(panel.msg->text, "Ads Starting in 5 sec") << "a reopened panel counts from 5 again";
 }
 
 TEST_F(AdsFacadeTest, TheAppOpenAdShowsOnReturningToTheForegroundAndAtTheSplash) {

@@ -4,6 +4,7 @@
 // Axes: +Y up, +Z forward, +X right (left-handed, as level data is authored). Positions are in
 // metres, Euler angles in degrees applied Z, then X, then Y; positive yaw turns +Z toward +X and
 // positive pitch tips +Z downward.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -80,10 +81,15 @@ class Transform final : public Component {
   /// clears it.
   bool hasChanged = true;
 
+  /// Grows by one whenever any transform's world pose may have changed: a reader that caches
+  /// poses (physics queries) skips its scan while it stays the same.
+  static uint64_t Revision() { return revision_; }
+
  private:
   friend class SceneObject;
   friend class Runtime;
   void MarkDirty();
+  static inline uint64_t revision_ = 0;
 
   glm::vec3 localPosition_{0};
   glm::quat localRotation_{1, 0, 0, 0};

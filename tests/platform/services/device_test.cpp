@@ -2,8 +2,10 @@
 
 #include <thread>
 
+#include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/services/device/Device.h"
+#include "platform/ui/UiSystem.h"
 #include "support/RuntimeTest.h"
 
 namespace fs::test {
@@ -11,12 +13,20 @@ namespace {
 
 class DeviceTest : public RuntimeTest {
  protected:
+  InputSystem& input = runtime().AddSystem(std::make_unique<InputSystem>(false));
+  UiSystem& ui = runtime().AddSystem(std::make_unique<UiSystem>());
   Device& device = runtime().AddSystem(std::make_unique<Device>());
 };
 
-TEST_F(DeviceTest, TheBackKeyIsDownForTheOneFrameAfterItsReport) {
+TEST_F(DeviceTest, TheBackKeyIsDownForOneFrameAfterEscapeOrAReport) {
   std::thread([&] { device.ReportBackKey(); }).join();
   EXPECT_FALSE(device.backKeyDown());
+  StepFrames(1);
+  EXPECT_TRUE(device.backKeyDown());
+  StepFrames(1);
+  EXPECT_FALSE(device.backKeyDown());
+
+  Input::Scripted().TapKey(KeyCode::Escape);
   StepFrames(1);
   EXPECT_TRUE(device.backKeyDown());
   StepFrames(1);
@@ -48,12 +58,16 @@ TEST_F(DeviceTest, TheNativeUtilityClassShowsTheExitDialogWhoseYesQuits) {
 
   ASSERT_TRUE(device.CallStatic(DeviceSettings{}.nativeUtilityClass, "showExitDialog"));
   EXPECT_TRUE(device.exitDialogShown());
-  device.AnswerExitDialog(false);
+  StepFrames(1);
+  ASSERT_TRUE(ui.PressButton("ExitDialogNo"));
   EXPECT_FALSE(device.exitDialogShown());
+  StepFrames(1);
+  EXPECT_FALSE(FindObject("ExitDialog"));
   EXPECT_FALSE(runtime().quitRequested());
 
   device.ShowExitDialog();
-  device.AnswerExitDialog(true);
+  StepFrames(1);
+  ASSERT_TRUE(ui.PressButton("ExitDialogYes"));
   EXPECT_TRUE(runtime().quitRequested());
 }
 

@@ -11,7 +11,7 @@ constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
 
 AdNetwork::AdNetwork(AdNetworkSettings settings)
-    : settings_(std::move(settings)), fillDraws_(settings_.seed) {}
+    : settings_(std::move(settings)), fillDraws_(settings_.seed), view_([this] { Close(); }) {}
 
 AdNetwork::~AdNetwork() = default;
 
@@ -147,6 +147,7 @@ void AdNetwork::Animate(float /*dt*/) {
   }
   // Outside the lock: handlers may call back into the network.
   callbacks_.RunAndWait(std::move(reports));
+  view_.Sync(overlay());
 }
 
 }  // namespace fs

@@ -3,7 +3,8 @@
 //
 // It starts up, answers loads per ad-unit identifier with the fill rate or fill pattern and the
 // latency its settings give that identifier, and shows one full-screen ad at a time with a
-// countdown and a close button: an ad closed before it has played its length earns nothing.
+// countdown and a close button (AdOverlayView): an ad closed before it has played its length
+// earns nothing.
 // All timing is in real (unscaled) time, because the game is often paused (time scale 0) while
 // an ad is up; headless, that is the fixed clock's real time, so runs are deterministic.
 //
@@ -25,18 +26,11 @@
 #include "platform/runtime/System.h"
 #include "platform/services/ads/Ad.h"
 #include "platform/services/ads/AdNetworkSettings.h"
+#include "platform/services/ads/AdOverlayView.h"
 #include "platform/services/ads/AdTypes.h"
 #include "platform/services/ads/CallbackThread.h"
 
 namespace fs {
-
-/// What the full-screen overlay shows while an ad is up.
-struct AdOverlay {
-  AdFormat format = AdFormat::Interstitial;
-  std::string unitId;
-  double secondsLeft = 0;  // real seconds until the ad has played its length
-  bool watched = false;    // it has played its length (a rewarded ad has earned its reward)
-};
 
 class AdNetwork : public System {
  public:
@@ -115,6 +109,7 @@ class AdNetwork : public System {
   std::vector<PendingLoad> loads_;
   std::vector<ShowFailure> showFailures_;
   std::optional<OnScreen> onScreen_;
+  AdOverlayView view_;  // main thread only
   CallbackThread callbacks_;  // last: it stops before the state its handlers may read
 };
 

@@ -43,4 +43,12 @@ struct AdSize {
   friend bool operator==(const AdSize&, const AdSize&) = default;
 };
 
+/// What the full-screen overlay shows while an ad is up.
+struct AdOverlay {
+  AdFormat format = AdFormat::Interstitial;
+  std::string unitId;
+  double secondsLeft = 0;  // real seconds until the ad has played its length
+  bool watched = false;    // it has played its length (a rewarded ad has earned its reward)
+};
+
 }  // namespace fs

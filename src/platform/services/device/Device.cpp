@@ -1,5 +1,8 @@
 #include "platform/services/device/Device.h"
 
+#include <SDL.h>
+
+#include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 
@@ -9,7 +12,8 @@ const char* AppStateName(AppState state) {
   return state == AppState::Foreground ? "Foreground" : "Background";
 }
 
-Device::Device(DeviceSettings settings) : settings_(std::move(settings)) {
+Device::Device(DeviceSettings settings)
+    : settings_(std::move(settings)), exitDialog_([this](bool quit) { AnswerExitDialog(quit); }) {
   RegisterStatic(settings_.nativeUtilityClass, "showExitDialog", [this] { ShowExitDialog(); });
 }
 
@@ -24,6 +28,22 @@ const char* Device::platformName() {
 void Device::ReportBackKey() {
   std::lock_guard lock(reportsMutex_);
   backKeyReported_ = true;
+}
+
+bool Device::backKeyDown() const { return backKeyDown_ || Input::GetKeyDown(KeyCode::Escape); }
+
+void Device::FollowPlatformEvents(InputSystem& input) {
+  input.onPlatformEvent.AddListener([this](const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_APP_WILLENTERBACKGROUND: ReportAppState(AppState::Background); break;
+      case SDL_APP_DIDENTERFOREGROUND: ReportAppState(AppState::Foreground); break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) ReportAppState(AppState::Background);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) ReportAppState(AppState::Foreground);
+        break;
+      default: break;
+    }
+  });
 }
 
 void Device::ReportAppState(AppState state) {
@@ -69,11 +89,13 @@ bool Device::CallStatic(std::string_view className, std::string_view method) {
 void Device::ShowExitDialog() {
   Log::Trace("device: exit dialog shown");
   exitDialogShown_ = true;
+  exitDialog_.Open();
 }
 
 void Device::AnswerExitDialog(bool quit) {
   if (!exitDialogShown_) return;
   exitDialogShown_ = false;
+  exitDialog_.Close();
   if (quit) Quit();
 }
 

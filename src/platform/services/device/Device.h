@@ -3,8 +3,10 @@
 // orientation, the application's foreground/background changes, and a stand-in for the phone's
 // bridge to native utility classes (whose exit dialog it provides).
 //
-// Reports (back key, foreground changes) may come from any thread, as a phone's lifecycle
-// callbacks do; they are taken in at frame step 1 and acted on there, on the main thread.
+// The back key is Escape (a phone's back key arrives as Escape too) or a report. Reports (back
+// key, foreground changes) may come from any thread, as a phone's lifecycle callbacks do; they
+// are taken in at frame step 1 and acted on there, on the main thread. With a window, the
+// platform's own events report the foreground changes (`FollowPlatformEvents`).
 #include <functional>
 #include <map>
 #include <mutex>
@@ -15,6 +17,7 @@
 #include "platform/event/Event.h"
 #include "platform/runtime/System.h"
 #include "platform/services/device/DeviceSettings.h"
+#include "platform/services/device/ExitDialogView.h"
 #include "platform/services/device/ScreenOrientation.h"
 
 namespace fs {
@@ -23,6 +26,8 @@ enum class AppState { Foreground, Background };
 
 /// "Foreground" or "Background".
 const char* AppStateName(AppState state);
+
+class InputSystem;
 
 class Device : public System {
  public:
@@ -39,8 +44,8 @@ class Device : public System {
 
   /// The back key (Escape on a desktop) went down. Any thread.
   void ReportBackKey();
-  /// True during the frame after a back key report.
-  bool backKeyDown() const { return backKeyDown_; }
+  /// True in a frame in which Escape went down, and during the frame after a back key report.
+  bool backKeyDown() const;
 
   /// The application came to the foreground or went to the background. Any thread; a report
   /// of the state it is in already is ignored.
@@ -48,6 +53,10 @@ class Device : public System {
   AppState appState() const { return appState_; }
   /// Invoked on the main thread, at frame step 1, for every change of state.
   Event<AppState> appStateChanged;
+  /// Reports the application's foreground changes from the window's events (minimised and
+  /// restored, or a phone's background and foreground). `input` pumps them; both systems
+  /// belong to the same runtime, which pumps no events while it tears them down.
+  void FollowPlatformEvents(InputSystem& input);
 
   /// Ends the application after this frame.
   void Quit();
@@ -58,7 +67,8 @@ class Device : public System {
   /// Makes a static method callable through `CallStatic`.
   void RegisterStatic(std::string className, std::string method, std::function<void()> call);
 
-  /// The native exit dialog: it asks whether to leave the game.
+  /// The native exit dialog: it asks whether to leave the game (widgets "ExitDialogYes" and
+  /// "ExitDialogNo" when the run has a UI).
   void ShowExitDialog();
   bool exitDialogShown() const { return exitDialogShown_; }
   /// The dialog's buttons: quit, or stay in the game.
@@ -73,6 +83,7 @@ class Device : public System {
   bool backKeyDown_ = false;
   AppState appState_ = AppState::Foreground;
   bool exitDialogShown_ = false;
+  ExitDialogView exitDialog_;
   std::map<std::pair<std::string, std::string>, std::function<void()>> statics_;
 
   std::mutex reportsMutex_;
