@@ -5,6 +5,7 @@
 #include "mission/SceneUIManager.h"
 #include "platform/log/Log.h"
 #include "platform/object/SceneObject.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/prefs/Prefs.h"
 #include "player/kit/FPSPlayer.h"
 
@@ -65,7 +66,9 @@ void LevelHandler::ApplyLevelRow() {
   }
   body->hitPoints += row.hitPointsAdded;
   Constants::jacketPower = body->hitPoints;
-  if (row.kinematicBody) body->SetKinematic(true);
+  if (row.kinematicBody) {
+    if (auto* rigidbody = fpsPlayer->GetComponent<Rigidbody>()) rigidbody->SetKinematic(true);
+  }
 }
 
 void LevelHandler::ActivatedLevel() {

@@ -12,9 +12,12 @@
 #include "mission/MissionLog.h"
 #include "platform/log/Log.h"
 #include "platform/object/SceneObject.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "player/kit/FPSPlayer.h"
 #include "services/CustomAnalytics.h"
 
@@ -23,6 +26,14 @@ namespace {
 
 void Show(const Ref<SceneObject>& object, bool shown) {
   if (object) object->SetActive(shown);
+}
+
+void SetText(const Ref<Text>& text, std::string value) {
+  if (text) text->text = std::move(value);
+}
+
+void ShowText(const Ref<Text>& text, bool shown) {
+  if (text) text->gameObject().SetActive(shown);
 }
 
 std::string CountLine(int count) { return fmt::format(" x {}", count); }
@@ -106,7 +117,7 @@ void SceneUIManager::GameComplete() {
   const int level = Constants::levelSelected;
   // 1. The body leaves the moving start point's grip, except on level 15.
   if (LevelHandler* handler = LevelHandler::instance.get(); handler && handler->fpsPlayer) {
-    if (auto* body = handler->fpsPlayer->GetComponent<FPSPlayer>(); body && body->isKinematic() && level != 15) {
+    if (auto* body = handler->fpsPlayer->GetComponent<Rigidbody>(); body && body->isKinematic() && level != 15) {
       body->SetKinematic(false);
     }
   }
@@ -132,7 +143,9 @@ void SceneUIManager::GameComplete() {
       case ObjectivePickup::None: break;
     }
   }
-  pickTheLootText = objective->objectiveString;
+  if (pickTheLoot_GB && pickTheLoot_GB->transform().childCount() > 0) {
+    SetText(pickTheLoot_GB->transform().GetChild(0).gameObject().GetComponent<Text>(), objective->objectiveString);
+  }
   Show(pickTheLoot_GB, true);
   StartRoutine("HidePickTheLoot", HideAfter(pickTheLoot_GB, 3));
   StartRoutine("ChecLevelObjectiveCompleted", ChecLevelObjectiveCompleted());
@@ -142,7 +155,7 @@ Routine SceneUIManager::PickLoot_Coroutine() {
   co_await Seconds(2.5);
   Show(pickTheLoot_GB, false);
   isLevelWon = true;
-  Show(waitTextForLevelComplete, true);
+  ShowText(waitTextForLevelComplete, true);
 }
 
 Routine SceneUIManager::ChecLevelObjectiveCompleted() {
@@ -151,7 +164,7 @@ Routine SceneUIManager::ChecLevelObjectiveCompleted() {
     return !objective || objective->isObjectiveCompleted;
   });
   isLevelWon = true;
-  Show(waitTextForLevelComplete, true);
+  ShowText(waitTextForLevelComplete, true);
 }
 
 Routine SceneUIManager::HideAfter(Ref<SceneObject> object, float seconds) {
@@ -162,9 +175,9 @@ Routine SceneUIManager::HideAfter(Ref<SceneObject> object, float seconds) {
 void SceneUIManager::RunCountdown() {
   if (!isLevelWon) return;
   timeToWaitBeforeLevelComplete -= Time::DeltaTime();
-  waitText = std::to_string(static_cast<int>(timeToWaitBeforeLevelComplete));
+  SetText(waitTextForLevelComplete, std::to_string(static_cast<int>(timeToWaitBeforeLevelComplete)));
   if (timeToWaitBeforeLevelComplete > 0) return;
-  Show(waitTextForLevelComplete, false);
+  ShowText(waitTextForLevelComplete, false);
   isLevelWon = false;
   WaitForLevelComplete();
 }
@@ -194,25 +207,25 @@ void SceneUIManager::WaitForLevelComplete() {
   // 4. The count lines, and the score lines counted up from 0.
   const int heads = Constants::headShotCounter;
   const int kills = Constants::killCounter;
-  totalHeadShotsCollonText = CountLine(heads);
-  totalKillCollonText = CountLine(kills);
-  totalHeadShotsText = totalKillText = totalScoreText = ScoreLine(0);
+  SetText(totalHeadShotsCollonText, CountLine(heads));
+  SetText(totalKillCollonText, CountLine(kills));
+  for (const Ref<Text>& line : {totalHeadShotsText, totalKillText, totalScoreText}) SetText(line, ScoreLine(0));
   // 5. The score.
   totalscore = heads * kHeadShotScore + kills * kKillScore;
   // 6. Three count-ups side by side, 4 s from now.
-  StartRoutine(TextCounter(&SceneUIManager::totalHeadShotsText, 4, heads * kHeadShotScore));
-  StartRoutine(TextCounter(&SceneUIManager::totalKillText, 4, kills * kKillScore));
-  StartRoutine(TextCounter(&SceneUIManager::totalScoreText, 4, totalscore));
+  StartRoutine(TextCounter(totalHeadShotsText, 4, heads * kHeadShotScore));
+  StartRoutine(TextCounter(totalKillText, 4, kills * kKillScore));
+  StartRoutine(TextCounter(totalScoreText, 4, totalscore));
 }
 
-Routine SceneUIManager::TextCounter(std::string SceneUIManager::*text, float timeStart, int cash) {
+Routine SceneUIManager::TextCounter(Ref<Text> text, float timeStart, int cash) {
   int counter = 0;
   co_await RealSeconds(timeStart);
   while (counter < cash) {
     co_await RealSeconds(0.005);
     if (AudioManager::instance) AudioManager::instance->PlayCounterSound();
     counter += 10;
-    this->*text = ScoreLine(counter);
+    SetText(text, ScoreLine(counter));
   }
 }
 
@@ -221,14 +234,14 @@ void SceneUIManager::ShowCompletionDialogue() {
     rewardGranted_ = true;
     const int heads = Constants::headShotCounter;
     const int kills = Constants::killCounter;
-    totalHeadShotsCollonText = CountLine(heads);
-    totalKillCollonText = CountLine(kills);
-    totalHeadShotsText = ScoreLine(heads * kHeadShotScore);
-    totalKillText = ScoreLine(kills * kKillScore);
+    SetText(totalHeadShotsCollonText, CountLine(heads));
+    SetText(totalKillCollonText, CountLine(kills));
+    SetText(totalHeadShotsText, ScoreLine(heads * kHeadShotScore));
+    SetText(totalKillText, ScoreLine(kills * kKillScore));
     const int reward = heads * kHeadShotScore + kills * kKillScore;
-    totalScoreText = ScoreLine(reward);
+    SetText(totalScoreText, ScoreLine(reward));
     Prefs::SetInt(Constants::totalCoins, Prefs::GetInt(Constants::totalCoins) + reward);
-    coinsText = std::to_string(Prefs::GetInt(Constants::totalCoins));
+    SetText(coinsText, std::to_string(Prefs::GetInt(Constants::totalCoins)));
     Send(MissionMoment::Completed);
   }
   Show(gameCompleteDialogue, true);
@@ -261,7 +274,7 @@ void SceneUIManager::ShowFailureDialogue(const std::string& reason, MissionMomen
   StopRoutine("PickLoot_Coroutine");
   StopRoutine("ChecLevelObjectiveCompleted");
   isLevelWon = false;
-  missionFailDetail = reason;
+  SetText(missionFailDetail, reason);
   PlayEndOfLevel(false);
   Show(gameOverDialogue, true);
   Send(moment);
@@ -331,7 +344,7 @@ Routine SceneUIManager::StartCounter(float duration, float start, float target) 
   while (timer < duration) {
     timer += Time::DeltaTime();
     finalScore = std::ceil((target - start) * std::clamp(timer / duration, 0.0f, 1.0f)) + start;
-    HeadShotCounterText = std::to_string(static_cast<int>(finalScore));
+    SetText(HeadShotCounterText, std::to_string(static_cast<int>(finalScore)));
     co_await NextFrame();
   }
 }
@@ -339,7 +352,7 @@ Routine SceneUIManager::StartCounter(float duration, float start, float target) 
 Routine SceneUIManager::HeadShotImageOff() {
   co_await Seconds(2);
   Show(headshotImage, false);
-  HeadShotCounterText.clear();
+  SetText(HeadShotCounterText, "");
   score_counter = 0;
   timer = 0;
 }
@@ -372,11 +385,11 @@ void SceneUIManager::RewardedVideoComplete() {
     Show(PANEL, false);
     if (_DataManager* data = _DataManager::Instance.get()) {
       data->SetCoins(data->Coins() + totalscore);
-      coinsText = std::to_string(data->Coins());
+      SetText(coinsText, std::to_string(data->Coins()));
     }
-    totalScoreText = fmt::format(": {}", totalscore * 2);
+    SetText(totalScoreText, fmt::format(": {}", totalscore * 2));
     Show(rewardedPopup, false);
-    Show(doubleCoinsButton, false);
+    if (doubleCoinsButton) doubleCoinsButton->gameObject().SetActive(false);
   } else if (Constants::currenctMode == "Health") {
     if (fps_player_script) fps_player_script->hitPoints = 100;
     Constants::oneTime = true;

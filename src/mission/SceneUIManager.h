@@ -18,7 +18,9 @@
 
 namespace fs {
 
+class Button;
 class FPSPlayer;
+class Text;
 
 class SceneUIManager : public Behaviour {
  public:
@@ -56,16 +58,14 @@ class SceneUIManager : public Behaviour {
   float finalScore = 0;
 
   // ---- scene objects -----------------------------------------------------------------------
-  /// Banner asking for the loot, or announcing the objective.
+  /// Banner asking for the loot, or announcing the objective; its first child is a text.
   Ref<SceneObject> pickTheLoot_GB;
-  Ref<SceneObject> waitTextForLevelComplete;
   Ref<SceneObject> gameCompleteDialogue;
   Ref<SceneObject> gameOverDialogue;
   Ref<SceneObject> rateUsPopup;
   Ref<SceneObject> rewardedPopup;
   Ref<SceneObject> healthPopup;
   Ref<SceneObject> PANEL;
-  Ref<SceneObject> doubleCoinsButton;
   Ref<SceneObject> headshotImage;
   Ref<SceneObject> simpleKillImage;
   Ref<SceneObject> loading;
@@ -84,14 +84,19 @@ class SceneUIManager : public Behaviour {
   Ref<SceneObject> fPSPlayer;
   Ref<FPSPlayer> fps_player_script;
 
-  // ---- texts -------------------------------------------------------------------------------
-  std::string pickTheLootText;
-  std::string waitText;
-  std::string missionFailDetail;
-  std::string totalKillText, totalHeadShotsText, totalScoreText;
-  std::string totalKillCollonText, totalHeadShotsCollonText, totalScoreCollonText;
-  std::string coinsText;
-  std::string HeadShotCounterText;
+  // ---- texts and controls ------------------------------------------------------------------
+  /// Shows the countdown after a won level.
+  Ref<Text> waitTextForLevelComplete;
+  /// Reason line of the failure dialogue.
+  Ref<Text> missionFailDetail;
+  /// Score lines and count lines of the completion dialogue, and its coin balance.
+  Ref<Text> totalKillText, totalHeadShotsText, totalScoreText;
+  Ref<Text> totalKillCollonText, totalHeadShotsCollonText, totalScoreCollonText;
+  Ref<Text> coinsText;
+  /// The head-shot bonus counter.
+  Ref<Text> HeadShotCounterText;
+  /// The double-coins offer.
+  Ref<Button> doubleCoinsButton;
 
   /// Listeners told that play is suspended.
   Event<> onPause_Event;
@@ -161,7 +166,7 @@ class SceneUIManager : public Behaviour {
   Routine ChecLevelObjectiveCompleted();
   void RunCountdown();
   void WaitForLevelComplete();
-  Routine TextCounter(std::string SceneUIManager::*text, float timeStart, int cash);
+  Routine TextCounter(Ref<Text> text, float timeStart, int cash);
   Routine waitForDialogue(int i);
   Routine delay();
   Routine HideAfter(Ref<SceneObject> object, float seconds);

@@ -4,8 +4,12 @@
 #include "mission/LevelHandler.h"
 #include "mission/LevelTable.h"
 #include "mission/SceneUIManager.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Runtime.h"
 #include "player/kit/FPSPlayer.h"
+#include "scenes/MissionUi.h"
 #include "scenes/SceneBuilders.h"
 
 namespace fs {
@@ -35,36 +39,6 @@ void BuildLevels(LevelHandler& handler, const LevelData& data, bool vehicleScene
   }
 }
 
-// The dialogues and feedback of the mission controller, all hidden until needed.
-void BuildMissionUi(SceneUIManager& ui, const LevelData& data) {
-  Transform* root = &ui.transform();
-  for (const LevelEntry& level : data.levels) {
-    ui.levelWonWaitTime.push_back(level.levelWonWaitTime);
-    ui.isLootLevel.push_back(level.isLootLevel);
-    ui.missions.push_back(level.mission);
-    ui.inGameMissions.push_back(level.inGameMission);
-  }
-  ui.pickTheLoot_GB = Hidden("PickTheLoot", root);
-  ui.waitTextForLevelComplete = Hidden("WaitTextForLevelComplete", root);
-  ui.gameCompleteDialogue = Hidden("GameCompleteDialogue", root);
-  ui.PANEL = CreateObject("PANEL", &ui.gameCompleteDialogue->transform());
-  ui.doubleCoinsButton = CreateObject("DoubleCoins", &ui.gameCompleteDialogue->transform());
-  ui.gameOverDialogue = Hidden("GameOverDialogue", root);
-  ui.rateUsPopup = Hidden("RateUsPopup", root);
-  ui.rewardedPopup = Hidden("RewardedPopup", root);
-  ui.healthPopup = Hidden("HealthPopup", root);
-  ui.headshotImage = Hidden("HeadshotImage", root);
-  ui.simpleKillImage = Hidden("SimpleKillImage", root);
-  ui.captainPanel = Hidden("CaptainPanel", root);
-  ui.minimapCanvas = CreateObject("MinimapCanvas", root);
-  SceneObject& loading = Hidden("Loading", root);
-  ui.loading = loading;
-  ui.LoadingImage = CreateObject("LoadingImage", &loading.transform());
-  ui.American_Logo = CreateObject("American_Logo", &loading.transform());
-  ui.Russian_Logo = Hidden("Russian_Logo", &loading.transform());
-  ui.German_logo = Hidden("German_logo", &loading.transform());
-}
-
 }  // namespace
 
 void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
@@ -81,6 +55,12 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   SceneObject& body = CreateObject("FPSPlayer");
   body.SetTag("Player");
   auto& player = body.AddComponent<FPSPlayer>();
+  body.AddComponent<Rigidbody>(80.0f).SetFreezeRotation(true);
+  body.AddComponent<CapsuleCollider>(0.4f, 1.8f, CapsuleCollider::Axis::Y, glm::vec3(0, 0.9f, 0));
+  // The ground every level stands on until the levels bring their own.
+  SceneObject& ground = CreateObject("Ground");
+  ground.transform().SetPosition({0, -0.5f, 0});
+  ground.AddComponent<BoxCollider>(glm::vec3(400, 1, 400));
 
   auto& handler = CreateObject("LevelHandler").AddComponent<LevelHandler>();
   handler.mainFpsPlayer = rig;

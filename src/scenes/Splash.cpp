@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/Widgets.h"
 #include "scenes/SceneBuilders.h"
 
 namespace fs {
@@ -23,6 +24,15 @@ void AnimateScreen(SceneObject& screen, SplashMusic& sounds, std::vector<std::pa
   animation.BindEvent("PlayFirstSound", sounds, [&sounds] { sounds.PlayFirstSound(); });
   animation.BindEvent("PlaySecondSound", sounds, [&sounds] { sounds.PlaySecondSound(); });
   animation.BindEvent("PlayLogoSound", sounds, [&sounds] { sounds.PlayLogoSound(); });
+}
+
+// A full-screen panel with one line across its middle, hidden until the splash shows it.
+SceneObject& Screen(Transform& canvas, std::string name, std::string line, glm::vec4 color) {
+  Image& panel = CreatePanel(canvas, std::move(name), color);
+  Text& text = CreateText(panel.transform(), "Text", std::move(line), 72);
+  text.rectTransform().Stretch();
+  panel.gameObject().SetActive(false);
+  return panel.gameObject();
 }
 
 }  // namespace
@@ -43,11 +53,10 @@ void BuildSplash(Scene& /*scene*/) {
   sounds.firstSound = source("FirstSound", "rocket_launch");
   sounds.secondSound = source("SecondSound", "explosion");
 
-  SceneObject& corvane = CreateObject("CorvaneSplash");
-  corvane.SetActive(false);
+  Transform& canvas = CreateCanvas("SplashCanvas").transform();
+  SceneObject& corvane = Screen(canvas, "CorvaneSplash", "FIELDSTRIKE TEAM", {0.02f, 0.02f, 0.03f, 1});
   AnimateScreen(corvane, sounds, {{0.4f, "PlayLogoSound"}});
-  SceneObject& title = CreateObject("GameSplash");
-  title.SetActive(false);
+  SceneObject& title = Screen(canvas, "GameSplash", "FIELDSTRIKE", {0.1f, 0.14f, 0.08f, 1});
   AnimateScreen(title, sounds, {{0.2f, "PlayFirstSound"}, {0.9f, "PlaySecondSound"}});
 
   auto& splash = CreateObject("SplashController").AddComponent<SplashScene>();

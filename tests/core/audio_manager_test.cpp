@@ -1,5 +1,9 @@
 #include "core/AudioManager.h"
 #include "core/StarHitSoundPlay.h"
+#include "core/playExtraSounds.h"
+#include "mission/LevelHandler.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "core/_SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -166,6 +170,35 @@ TEST_F(AudioManagerTest, TheShopPlayerAndTheAnimationSoundIgnoreTheSwitches) {
   StepFrames(1);
   star.GetComponent<StarHitSoundPlay>()->PlaySound();
   EXPECT_EQ(Plays("coin"), 1u);
+}
+
+TEST_F(AudioManagerTest, EnteringARocketZonePlaysTwoRocketsThreeAndFiveSecondsLater) {
+  Prefs::SetInt("soundPref", 1);
+  Load("GamePlay");
+  StepFrames(1);
+  const glm::vec3 player = LevelHandler::instance->fpsPlayer->transform().position();
+  SceneObject& zone = CreateObject("RocketZone");
+  zone.transform().SetPosition(player + glm::vec3(0, 1, 6));
+  zone.AddComponent<BoxCollider>(glm::vec3(4, 4, 4)).SetTrigger(true);
+  zone.AddComponent<playExtraSounds>();
+  SceneObject& crate = CreateObject("Crate");  // anything else walking in sets nothing off
+  crate.transform().SetPosition(player + glm::vec3(0, 1, 6));
+  crate.AddComponent<Rigidbody>();
+  crate.AddComponent<BoxCollider>(glm::vec3(0.5f, 0.5f, 0.5f));
+  Step(1);
+  sound().ClearPlays();
+
+  LevelHandler::instance->fpsPlayer->transform().SetPosition(player + glm::vec3(0, 0, 6));
+  Step(2.9);
+  EXPECT_EQ(Plays("rocket_launch"), 0u);
+  Step(0.2);
+  EXPECT_EQ(Plays("rocket_launch"), 1u);
+  Step(1.8);
+  EXPECT_EQ(Plays("rocket_launch"), 1u);
+  Step(0.2);
+  EXPECT_EQ(Plays("rocket_launch"), 2u);
+  Step(5);
+  EXPECT_EQ(Plays("rocket_launch"), 2u);
 }
 
 }  // namespace

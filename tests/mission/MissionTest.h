@@ -9,6 +9,7 @@
 #include "mission/MissionLog.h"
 #include "mission/SceneUIManager.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/ui/UiSystem.h"
 #include "support/GameTest.h"
 
 namespace fs::test {
@@ -24,6 +25,8 @@ class MissionTest : public GameTest {
   }
   LevelHandler& handler() { return *LevelHandler::instance; }
   SceneUIManager& ui() { return *SceneUIManager::instance; }
+  /// Presses a visible button by name, as a finger would.
+  bool Press(std::string_view name) { return runtime().GetSystem<UiSystem>()->PressButton(name); }
   /// Kills as the NPCs' deaths would count them.
   void Kill(int kills, int headShots = 0) {
     Constants::killCounter += kills;

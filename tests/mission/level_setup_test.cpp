@@ -1,5 +1,6 @@
 #include "mission/LevelTable.h"
 #include "platform/object/SceneObject.h"
+#include "platform/physics/Rigidbody.h"
 #include "player/kit/FPSPlayer.h"
 #include "MissionTest.h"
 
@@ -9,6 +10,7 @@ namespace {
 class LevelSetupTest : public MissionTest {
  protected:
   FPSPlayer& body() { return *handler().fpsPlayer->GetComponent<FPSPlayer>(); }
+  Rigidbody& rigidbody() { return *handler().fpsPlayer->GetComponent<Rigidbody>(); }
   int ActiveLevelObjects() {
     int n = 0;
     for (const auto& level : handler().levels) n += level->activeSelf() ? 1 : 0;
@@ -35,7 +37,7 @@ TEST_F(LevelSetupTest, EachLevelSetsItsEnemyTotalAndArmourStrength) {
           << "mode " << mode << " level " << level;
       EXPECT_FLOAT_EQ(Constants::jacketPower, 100 + r.hitPointsAdded) << "mode " << mode << " level " << level;
       EXPECT_FLOAT_EQ(body().hitPoints, 100 + r.hitPointsAdded);
-      EXPECT_EQ(body().isKinematic(), level == 15 || level == 20) << "mode " << mode << " level " << level;
+      EXPECT_EQ(rigidbody().isKinematic(), level == 15 || level == 20) << "mode " << mode << " level " << level;
       EXPECT_EQ(ActiveLevelObjects(), 1);
       EXPECT_TRUE(handler().levels[level]->activeSelf());
     }
@@ -57,7 +59,7 @@ TEST_F(LevelSetupTest, FreeModesChangeNeitherTotalNorArmourAndActivateNoLevel) {
     EXPECT_EQ(Constants::totalEnemies, 7) << mode;
     EXPECT_FLOAT_EQ(Constants::jacketPower, 55) << mode;
     EXPECT_EQ(ActiveLevelObjects(), 0) << mode;
-    EXPECT_FALSE(body().isKinematic());
+    EXPECT_FALSE(rigidbody().isKinematic());
   }
 }
 
@@ -74,7 +76,7 @@ TEST_F(LevelSetupTest, ThePlayerStandsOnTheLevelsStartPoint) {
 TEST_F(LevelSetupTest, OnAMovingStartTheBodyRidesTheStartPointExceptOnTheBike) {
   StartMission(0, 15);
   Transform& start = *handler().playerPositions[15];
-  EXPECT_TRUE(body().isKinematic());
+  EXPECT_TRUE(rigidbody().isKinematic());
   EXPECT_EQ(handler().fpsPlayer->transform().parent(), &start);
   handler().fpsPlayer->transform().SetParent(nullptr);
   StepFrames(1);
@@ -83,7 +85,7 @@ TEST_F(LevelSetupTest, OnAMovingStartTheBodyRidesTheStartPointExceptOnTheBike) {
   EXPECT_EQ(handler().fpsPlayer->transform().position(), start.position());
 
   StartMission(5, 15);
-  EXPECT_FALSE(body().isKinematic());
+  EXPECT_FALSE(rigidbody().isKinematic());
   EXPECT_EQ(handler().fpsPlayer->transform().parent(), handler().playerPositions[15].get());
 }
 

@@ -3,7 +3,11 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/object/SceneObject.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "player/kit/FPSPlayer.h"
 
 namespace fs::test {
@@ -12,6 +16,13 @@ namespace {
 class OutcomeTest : public MissionTest {
  protected:
   bool Shown(const Ref<SceneObject>& o) { return o && o->activeInHierarchy(); }
+  template <class T>
+  bool Shown(const Ref<T>& c) {
+    return c && c->gameObject().activeInHierarchy();
+  }
+  std::string LootText() {
+    return ui().pickTheLoot_GB->transform().GetChild(0).gameObject().GetComponent<Text>()->text;
+  }
   int Coins() { return Prefs::GetInt("totalCoins"); }
 };
 
@@ -50,35 +61,35 @@ TEST_F(OutcomeTest, KillsAndHeadShotsAreScoredCountedUpAndPaid) {
   Kill(3, 2);
   ui().GameComplete();
   StepFrames(2);
-  EXPECT_EQ(ui().totalHeadShotsCollonText, " x 2");
-  EXPECT_EQ(ui().totalKillCollonText, " x 3");
-  EXPECT_EQ(ui().totalScoreText, ":  0");
+  EXPECT_EQ(ui().totalHeadShotsCollonText->text, " x 2");
+  EXPECT_EQ(ui().totalKillCollonText->text, " x 3");
+  EXPECT_EQ(ui().totalScoreText->text, ":  0");
   EXPECT_EQ(ui().totalscore, 800);
   EXPECT_EQ(Coins(), 500);
 
   Step(2.1);
   ASSERT_TRUE(Shown(ui().gameCompleteDialogue));
-  EXPECT_EQ(ui().totalHeadShotsText, ":  500");
-  EXPECT_EQ(ui().totalKillText, ":  300");
-  EXPECT_EQ(ui().totalScoreText, ":  800");
+  EXPECT_EQ(ui().totalHeadShotsText->text, ":  500");
+  EXPECT_EQ(ui().totalKillText->text, ":  300");
+  EXPECT_EQ(ui().totalScoreText->text, ":  800");
   EXPECT_EQ(Coins(), 1300);
-  EXPECT_EQ(ui().coinsText, "1300");
+  EXPECT_EQ(ui().coinsText->text, "1300");
 
   // 4 s after the countdown the lines count up again from 0, by 10 a frame.
   Step(2.0);
-  EXPECT_EQ(ui().totalScoreText, ":  70");
-  EXPECT_EQ(ui().totalKillText, ":  70");
+  EXPECT_EQ(ui().totalScoreText->text, ":  70");
+  EXPECT_EQ(ui().totalKillText->text, ":  70");
   Step(1.5);
-  EXPECT_EQ(ui().totalHeadShotsText, ":  500");
-  EXPECT_EQ(ui().totalKillText, ":  300");
-  EXPECT_EQ(ui().totalScoreText, ":  800");
+  EXPECT_EQ(ui().totalHeadShotsText->text, ":  500");
+  EXPECT_EQ(ui().totalKillText->text, ":  300");
+  EXPECT_EQ(ui().totalScoreText->text, ":  800");
   EXPECT_EQ(Coins(), 1300);
 
   Constants::currenctMode = "Double";
   ui().RewardedVideoComplete();
   EXPECT_EQ(Coins(), 2100);
-  EXPECT_EQ(ui().totalScoreText, ": 1600");
-  EXPECT_EQ(ui().coinsText, "2100");
+  EXPECT_EQ(ui().totalScoreText->text, ": 1600");
+  EXPECT_EQ(ui().coinsText->text, "2100");
   EXPECT_FALSE(Shown(ui().doubleCoinsButton));
   EXPECT_EQ(MissionLog::Missions().back().outcome, "completed");
   EXPECT_EQ(MissionLog::Missions().back().coinsAfter, 2100);
@@ -88,8 +99,8 @@ TEST_F(OutcomeTest, AMissionWithoutKillsCountsNothing) {
   StartMission(1, 0);
   ui().GameComplete();
   Step(8);
-  EXPECT_EQ(ui().totalScoreText, ":  0");
-  EXPECT_EQ(ui().totalKillText, ":  0");
+  EXPECT_EQ(ui().totalScoreText->text, ":  0");
+  EXPECT_EQ(ui().totalKillText->text, ":  0");
   EXPECT_EQ(Coins(), 0);
 }
 
@@ -125,7 +136,7 @@ TEST_F(OutcomeTest, EveryThirdLevelAsksForARatingUntilOneIsGiven) {
   Step(3);
   EXPECT_FALSE(Shown(ui().gameCompleteDialogue));
 
-  ui().RateUsStarBtnCallBack(4);
+  ASSERT_TRUE(Press("Star4"));
   EXPECT_EQ(ui().openedLink(), ui().storePageLink);
   EXPECT_EQ(Prefs::GetInt("RateUs"), 1);
   EXPECT_FALSE(Shown(ui().rateUsPopup));
@@ -177,7 +188,7 @@ TEST_F(OutcomeTest, ADeathShowsTheMineTextOnceThenTheArmourText) {
   EXPECT_FALSE(Shown(ui().gameOverDialogue));
   Step(0.2);
   EXPECT_TRUE(Shown(ui().gameOverDialogue));
-  EXPECT_EQ(ui().missionFailDetail, "YOU ENCOUNTERED A MINE");
+  EXPECT_EQ(ui().missionFailDetail->text, "YOU ENCOUNTERED A MINE");
   EXPECT_FALSE(Constants::mine);
   EXPECT_EQ(Time::TimeScale(), 0.0f);
   EXPECT_EQ(Events().back(), "Chapter_1_Level_7_Fail");
@@ -188,7 +199,7 @@ TEST_F(OutcomeTest, ADeathShowsTheMineTextOnceThenTheArmourText) {
   StartMission(0, 6);
   ui().GameOver();
   Step(2.1);
-  EXPECT_EQ(ui().missionFailDetail, "PURCHASE BODY ARMOR OR SOME GRENADES TO CLEAR THIS MISSION EASILY");
+  EXPECT_EQ(ui().missionFailDetail->text, "PURCHASE BODY ARMOR OR SOME GRENADES TO CLEAR THIS MISSION EASILY");
 }
 
 TEST_F(OutcomeTest, ARuleFailureShowsItsReasonAndTheFirstOutcomeWins) {
@@ -199,7 +210,7 @@ TEST_F(OutcomeTest, ARuleFailureShowsItsReasonAndTheFirstOutcomeWins) {
   ui().GameComplete();  // a later completion changes nothing
   Step(2.1);
   EXPECT_TRUE(Shown(ui().gameOverDialogue));
-  EXPECT_EQ(ui().missionFailDetail, "Headshot target was 4 you achieved only 3");
+  EXPECT_EQ(ui().missionFailDetail->text, "Headshot target was 4 you achieved only 3");
   EXPECT_EQ(Time::TimeScale(), 0.0f);
   EXPECT_EQ(Events().back(), "Chapter_3_Level_10_Fail");
   Time::SetTimeScale(1);
@@ -235,7 +246,7 @@ TEST_F(OutcomeTest, DestroyedTargetsDecideTheirLevels) {
   ui().isVehicle2Destroyed = true;
   ui().AfterVehicleDestroyed();
   Step(2.1);
-  EXPECT_EQ(ui().missionFailDetail, "Headshot target was 4 you achieved only 2");
+  EXPECT_EQ(ui().missionFailDetail->text, "Headshot target was 4 you achieved only 2");
 }
 
 TEST_F(OutcomeTest, TheObjectiveGateHoldsTheWinUntilTheObjectiveIsMet) {
@@ -244,7 +255,7 @@ TEST_F(OutcomeTest, TheObjectiveGateHoldsTheWinUntilTheObjectiveIsMet) {
   ui().GameComplete();
   StepFrames(1);
   EXPECT_TRUE(Shown(ui().pickTheLoot_GB));
-  EXPECT_EQ(ui().pickTheLootText, "Collect the sniper rifle from the roof");
+  EXPECT_EQ(LootText(), "Collect the sniper rifle from the roof");
   Step(3.1);
   EXPECT_FALSE(Shown(ui().pickTheLoot_GB));
   Step(20);
@@ -265,7 +276,7 @@ TEST_F(OutcomeTest, ALootLevelGivesItsWaitingTimeToPickTheLootUp) {
   EXPECT_FALSE(Shown(ui().pickTheLoot_GB));
   EXPECT_TRUE(Shown(ui().waitTextForLevelComplete));
   Step(5);
-  EXPECT_EQ(ui().waitText, "6");
+  EXPECT_EQ(ui().waitTextForLevelComplete->text, "6");
   Step(6.9);
   EXPECT_EQ(MissionLog::Missions().back().outcome, "none");
   Step(0.2);
@@ -273,12 +284,15 @@ TEST_F(OutcomeTest, ALootLevelGivesItsWaitingTimeToPickTheLootUp) {
   EXPECT_EQ(MissionLog::Missions().back().outcome, "completed");
 }
 
-TEST_F(OutcomeTest, LeavingTheMission) {
+TEST_F(OutcomeTest, TheDialoguesButtonsLeaveTheMission) {
   // Next from the last level: index 0 of the next round, and no unlock from it.
   Prefs::SetInt("IsCountrySelected", 2);
+  Prefs::SetInt("RateUs", 1);
   StartMission(0, 20);
   Constants::currentLevel = 20;
-  ui().NextLevel();
+  ui().GameComplete();
+  Step(8.2);
+  ASSERT_TRUE(Press("Next"));
   EXPECT_EQ(Constants::levelSelected, 0);
   EXPECT_EQ(Constants::currentLevel, 21);
   EXPECT_TRUE(Shown(ui().loading));
@@ -291,22 +305,47 @@ TEST_F(OutcomeTest, LeavingTheMission) {
 
   StartMission(1, 4);
   EXPECT_EQ(Events().back(), "Chapter_2_Level_5_Started");
-  ui().NextLevel();
+  ui().GameComplete();
+  Step(2.2);
+  ASSERT_TRUE(Press("Next"));
   EXPECT_EQ(Events().back(), "Chapter_2_Level_6Next_Level_Called");
+  StepFrames(SceneManager::kAsyncLoadFrames + 2);
 
   StartMission(2, 3);
+  ui().GameOver();
+  Step(2.1);
   Constants::oneTime = false;
-  ui().Restart();
+  EXPECT_FALSE(Press("Next"));  // not on the failure dialogue
+  ASSERT_TRUE(Press("Restart"));
   EXPECT_TRUE(Constants::oneTime);
   EXPECT_EQ(Events().back(), "Chapter_3_Level_4_Restart_Called");
   StepFrames(SceneManager::kAsyncLoadFrames + 3);
   EXPECT_EQ(ActiveScene(), "NightMode");
   EXPECT_EQ(MissionLog::Missions().size(), 4u);
+  EXPECT_EQ(MissionLog::Missions()[2].outcome, "failed");
 
-  ui().Home();
+  ui().GameOver();
+  Step(2.1);
+  ASSERT_TRUE(Press("Home"));
   EXPECT_EQ(Events().back(), "Chapter_3_Level_4Home_Called");
   StepFrames(SceneManager::kAsyncLoadFrames + 2);
   EXPECT_EQ(ActiveScene(), "MainMenu");
+}
+
+TEST_F(OutcomeTest, TheCompletionDialogueDrawsItsLines) {
+  StartMission(1, 0);
+  Kill(3, 2);
+  ui().GameComplete();
+  Step(2.2);
+  const UiDrawList& list = runtime().GetSystem<UiSystem>()->BuildDrawList({1280, 720});
+  std::vector<std::string> texts;
+  for (const UiDrawCommand& c : list.commands) {
+    if (c.kind == UiDrawCommand::Kind::Text) texts.push_back(c.text);
+  }
+  for (const char* line : {"MISSION COMPLETE", " x 2", " x 3", ":  500", ":  300", ":  800", "NEXT", "RESTART"}) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << line;
+  }
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "MISSION FAILED"), texts.end());
 }
 
 TEST_F(OutcomeTest, SkippingALevelUnlocksWithoutPaying) {
@@ -333,12 +372,12 @@ TEST_F(OutcomeTest, KillFeedbackAndTheReviveOffer) {
   EXPECT_FALSE(Shown(ui().simpleKillImage));
   EXPECT_EQ(ui().score_counter, 250);
   Step(0.85);
-  EXPECT_NEAR(std::stoi(ui().HeadShotCounterText), 125, 3);
+  EXPECT_NEAR(std::stoi(ui().HeadShotCounterText->text), 125, 3);
   Step(0.9);
-  EXPECT_EQ(ui().HeadShotCounterText, "250");
+  EXPECT_EQ(ui().HeadShotCounterText->text, "250");
   Step(0.3);
   EXPECT_FALSE(Shown(ui().headshotImage));
-  EXPECT_EQ(ui().HeadShotCounterText, "");
+  EXPECT_EQ(ui().HeadShotCounterText->text, "");
   EXPECT_EQ(ui().score_counter, 0);
 
   ui().HealthResetFunction();
@@ -378,6 +417,16 @@ TEST_F(OutcomeTest, TheEndOfAMissionIsHeardAsTheSwitchesAllow) {
     EXPECT_EQ(Plays(r.died ? "level_fail" : "level_complete"), r.sound == 1 ? 1u : 0u) << r.music << r.sound;
     // The score ticks follow the music switch.
     EXPECT_EQ(Plays("count_tick") > 0, !r.died && r.music == 1) << r.music << r.sound;
+  }
+}
+
+TEST_F(OutcomeTest, CompletionLetsTheBodyOffTheMovingStartExceptOnLevelSixteen) {
+  for (int level : {15, 20}) {
+    StartMission(0, level);
+    auto* body = handler().fpsPlayer->GetComponent<Rigidbody>();
+    ASSERT_TRUE(body->isKinematic());
+    ui().GameComplete();
+    EXPECT_EQ(body->isKinematic(), level == 15) << level;
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The player's body in the first-person kit: hit points, damage and death.
+// The player's body in the first-person kit: hit points, damage and death. Its object carries
+// the body's rigid body and capsule.
 #include "platform/object/Behaviour.h"
 
 namespace fs {
@@ -15,15 +16,9 @@ class FPSPlayer : public Behaviour {
   /// The body has died (its mission's failure has been started).
   bool dead() const { return dead_; }
 
-  /// Whether the body's rigid body is kinematic: it rides a moving start point instead of
-  /// being pushed by the simulation.
-  bool isKinematic() const { return kinematic_; }
-  void SetKinematic(bool kinematic) { kinematic_ = kinematic; }
-
  private:
   void Die();
   bool dead_ = false;
-  bool kinematic_ = false;
 };
 
 }  // namespace fs
