@@ -50,7 +50,8 @@ void BuildMenuScene() {
 
 }  // namespace
 
-void BuildMenuScene(Scene& /*scene*/) { BuildMenuScene(); }
+void BuildMainMenu(Scene& /*scene*/) { BuildMenuScene(); }
+void BuildGunSelection(Scene& /*scene*/) { BuildMenuScene(); }
 
 void MakeTopPanel(Transform& canvas, MenuManager& menu) {
   Image& strip = CreateImage(canvas, "TopPanel", kStrip);

@@ -8,7 +8,6 @@
 namespace fs {
 
 class Button;
-class Scene;
 class SceneObject;
 class Image;
 class MenuManager;
@@ -40,9 +39,6 @@ Image& MenuBar(Transform& parent, std::string name, glm::vec2 anchor, glm::vec2 
                glm::vec4 fill = menu_style::kGold);
 /// A centred dialog card over a dimmed backdrop (the dialog's root, its parent); returns the card.
 Transform& MenuDialog(Transform& canvas, std::string name, glm::vec2 size, std::string title);
-
-/// Builds the menu scene (registered as "MainMenu" and "GunSelection").
-void BuildMenuScene(Scene& scene);
 
 // The panels, each hidden or shown as the controller starts.
 void MakeTopPanel(Transform& canvas, MenuManager& menu);
