@@ -4,6 +4,7 @@
 #include "frontend/MenuManager.h"
 #include "frontend/ModeSelection.h"
 #include "frontend/TopPanel_ViewPresenter.h"
+#include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/browser/Browser.h"
@@ -59,7 +60,10 @@ void MainMenu_ViewPresenter::Update() {
 }
 
 void MainMenu_ViewPresenter::OnClick_Play() {
-  if (isAd && AdsManagerWrapper::Instance) AdsManagerWrapper::Instance->ShowInterstitial();
+  if (isAd) {
+    Log::Tracef("title: interstitial asked for");
+    if (AdsManagerWrapper::Instance) AdsManagerWrapper::Instance->ShowInterstitial();
+  }
   CustomAnalytics::logDesignEvent("MainMenu_Play_Button_Clicked");
   if (menuManager && menuManager->modeSelectionPanel) {
     menuManager->modeSelectionPanel->gameObject().SetActive(true);
