@@ -63,16 +63,16 @@ void MakeTopPanel(Transform& canvas, MenuManager& menu) {
   auto& top = strip.gameObject().AddComponent<TopPanel_ViewPresenter>();
   Transform& t = strip.transform();
 
-  Button& back = MenuButton(t, "BackButton", "< BACK", {0, 0.5f}, {90, 0}, {150, 60}, kButton, 24);
+  Button& back = MenuButton(t, "BackButton", "< BACK", {0, 0.5f}, {16, 0}, {150, 60}, kButton, 24);
   back.onClick.AddListener([&top] { top.OnClick_Back(); });
   top.backButton = back.gameObject();
 
-  MenuLabel(t, "RankCaption", "RANK", {0, 0.5f}, {215, 14}, {100, 30}, 18).color = kDim;
-  top.levelText = MenuLabel(t, "RankText", "0", {0, 0.5f}, {215, -14}, {100, 36}, 30);
+  MenuLabel(t, "RankCaption", "RANK", {0, 0.5f}, {180, 14}, {100, 30}, 18).color = kDim;
+  top.levelText = MenuLabel(t, "RankText", "0", {0, 0.5f}, {180, -14}, {100, 36}, 30);
   for (int i = 0; i < 6; ++i) {
     Image& pip = CreateImage(t, "RankBar" + std::to_string(i), kGold, Image::Shape::RoundedRect);
     pip.cornerRadius = 4;
-    pip.rectTransform().Place({0, 0.5f}, {285.0f + 22 * i, 0}, {16, 40});
+    pip.rectTransform().Place({0, 0.5f}, {290.0f + 22 * i, 0}, {16, 40});
     top.rankBars.push_back(pip.gameObject());
   }
 
@@ -84,13 +84,13 @@ void MakeTopPanel(Transform& canvas, MenuManager& menu) {
   top.energyObject = spent.gameObject();
 
   Toggle& mute = CreateToggle(t, "MuteToggle", "SOUND", true);
-  mute.rectTransform().Place({1, 0.5f}, {-420, 0}, {160, 48});
+  mute.rectTransform().Place({1, 0.5f}, {-300, 0}, {160, 48});
   mute.onValueChanged.AddListener([&top, &mute](bool) { top.Mute(&mute); });
 
   Image& coin = CreateImage(t, "CoinIcon", kGold, Image::Shape::Circle);
   coin.raycastTarget = false;
-  coin.rectTransform().Place({1, 0.5f}, {-230, 0}, {44, 44});
-  Text& coins = MenuLabel(t, "CoinsText", "0", {1, 0.5f}, {-110, 0}, {180, 50}, 34);
+  coin.rectTransform().Place({1, 0.5f}, {-210, 0}, {44, 44});
+  Text& coins = MenuLabel(t, "CoinsText", "0", {1, 0.5f}, {-20, 0}, {180, 50}, 34);
   coins.alignment = TextAnchor::MiddleLeft;
   coins.color = kGold;
   top.coinsText = coins;

@@ -91,24 +91,24 @@ Menu_Gun& MakeGunPicture(Transform& stage, const GunEntry& gun, int index) {
 }
 
 void MakeStatBar(Transform& parent, const char* caption, int row, Ref<Image>& field) {
-  MenuLabel(parent, fmt::format("{}Caption", caption), caption, {0, 1}, {80, -40.0f - 40 * row}, {140, 30}, 22)
+  MenuLabel(parent, fmt::format("{}Caption", caption), caption, {0, 1}, {30, -22.0f - 40 * row}, {150, 30}, 22)
       .alignment = TextAnchor::MiddleLeft;
-  field = MenuBar(parent, fmt::format("{}Fill", caption), {0, 1}, {330, -40.0f - 40 * row}, {340, 18});
+  field = MenuBar(parent, fmt::format("{}Fill", caption), {0, 1}, {200, -28.0f - 40 * row}, {460, 18});
 }
 
 void MakeArmourShop(Transform& gunPanel) {
   Image& card = CreateImage(gunPanel, "ArmorPanel", kPanel, Image::Shape::RoundedRect);
-  card.rectTransform().Place({1, 0.5f}, {-210, 110}, {380, 230});
+  card.rectTransform().Place({1, 0.5f}, {-20, 150}, {380, 200});
   auto& armour = card.gameObject().AddComponent<ArmorPanel_ViewPresenter>();
   Transform& c = card.transform();
   MenuLabel(c, "Title", "BODY ARMOUR", {0.5f, 1}, {0, -28}, {340, 40}, 28).color = kAction;
-  Button& buy = MenuButton(c, "BuyArmor", "BUY  500", {0, 1}, {95, -90}, {160, 60}, kAction, 22);
+  Button& buy = MenuButton(c, "BuyArmor", "BUY  500", {0, 1}, {20, -60}, {160, 56}, kAction, 22);
   buy.onClick.AddListener([&armour] { armour.Equip_Armor(); });
-  Button& upgrade = MenuButton(c, "UpgradeArmor", "UPGRADE", {1, 1}, {-95, -90}, {160, 60}, kButton, 22);
+  Button& upgrade = MenuButton(c, "UpgradeArmor", "UPGRADE", {1, 1}, {-20, -60}, {160, 56}, kButton, 22);
   upgrade.onClick.AddListener([&armour] { armour.Upgrade_Armor(); });
-  MenuLabel(c, "LevelCaption", "LEVEL", {0, 0}, {55, 75}, {90, 30}, 20).color = kDim;
-  armour.img_armorDurabilityFill = MenuBar(c, "ArmorLevel", {0.5f, 0}, {40, 75}, {260, 18}, {0.3f, 0.8f, 1, 1});
-  armour.text_armorPrice = MenuLabel(c, "ArmorPrice", "", {0.5f, 0}, {0, 32}, {340, 34}, 24);
+  MenuLabel(c, "LevelCaption", "LEVEL", {0, 0}, {20, 50}, {90, 30}, 20).color = kDim;
+  armour.img_armorDurabilityFill = MenuBar(c, "ArmorLevel", {0, 0}, {120, 58}, {240, 16}, {0.3f, 0.8f, 1, 1});
+  armour.text_armorPrice = MenuLabel(c, "ArmorPrice", "", {0.5f, 0}, {0, 12}, {340, 34}, 24);
   armour.text_armorPrice->color = kGold;
   armour.btn_equipArmor = buy;
   armour.btn_upgradeArmor = upgrade;
@@ -116,18 +116,18 @@ void MakeArmourShop(Transform& gunPanel) {
 
 void MakeGrenadeShop(Transform& gunPanel) {
   Image& card = CreateImage(gunPanel, "GrenadePanel", kPanel, Image::Shape::RoundedRect);
-  card.rectTransform().Place({1, 0.5f}, {-210, -140}, {380, 230});
+  card.rectTransform().Place({1, 0.5f}, {-20, -70}, {380, 200});
   auto& grenades = card.gameObject().AddComponent<GrenadePanel_ViewPresenter>();
   Transform& c = card.transform();
   MenuLabel(c, "Title", "GRENADES", {0.5f, 1}, {0, -28}, {340, 40}, 28).color = kAction;
   Image& icon = CreateImage(c, "GrenadeIcon", {0.3f, 0.4f, 0.2f, 1}, Image::Shape::Circle);
   icon.raycastTarget = false;
-  icon.rectTransform().Place({0, 1}, {50, -90}, {50, 60});
-  grenades.text_grenadeCounter = MenuLabel(c, "GrenadeCounter", "0 / 10", {0, 1}, {150, -90}, {130, 40}, 30);
-  Button& buy = MenuButton(c, "BuyGrenade", "BUY", {1, 1}, {-85, -90}, {140, 60}, kAction, 24);
+  icon.rectTransform().Place({0, 1}, {20, -60}, {50, 56});
+  grenades.text_grenadeCounter = MenuLabel(c, "GrenadeCounter", "0 / 10", {0, 1}, {80, -60}, {130, 56}, 30);
+  Button& buy = MenuButton(c, "BuyGrenade", "BUY", {1, 1}, {-20, -60}, {140, 56}, kAction, 24);
   buy.onClick.AddListener([&grenades] { grenades.Buy_Grenade(); });
-  grenades.grenadeFillImage = MenuBar(c, "GrenadeFill", {0.5f, 0}, {0, 75}, {320, 18});
-  grenades.text_grenadePrice = MenuLabel(c, "GrenadePrice", "", {0.5f, 0}, {0, 32}, {340, 34}, 24);
+  grenades.grenadeFillImage = MenuBar(c, "GrenadeFill", {0, 0}, {20, 58}, {340, 16});
+  grenades.text_grenadePrice = MenuLabel(c, "GrenadePrice", "", {0.5f, 0}, {0, 12}, {340, 34}, 24);
   grenades.text_grenadePrice->color = kGold;
   grenades.btn_grenadeBuy = buy;
 }
@@ -169,9 +169,9 @@ void MakeGunPanel(Transform& canvas, MenuManager& menu) {
   panel.unlockButtonPriceText = price.gameObject();
 
   // 2. Browsing.
-  Button& previous = MenuButton(t, "PreviousGun", "<", {0.5f, 0.5f}, {-620, 80}, {80, 120}, kButton, 48);
+  Button& previous = MenuButton(t, "PreviousGun", "<", {0.5f, 0.5f}, {-590, 80}, {80, 120}, kButton, 48);
   previous.onClick.AddListener([&panel] { panel.Gun_Change(0); });
-  Button& next = MenuButton(t, "NextGun", ">", {0.5f, 0.5f}, {160, 80}, {80, 120}, kButton, 48);
+  Button& next = MenuButton(t, "NextGun", ">", {0.5f, 0.5f}, {130, 80}, {80, 120}, kButton, 48);
   next.onClick.AddListener([&panel] { panel.Gun_Change(1); });
   panel.btn_previousGun = previous;
   panel.btn_nextGun = next;
@@ -187,10 +187,10 @@ void MakeGunPanel(Transform& canvas, MenuManager& menu) {
   // 4. The shops, equip and play.
   MakeArmourShop(t);
   MakeGrenadeShop(t);
-  Button& equip = MenuButton(t, "EquipGun", "EQUIP & PLAY", {1, 0}, {-310, 60}, {240, 80}, kPassed * glm::vec4(0.7f, 0.7f, 0.7f, 1), 26);
+  Button& equip = MenuButton(t, "EquipGun", "EQUIP & PLAY", {1, 0}, {-200, 30}, {240, 80}, kPassed * glm::vec4(0.7f, 0.7f, 0.7f, 1), 26);
   equip.onClick.AddListener([&panel] { panel.OnClick_GunEquip(); });
   panel.btn_gunEquip = equip;
-  Button& play = MenuButton(t, "PlayGun", "PLAY", {1, 0}, {-100, 60}, {160, 80}, kAction, 34);
+  Button& play = MenuButton(t, "PlayGun", "PLAY", {1, 0}, {-20, 30}, {160, 80}, kAction, 34);
   play.onClick.AddListener([&panel] { panel.OnClick_PlayGunSelection(); });
   panel.playButton = play.gameObject();
   Text& tips = MenuLabel(t, "Tips", "", {0.5f, 0}, {-230, 40}, {760, 40}, 22);
