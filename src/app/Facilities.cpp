@@ -12,10 +12,10 @@
 #include "platform/pathmove/PathMoverSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/services/analytics/AnalyticsService.h"
 #include "platform/services/ConfigFile.h"
 #include "platform/services/ads/AdNetwork.h"
 #include "platform/services/ads/MainThreadQueue.h"
+#include "platform/services/analytics/AnalyticsService.h"
 #include "platform/services/browser/Browser.h"
 #include "platform/services/browser/RecordingUrlOpener.h"
 #include "platform/services/browser/XdgOpener.h"
@@ -49,6 +49,7 @@ void InstallServices(Runtime& runtime, const AppOptions& options) {
   else opener = std::make_unique<XdgOpener>();
   runtime.AddSystem(std::make_unique<Browser>(std::move(opener)));
   runtime.AddSystem(std::make_unique<RemoteConfigService>());
+  runtime.AddSystem(std::make_unique<AnalyticsService>(runtime.options().dataDirectory));
 }
 
 }  // namespace
@@ -66,7 +67,6 @@ void InstallFacilities(Runtime& runtime, const AppOptions& options) {
   // Sounds are made before the first scene so no shot stalls a frame to synthesise its clip.
   SoundBank::Preload();
   runtime.AddSystem(std::make_unique<AudioSystem>(OpenAudioDevice(options.headless)));
-  runtime.AddSystem(std::make_unique<AnalyticsService>(runtime.options().dataDirectory));
   InstallServices(runtime, options);
 }
 

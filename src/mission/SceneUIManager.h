@@ -158,9 +158,6 @@ class SceneUIManager : public Behaviour {
   void RateUsStarBtnCallBack(int starNumber);
   void RateUsCrossBtnCallBack();
 
-  /// What the last `RateUsStarBtnCallBack` opened (empty when nothing).
-  const std::string& openedLink() const { return openedLink_; }
-
  private:
   Routine PickLoot_Coroutine();
   Routine ChecLevelObjectiveCompleted();
@@ -187,7 +184,6 @@ class SceneUIManager : public Behaviour {
   bool unlocked_ = false;           // the won level reached its unlock
   bool failed_ = false;             // a failure dialogue is on its way
   bool rewardGranted_ = false;
-  std::string openedLink_;
 };
 
 }  // namespace fs
