@@ -50,7 +50,14 @@ void GunSelection_ViewPresenter::OnEnable() {
   // 1. Who is around.
   activeSceneName = Runtime::Get().scenes().GetActiveScene().name();
   menuManager = MenuManager::Instance;
-  if (guns.empty()) return;
+  if (!guns.empty()) ShowCurrentGun();
+
+  // 6. Rotating tips, every 2 to 4 s.
+  gunEquipped = false;
+  if (!tipsToShow.empty()) InvokeRepeating("ShowTips", 0, Random::Range(2.0f, 4.0f), [this] { ShowTips(); });
+}
+
+void GunSelection_ViewPresenter::ShowCurrentGun() {
   currentGunSelected = std::clamp(currentGunSelected, 0, static_cast<int>(guns.size()) - 1);
 
   // 2. The gun shown and the browsing buttons.
@@ -79,10 +86,6 @@ void GunSelection_ViewPresenter::OnEnable() {
     btn_gunEquip->SetInteractable(!locked);
   }
   SetShown(img_weaponLock, locked);
-
-  // 6. Rotating tips, every 2 to 4 s.
-  gunEquipped = false;
-  if (!tipsToShow.empty()) InvokeRepeating("ShowTips", 0, Random::Range(2.0f, 4.0f), [this] { ShowTips(); });
 }
 
 void GunSelection_ViewPresenter::OnDisable() { CancelInvoke("ShowTips"); }

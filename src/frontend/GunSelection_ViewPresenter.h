@@ -85,6 +85,8 @@ class GunSelection_ViewPresenter : public Behaviour {
   Routine LoadMenuScene();
 
  private:
+  /// Steps 2 to 5 of showing the panel: the current gun, its bars, its lock.
+  void ShowCurrentGun();
   void SlideTo(const Menu_Gun& gun, const Ref<RectTransform>& place);
   /// The lock widgets for the current gun.
   void ShowLockState(bool locked);

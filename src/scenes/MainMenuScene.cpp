@@ -137,8 +137,9 @@ void MakeTitlePanel(Transform& canvas, MenuManager& menu) {
                                 {0.2f, 0.45f, 0.7f, 1}, 22);
   promoted.onClick.AddListener([&title] { title.OnClick_PromotedGame(); });
 
-  // The country dialog, shown until a flag is chosen.
-  Transform& country = MenuDialog(canvas, "CountryPopup", {760, 380}, "CHOOSE YOUR FLAG");
+  // The country dialog, shown until a flag is chosen, and the exit question: both belong to
+  // the title panel and go with it.
+  Transform& country = MenuDialog(t, "CountryPopup", {760, 380}, "CHOOSE YOUR FLAG");
   const char* names[] = {"USA", "RUSSIA", "GERMANY"};
   const glm::vec4 colors[] = {{0.1f, 0.2f, 0.5f, 1}, {0.84f, 0.17f, 0.12f, 1}, {0.2f, 0.2f, 0.2f, 1}};
   for (int code = 0; code < 3; ++code) {
@@ -149,7 +150,7 @@ void MakeTitlePanel(Transform& canvas, MenuManager& menu) {
   title.countryPopup = country.parent()->gameObject();
 
   // The exit question of the back key.
-  Transform& exit = MenuDialog(canvas, "ExitPanel", {600, 300}, "Would You Like To Exit");
+  Transform& exit = MenuDialog(t, "ExitPanel", {600, 300}, "Would You Like To Exit");
   Button& yes = MenuButton(exit, "ExitYes", "Yes", {0.5f, 0.5f}, {-120, -40}, {200, 80}, kLocked);
   yes.onClick.AddListener([&title] { title.Quit(); });
   Button& no = MenuButton(exit, "ExitNo", "No", {0.5f, 0.5f}, {120, -40}, {200, 80});

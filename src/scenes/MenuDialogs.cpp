@@ -19,12 +19,11 @@ void MakeConsentDialog(Transform& canvas, MenuManager& menu) {
   Transform& card = MenuDialog(canvas, "GDPRPopup", {760, 440}, "YOUR DATA, YOUR CHOICE");
   SceneObject& root = card.parent()->gameObject();
   auto& consent = root.AddComponent<GDRPPopupCallbacks>();
-  Text& body = MenuLabel(card, "Body",
-                         "We use your play data to tune missions and rewards. Accept to let the game fetch its "
-                         "settings; you can withdraw at any time from CONSENT on the title screen.",
-                         {0.5f, 0.5f}, {0, 60}, {680, 130}, 22);
-  body.bestFit = true;
-  body.maxSize = 22;
+  MenuLabel(card, "Body",
+            "We use your play data to tune missions and rewards.\n"
+            "Accept to let the game fetch its settings;\n"
+            "withdraw at any time from CONSENT on the title screen.",
+            {0.5f, 0.5f}, {0, 60}, {680, 130}, 24);
   Button& privacy = MenuButton(card, "ConsentPrivacy", "PRIVACY POLICY", {0.5f, 0.5f}, {0, -30}, {260, 46}, kButton, 20);
   privacy.onClick.AddListener([&consent] { consent.OnPrivacyButtonClicked(); });
 

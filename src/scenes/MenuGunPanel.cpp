@@ -101,7 +101,7 @@ void MakeArmourShop(Transform& gunPanel) {
   card.rectTransform().Place({1, 0.5f}, {-20, 150}, {380, 200});
   auto& armour = card.gameObject().AddComponent<ArmorPanel_ViewPresenter>();
   Transform& c = card.transform();
-  MenuLabel(c, "Title", "BODY ARMOUR", {0.5f, 1}, {0, -28}, {340, 40}, 28).color = kAction;
+  MenuLabel(c, "Title", "BODY ARMOUR", {0.5f, 1}, {0, -10}, {340, 40}, 28).color = kAction;
   Button& buy = MenuButton(c, "BuyArmor", "BUY  500", {0, 1}, {20, -60}, {160, 56}, kAction, 22);
   buy.onClick.AddListener([&armour] { armour.Equip_Armor(); });
   Button& upgrade = MenuButton(c, "UpgradeArmor", "UPGRADE", {1, 1}, {-20, -60}, {160, 56}, kButton, 22);
@@ -119,7 +119,7 @@ void MakeGrenadeShop(Transform& gunPanel) {
   card.rectTransform().Place({1, 0.5f}, {-20, -70}, {380, 200});
   auto& grenades = card.gameObject().AddComponent<GrenadePanel_ViewPresenter>();
   Transform& c = card.transform();
-  MenuLabel(c, "Title", "GRENADES", {0.5f, 1}, {0, -28}, {340, 40}, 28).color = kAction;
+  MenuLabel(c, "Title", "GRENADES", {0.5f, 1}, {0, -10}, {340, 40}, 28).color = kAction;
   Image& icon = CreateImage(c, "GrenadeIcon", {0.3f, 0.4f, 0.2f, 1}, Image::Shape::Circle);
   icon.raycastTarget = false;
   icon.rectTransform().Place({0, 1}, {20, -60}, {50, 56});
