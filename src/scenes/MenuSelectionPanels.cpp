@@ -51,7 +51,7 @@ void MakeLevelButton(LevelSelection_ViewPresenter& panel, Transform& grid, int i
   const int column = index % 7;
   const int row = index / 7;
   Button& button = MenuButton(grid, fmt::format("Level_{}", index), fmt::format("{}", index + 1), {0.5f, 0.5f},
-                              {-480.0f + 160 * column, 140.0f - 150 * row}, {130, 110}, kButton, 40);
+                              {-480.0f + 160 * column, 140.0f - 135 * row}, {130, 105}, kButton, 40);
   button.SetInteractable(false);
   button.disabledColor = {0.45f, 0.45f, 0.45f, 0.9f};
   Transform& b = button.transform();
@@ -109,10 +109,10 @@ LevelSelection_ViewPresenter& MakeLevelPanel(Transform& canvas, int mode, SceneO
 
   SceneObject& grid = CreateObject("Grid", &t);
   RectTransform::Of(grid).Stretch();
-  RectTransform::Of(grid).anchoredPosition = {0, -40};
+  RectTransform::Of(grid).anchoredPosition = {0, -20};
   for (int i = 0; i < ModeSelection::kLevelsPerMode; ++i) MakeLevelButton(panel, grid.transform(), i, backdrop, card.gameObject());
 
-  Button& back = MenuButton(t, "LevelBack", "BACK", {0, 0}, {110, 60}, {180, 70});
+  Button& back = MenuButton(t, "LevelBack", "BACK", {0, 0}, {20, 20}, {160, 60});
   back.onClick.AddListener([&panel] { panel.On_Back_Pressed(); });
   backdrop.transform().SetAsLastSibling();
   backdrop.SetActive(false);
@@ -144,8 +144,8 @@ void MakeModePanel(Transform& canvas, MenuManager& menu) {
 
   size_t bar = 0;
   for (int mode = 0; mode < 7; ++mode) {
-    Button& card = MenuButton(t, fmt::format("Mode_{}", mode), "", {0.5f, 0.5f}, {-522.0f + 174 * mode, -20},
-                              {160, 400}, kModes[mode].color);
+    Button& card = MenuButton(t, fmt::format("Mode_{}", mode), "", {0.5f, 0.5f}, {-522.0f + 174 * mode, -45},
+                              {160, 380}, kModes[mode].color);
     card.onClick.AddListener([&modes, mode] { modes.SetModeSelectionIndex(mode); });
     Transform& c = card.transform();
     MenuLabel(c, "Name", kModes[mode].title, {0.5f, 1}, {0, -40}, {150, 40}, 24).bestFit = true;
@@ -182,7 +182,7 @@ void MakeModePanel(Transform& canvas, MenuManager& menu) {
     modes.chapter_Text[bar] = percent;
     ++bar;
   }
-  Button& back = MenuButton(t, "ModeBack", "BACK", {0, 0}, {110, 60}, {180, 70});
+  Button& back = MenuButton(t, "ModeBack", "BACK", {0, 0}, {20, 20}, {160, 60});
   back.onClick.AddListener([&modes] { modes.On_Back_Pressed(); });
   root.SetActive(false);
   menu.modeSelectionPanel = modes;
