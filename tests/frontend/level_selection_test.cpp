@@ -105,12 +105,18 @@ TEST_F(LevelSelectionTest, TheFirstLevelChoiceOfAGameManagerPlaysTheStoryVideosF
   EXPECT_EQ(FindObject("VideoCaption")->GetComponent<Text>()->text, "OPENING: THE WAR BEGINS");
   EXPECT_FALSE(music.enabled());
   Time::SetTimeScale(0);  // the videos run on real time
-  Step(64.1);
+  // Frames of a third of a second, the longest the clock takes, keep the 160 s short to run.
+  auto wait = [this](double seconds) {
+    for (double t = 0; t < seconds - 1e-6; t += 1.0 / 3) runtime().Frame(1.0 / 3);
+  };
+  wait(63.6);
+  EXPECT_EQ(FindObject("VideoCaption")->GetComponent<Text>()->text, "OPENING: THE WAR BEGINS");
+  wait(0.7);
   EXPECT_EQ(FindObject("VideoCaption")->GetComponent<Text>()->text, "BRIEFING: THE CAPTAIN'S ORDERS");
-  Step(95);
+  wait(95);
   EXPECT_TRUE(Shown("VideoBlur"));
   EXPECT_FALSE(Shown(menu().GunSelectionPanel));
-  Step(1);
+  wait(1);
   EXPECT_FALSE(Shown("VideoSurface"));
   EXPECT_TRUE(Shown(menu().GunSelectionPanel));
   EXPECT_TRUE(music.enabled());
