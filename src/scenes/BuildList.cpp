@@ -2,6 +2,7 @@
 
 #include "platform/scene/SceneManager.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/Showcase.h"
 #include "scenes/prefabs/CombatRange.h"
 
 namespace fs {
@@ -16,6 +17,7 @@ void RegisterScenes(SceneManager& scenes) {
   scenes.Register("Scene_Gameplay", BuildMenuEnvironment);
   scenes.Register("Scene_Gameplay_SnowForest", BuildMenuEnvironment);
   scenes.Register("CombatRange", BuildCombatRange);
+  scenes.Register("Showcase", BuildShowcase);
 }
 
 }  // namespace fs
