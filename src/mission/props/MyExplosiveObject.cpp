@@ -63,9 +63,7 @@ Routine MyExplosiveObject::Detonate() {
   ThrowParts();
   const glm::vec3 centre = transform().position();
   if (!isComputer) ExplosionEffect::Play(centre);
-  if (!isMachineGun && !isComputer) {
-    if (auto* mesh = GetComponent<MeshRenderer>()) mesh->enabled = false;
-  }
+  if (!isMachineGun && !isComputer) HideMesh();
   if (AudioSource* source = aSource.get()) {
     const float scale = Time::TimeScale();
     source->pitch = Random::Range(0.75f * scale, scale);
@@ -107,6 +105,19 @@ void MyExplosiveObject::ShowKindDestroyed() {
       heliEnemyDamage->gameObject().SetActive(false);
       CountPropKill();
     }
+  }
+}
+
+void MyExplosiveObject::HideMesh() {
+  // The target is drawn by the primitives of its tree; the parts that fly keep theirs.
+  auto flies = [this](const Transform& t) {
+    for (const Ref<SceneObject>& part : childs) {
+      if (part && (&t == &part->transform() || t.IsChildOf(part->transform()))) return true;
+    }
+    return false;
+  };
+  for (MeshRenderer* mesh : gameObject().GetComponentsInChildren<MeshRenderer>(true)) {
+    if (!flies(mesh->gameObject().transform())) mesh->enabled = false;
   }
 }
 

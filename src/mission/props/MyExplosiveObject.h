@@ -73,6 +73,7 @@ class MyExplosiveObject : public MissionExplosiveTarget {
   void ShowKindDestroyed();
   void ThrowParts();
   void KillRiders();
+  void HideMesh();
   void HideChild(size_t index);
 };
 
