@@ -1,0 +1,136 @@
+#include "mission/props/TimeBomb.h"
+#include "mission/props/PropsTest.h"
+#include "platform/object/SceneObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "player/kit/ExplosiveObject.h"
+#include "player/kit/FPSPlayer.h"
+#include "scenes/prefabs/MissionProps.h"
+
+namespace fs::test {
+namespace {
+
+class TimeBombTest : public PropsTest {
+ protected:
+  // A bomb on level index 2 of chapter 1, far from the player's start, with `player` standing
+  // in for the one who defuses it.
+  TimeBomb& PlaceBomb(float detonateTime = 100, bool isEnemy = false) {
+    StartPlaying(0, 2, 1, 0);
+    TimeBomb& bomb = MakeTimeBomb(kBombAt, detonateTime, isEnemy, false);
+    defuser = &CreateObject("Defuser").transform();
+    bomb.playerTarget = defuser;
+    StepFrames(1);
+    return bomb;
+  }
+  void StandAt(float metres) { defuser->SetPosition(kBombAt + glm::vec3(metres, 0, 0)); }
+  static void Aim(TimeBomb& bomb, bool on) { bomb.hasStartedDefusing = bomb.isDefusing = on; }
+
+  static constexpr glm::vec3 kBombAt{60, 0, -60};
+  Transform* defuser = nullptr;
+};
+
+TEST_F(TimeBombTest, DefusingNeedsThePlayerWithinEightMetresAndStartsOverWhenHeLeaves) {
+  TimeBomb& bomb = PlaceBomb();
+  Image& bar = *bomb.defusingImage;
+  Aim(bomb, true);
+  StandAt(5);
+  Step(1);
+  EXPECT_TRUE(bar.gameObject().activeSelf());
+  EXPECT_NEAR(bar.fillAmount, 0.7f, 0.02f);
+  // Exactly 8 m: the bar neither drains nor refills.
+  StandAt(8);
+  const float held = bar.fillAmount;
+  Step(0.5);
+  EXPECT_FLOAT_EQ(bar.fillAmount, held);
+  EXPECT_TRUE(bar.gameObject().activeSelf());
+  // Beyond 8 m the bar is full again and hidden ...
+  StandAt(8.01f);
+  StepFrames(1);
+  EXPECT_FLOAT_EQ(bar.fillAmount, 1);
+  EXPECT_FALSE(bar.gameObject().activeSelf());
+  // ... and coming back starts the work over.
+  StandAt(3);
+  Step(1);
+  EXPECT_NEAR(bar.fillAmount, 0.7f, 0.02f);
+  EXPECT_FALSE(bomb.hasDefuse);
+}
+
+TEST_F(TimeBombTest, LookingAwayRefillsTheBar) {
+  TimeBomb& bomb = PlaceBomb();
+  Aim(bomb, true);
+  StandAt(2);
+  Step(1);
+  EXPECT_LT(bomb.defusingImage->fillAmount, 1);
+  bomb.isDefusing = false;
+  StepFrames(1);
+  EXPECT_FLOAT_EQ(bomb.defusingImage->fillAmount, 1);
+  EXPECT_FALSE(bomb.defusingImage->gameObject().activeSelf());
+}
+
+TEST_F(TimeBombTest, ADefusedBombCountsAsAKillAndSwitchesItselfOff) {
+  TimeBomb& bomb = PlaceBomb(100, true);
+  int told = 0;
+  bomb.onBombDefuseEvent.AddListener([&] { ++told; });
+  Aim(bomb, true);
+  StandAt(4);
+  Step(3.2);
+  EXPECT_FALSE(bomb.hasDefuse);
+  Step(0.2);
+  EXPECT_TRUE(bomb.hasDefuse);
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(Constants::killCounter, 1);
+  EXPECT_TRUE(CompletionStarted());
+  EXPECT_FALSE(bomb.enabled());
+  EXPECT_FALSE(bomb.explosiveObject->enabled());
+  EXPECT_FALSE(bomb.triggerCollider->enabled());
+  EXPECT_FALSE(bomb.miniMapEffect->activeSelf());
+  EXPECT_FALSE(bomb.beepingEffect->activeSelf());
+  EXPECT_FALSE(bomb.defusingImage->gameObject().activeSelf());
+  EXPECT_FLOAT_EQ(bomb.defusingImage->fillAmount, 1);
+  EXPECT_TRUE(bomb.gameObject().activeSelf());
+}
+
+TEST_F(TimeBombTest, TheFuseBurnsOnceDefusingHasBegun) {
+  TimeBomb& bomb = PlaceBomb(2);
+  Ref<ExplosiveObject> explosive = bomb.explosiveObject;
+  // Untouched, it waits for ever.
+  Step(3);
+  EXPECT_FALSE(bomb.hasDetonated);
+  Aim(bomb, true);
+  StandAt(20);  // too far to defuse
+  Step(1.9);
+  EXPECT_FALSE(bomb.hasDetonated);
+  Step(0.2);
+  EXPECT_TRUE(bomb.hasDetonated);
+  EXPECT_FALSE(bomb.gameObject().activeSelf());
+  EXPECT_EQ(Plays("explosion"), 1u);
+  StepFrames(1);
+  EXPECT_FALSE(explosive);  // the kit's explosive went with its blast
+}
+
+TEST_F(TimeBombTest, WalkingIntoTheBombSetsItOffExceptInChapterTwo) {
+  for (const bool chapterTwo : {false, true}) {
+    SCOPED_TRACE(chapterTwo ? "chapter two" : "other chapters");
+    StartPlaying(0, 2, 1, 0);
+    FPSPlayer& player = *handler().fpsPlayer->GetComponent<FPSPlayer>();
+    const glm::vec3 at = handler().fpsPlayer->transform().position() + glm::vec3(0, 0, 6);
+    TimeBomb& bomb = MakeTimeBomb(at, 100, false, chapterTwo);
+    StepFrames(1);
+    handler().fpsPlayer->transform().SetPosition(at);
+    Step(0.1);
+    EXPECT_EQ(bomb.hasDetonated, !chapterTwo);
+    EXPECT_EQ(player.dead(), !chapterTwo);
+    EXPECT_EQ(bomb.gameObject().activeSelf(), chapterTwo);
+  }
+}
+
+TEST_F(TimeBombTest, TheChapterTextTurnsPureGreen) {
+  Text& text = CreateObject("Line").AddComponent<Text>();
+  TimeBomb::ChangeTextColor_Chapter_Two_Three(text);
+  EXPECT_EQ(text.color, glm::vec4(0, 1, 0, 1));
+}
+
+}  // namespace
+}  // namespace fs::test
