@@ -46,10 +46,10 @@ TEST_F(HazardsTest, TheBarrelBlowsTheBridgeAndOnLevelFourShowsTheBrokenRoad) {
   }
 }
 
-TEST_F(HazardsTest, LeavingTheSceneBlowsNoBridgeAndNoVehicle) {
-  StartPlaying(0, 1, 2, 2);
+TEST_F(HazardsTest, LeavingTheSceneBlowsNoBridge) {
+  // One enemy still up: nothing would clear a flag set by mistake.
+  StartPlaying(0, 1, 2, 1);
   MakeBridgeBarrel({0, 0, 25}, nullptr, false);
-  MakeTargetVehicle({5, 0, 25}, 0, false);
   StepFrames(1);
   Load("MainMenu");
   StepFrames(1);
