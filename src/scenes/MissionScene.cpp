@@ -11,6 +11,7 @@
 #include "player/kit/FPSPlayer.h"
 #include "scenes/MissionUi.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/prefabs/LootPlacerPrefab.h"
 #include "scenes/prefabs/PlayerPrefab.h"
 
 namespace fs {
@@ -83,6 +84,7 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   ui.fPSPlayer = body;
   ui.fps_player_script = player;
   BuildMissionUi(ui, data);
+  MakeLootPlacer(ui, data, handler.playerPositions);
 }
 
 }  // namespace fs

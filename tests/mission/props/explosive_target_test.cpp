@@ -3,9 +3,12 @@
 #include "mission/props/MyExplosiveObject.h"
 #include "npc/CharacterDamage.h"
 #include "platform/object/SceneObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Image.h"
+#include "player/kit/WeaponBehavior.h"
 #include "mission/props/PropsTest.h"
 #include "scenes/prefabs/ExplosiveTargets.h"
 
@@ -61,6 +64,20 @@ TEST_F(ExplosiveTargetTest, TheLastKillByATargetCompletesOnlyWhereItsSceneRuleSa
     computer.ApplyDamage(100);
     EXPECT_EQ(Constants::killCounter, 1);
   }
+}
+
+TEST_F(ExplosiveTargetTest, ThePlayersShotsReachATargetOnItsLayer) {
+  StartPlaying(0, 2, 3, 0);
+  MyExplosiveObject& post = MakeMachineGunPost({.position = {0, 0, 30}, .hitPoints = 1000});
+  StepFrames(1);
+  WeaponBehavior* weapon = FindObjectOfType<WeaponBehavior>();
+  ASSERT_NE(weapon, nullptr);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0.8f, 25}, {0, 0, 1}, hit, 10));
+  ASSERT_EQ(hit.collider->gameObject().layer(), kExplosiveTargetLayer);
+  weapon->HitObject(hit, {0, 0, 1}, false);
+  EXPECT_FLOAT_EQ(post.hitPoints, 1000 - static_cast<float>(weapon->damage));
+  EXPECT_LT(post.damageImage->fillAmount, 1);
 }
 
 TEST_F(ExplosiveTargetTest, ADestroyedComputerSmokesAndLosesItsScreen) {

@@ -11,11 +11,13 @@ namespace {
 
 class LootTest : public PropsTest {
  protected:
-  PickLoot& MakeLootPlacer() {
-    PickLoot& loot = CreateObject("PickLoot").AddComponent<PickLoot>();
+  // The scene's own placer, with test templates in place of its crates.
+  PickLoot& ScenePlacer() {
+    PickLoot& loot = *PickLoot::instance;
     loot.loots = {[]() -> SceneObject& { return Tagged(CreateObject("LootA")); },
                   []() -> SceneObject& { return Tagged(CreateObject("LootB")); }};
     loot.isLootLevel = std::vector<bool>(21, false);
+    for (LootSpawnPoints& points : loot.lootSpawnPoints) points.spawnPoints.clear();
     return loot;
   }
   static SceneObject& Tagged(SceneObject& loot) {
@@ -42,14 +44,13 @@ TEST_F(LootTest, ALootLevelDropsOneLootAtEachSpawnPointAndNothingWithoutThem) {
   for (const Case& c : {Case{true, 3, 3}, Case{true, 0, 0}, Case{false, 3, 0}}) {
     SCOPED_TRACE(c.points);
     StartPlaying(0, 2, 1, 0);
-    PickLoot& loot = MakeLootPlacer();
+    PickLoot& loot = ScenePlacer();
     loot.isLootLevel[2] = c.lootLevel;
     for (int i = 0; i < c.points; ++i) {
       Transform& point = CreateObject("LootPoint").transform();
       point.SetPosition({static_cast<float>(i) * 2, 0, 10});
       loot.lootSpawnPoints[2].spawnPoints.emplace_back(point);
     }
-    StepFrames(1);
     loot.Instantiate_Loots();
     StepFrames(1);
     EXPECT_EQ(LootCount(), c.dropped);
@@ -58,11 +59,11 @@ TEST_F(LootTest, ALootLevelDropsOneLootAtEachSpawnPointAndNothingWithoutThem) {
 
 TEST_F(LootTest, ASecondLootPlacerRemovesItself) {
   StartPlaying(0, 2, 1, 0);
-  PickLoot& first = MakeLootPlacer();
-  StepFrames(1);
-  Ref<PickLoot> second = MakeLootPlacer();
+  PickLoot* first = PickLoot::instance.get();
+  ASSERT_NE(first, nullptr);
+  Ref<PickLoot> second = CreateObject("PickLoot").AddComponent<PickLoot>();
   StepFrames(2);
-  EXPECT_EQ(PickLoot::instance.get(), &first);
+  EXPECT_EQ(PickLoot::instance.get(), first);
   EXPECT_FALSE(second);
 }
 
