@@ -81,7 +81,7 @@ void BM_RenderFrame(benchmark::State& state) {
   Renderer& renderer = runtime.AddSystem(std::move(made));
   runtime.time().vSyncCount = 0;
   WidgetGrid ui(static_cast<int>(state.range(1)));
-  renderer.SetUiSource(&ui);
+  renderer.AddUiSource(&ui);
 
   SceneObject& cameraObject = CreateObject("Main Camera");
   cameraObject.transform().SetPosition({0, 6, -12});

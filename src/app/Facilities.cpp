@@ -13,6 +13,7 @@
 #include "platform/pathmove/PathMoverSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/UiDrawSource.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/ConfigFile.h"
 #include "platform/services/ads/AdNetwork.h"
@@ -27,6 +28,32 @@
 
 namespace fs {
 namespace {
+
+// Hands the UI tree's draw list to the renderer, which knows nothing of the tree.
+class UiDrawBridge final : public System, public UiDrawSource {
+ public:
+  explicit UiDrawBridge(UiSystem& ui) : ui_(ui) {}
+  const UiDrawList& BuildDrawList(glm::vec2 screenPixels) override { return ui_.BuildDrawList(screenPixels); }
+
+ private:
+  UiSystem& ui_;
+};
+
+// The window and the renderer, with the UI drawn over the scene. Without a display this
+// stops with a one-line reason.
+void InstallRenderer(Runtime& runtime, const AppOptions& options, UiSystem& ui) {
+  WindowOptions window;
+  window.width = options.width;
+  window.height = options.height;
+  window.fullscreen = options.fullscreen;
+  window.vSyncCount = runtime.time().vSyncCount;
+  std::string error;
+  std::unique_ptr<Renderer> made = Renderer::Create(window, error);
+  if (!made) throw std::runtime_error(error);
+  made->SetKeepLastFrame(!options.screenshot.empty());
+  Renderer& renderer = runtime.AddSystem(std::move(made));
+  renderer.AddUiSource(&runtime.AddSystem(std::make_unique<UiDrawBridge>(ui)));
+}
 
 // The stand-ins for the outside services, set up from assets/config/services.json. A bad file
 // stops the program with the file, the JSON path and the fault.
@@ -55,23 +82,12 @@ void InstallServices(Runtime& runtime, const AppOptions& options) {
 }  // namespace
 
 void InstallFacilities(Runtime& runtime, const AppOptions& options) {
-  // Headless runs have no window, no GL context and no renderer at all.
-  if (!options.headless) {
-    WindowOptions window;
-    window.width = options.width;
-    window.height = options.height;
-    window.fullscreen = options.fullscreen;
-    window.vSyncCount = runtime.time().vSyncCount;
-    std::string error;
-    std::unique_ptr<Renderer> renderer = Renderer::Create(window, error);
-    if (!renderer) throw std::runtime_error(error);
-    renderer->SetKeepLastFrame(!options.screenshot.empty());
-    runtime.AddSystem(std::move(renderer));
-  }
   // Systems run in the order added within each frame step. Input first: the UI reads this
   // frame's pointers in the same step. The simulation runs the same with or without a window.
   runtime.AddSystem(std::make_unique<InputSystem>(!options.headless));
-  runtime.AddSystem(std::make_unique<UiSystem>(glm::vec2(options.width, options.height)));
+  UiSystem& ui = runtime.AddSystem(std::make_unique<UiSystem>(glm::vec2(options.width, options.height)));
+  // Headless runs have no window, no GL context and no renderer at all.
+  if (!options.headless) InstallRenderer(runtime, options, ui);
   runtime.AddSystem(std::make_unique<PhysicsWorld>());
   runtime.AddSystem(std::make_unique<NavMeshSystem>());
   runtime.AddSystem(std::make_unique<PathMoverSystem>());

@@ -110,11 +110,21 @@ void AI::OnEnable() {
   SetAnimBool("Run", false);
   CrossFade("idle");
 
-  // 8. A spawned NPC is started by its spawner.
+  // 8. A spawned NPC is started by its spawner. The mesh of a level being loaded is baked once
+  // the level is live, after its NPCs woke: an agent not yet on it starts on the next frame.
   if (!spawned) {
     StopAllRoutines();
-    SpawnNPC();
+    if (agent && agent->enabled() && !agent->isOnNavMesh()) {
+      StartRoutine("SpawnNPC", SpawnOnNextFrame());
+    } else {
+      SpawnNPC();
+    }
   }
+}
+
+Routine AI::SpawnOnNextFrame() {
+  co_await NextFrame();
+  SpawnNPC();
 }
 
 void AI::OnDisable() { CharacterDamage::OnKill.RemoveListener(onKillListener_); }
@@ -274,7 +284,9 @@ void AI::TravelToPoint(glm::vec3 position) {
 }
 
 void AI::SetSpeed(float speed) {
-  const bool path = agent && agent->hasPath();
+  // A path still being planned counts: each move asks for its path again, and the agent walks
+  // it from the next frame on.
+  const bool path = agent && (agent->hasPath() || agent->pathPending());
   if (speed > walkSpeed && path) {
     SetAnimBool("Attacking", false);
     SetAnimBool("Run", true);
@@ -813,7 +825,9 @@ Routine AI::RotateTowards(glm::vec3 position, float rotationSpeed, float turnTim
       lastVisibleTargetPosition = position;
     }
     const glm::vec3 offset = position - transform().position();
-    if (offset.x == 0 || offset.z == 0) break;
+    // Only a point straight above or below leaves no direction to turn to; one straight
+    // behind on an axis still needs the turn.
+    if (offset.x == 0 && offset.z == 0) break;
     const glm::quat goal = Euler({0, glm::degrees(std::atan2(offset.x, offset.z)), 0});
     const float t = std::clamp(rotationSpeed * Time::DeltaTime(), 0.0f, 1.0f);
     const glm::vec3 f = glm::slerp(transform().rotation(), goal, t) * glm::vec3(0, 0, 1);

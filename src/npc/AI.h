@@ -243,6 +243,7 @@ class AI : public Behaviour {
 
  private:
   // Tick pieces shared by the idle routines.
+  Routine SpawnOnNextFrame();
   void CollisionSetUp();
   bool SeesOrHearsTarget() const;
   void SearchClosestTarget();

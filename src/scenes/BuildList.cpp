@@ -16,8 +16,8 @@ void RegisterScenes(SceneManager& scenes) {
   }
   scenes.Register("Scene_Gameplay", BuildMenuEnvironment);
   scenes.Register("Scene_Gameplay_SnowForest", BuildMenuEnvironment);
-  scenes.Register("CombatRange", BuildCombatRange);
   scenes.Register("Showcase", BuildShowcase);
+  scenes.Register("CombatRange", BuildCombatRange);
 }
 
 }  // namespace fs

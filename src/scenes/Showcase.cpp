@@ -109,10 +109,12 @@ class ShowcaseDirector final : public Behaviour, public UiDrawSource {
   void Start() override {
     Apply(0);
     InvokeRepeating("CycleLighting", kCycleSeconds, kCycleSeconds, [this] { Apply((current_ + 1) % kLightings.size()); });
-    if (auto* renderer = Runtime::Get().GetSystem<Renderer>()) renderer->SetUiSource(this);
+  }
+  void OnEnable() override {
+    if (auto* renderer = Runtime::Get().GetSystem<Renderer>()) renderer->AddUiSource(this);
   }
   void OnDisable() override {
-    if (auto* renderer = Runtime::Get().GetSystem<Renderer>()) renderer->ClearUiSource(this);
+    if (auto* renderer = Runtime::Get().GetSystem<Renderer>()) renderer->RemoveUiSource(this);
   }
   void Update() override {
     const float yaw = 9.0f * std::sin(static_cast<float>(Time::time()) * 0.35f);

@@ -24,17 +24,13 @@ namespace fs::test {
 
 class NpcTest : public GameTest {
  protected:
-  /// Floor 80 × 80 m; `walls` adds a wall 6 m long across +Z at z = 5 (x from −3 to 3).
-  explicit NpcTest(bool walls = false) {
+  /// Floor 80 × 80 m and whatever `level` adds, baked; `Wall` makes the pieces.
+  explicit NpcTest(void (*level)() = nullptr) {
     Constants::ResetForTests();
     SceneObject& floor = CreateObject("Floor");
     floor.transform().SetPosition({0, -0.5f, 0});
     floor.AddComponent<BoxCollider>(glm::vec3(80, 1, 80));
-    if (walls) {
-      SceneObject& wall = CreateObject("Wall");
-      wall.transform().SetPosition({0, 1.5f, 5});
-      wall.AddComponent<BoxCollider>(glm::vec3(6, 3, 0.4f));
-    }
+    if (level) level();
     EXPECT_TRUE(NavMeshSystem::Current()->Bake());
     CreateObject("NPC Manager").AddComponent<NPCRegistry>();
     SceneObject& body = CreateObject("FPSPlayer");
@@ -45,6 +41,15 @@ class NpcTest : public GameTest {
     link = &body.AddComponent<PlayerLink>();
     StepFrames(1);
   }
+
+  /// A static box of `size` metres standing on the floor at `centre`.
+  static void Wall(glm::vec3 centre, glm::vec3 size) {
+    SceneObject& wall = CreateObject("Wall");
+    wall.transform().SetPosition(centre + glm::vec3(0, size.y / 2, 0));
+    wall.AddComponent<BoxCollider>(size);
+  }
+  /// A wall 6 m long across +Z at z = 5 (x from −3 to 3).
+  static void WallAhead() { Wall({0, 0, 5}, {6, 3, 0.4f}); }
 
   /// A soldier at `position` facing along `yaw` degrees (0 = +Z), woken on the next frame.
   AI& Soldier(glm::vec3 position, float yaw = 0, SoldierSpec spec = {}) {

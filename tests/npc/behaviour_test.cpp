@@ -4,6 +4,8 @@
 
 #include "npc/NpcTest.h"
 #include "npc/kit/WaypointGroup.h"
+#include "platform/animation/Animation.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundBank.h"
 
@@ -47,11 +49,60 @@ TEST_F(BehaviourTest, PatrolStartsAtTheFirstWaypointAndGuardsASingleOne) {
   StepFrames(1);
   EXPECT_TRUE(ai.IsRoutineRunning("Patrol"));
   EXPECT_TRUE(ai.curWayPoint == group.wayPoints[0].get());
+  EXPECT_TRUE(ai.AnimationComponent->IsPlaying("walk")) << "walks to the first waypoint";
   Step(6);
   EXPECT_LT(glm::distance(ai.transform().position(), glm::vec3(6, 0, -20)), ai.pickNextDestDist);
   EXPECT_FALSE(ai.IsRoutineRunning("Patrol"));
   EXPECT_TRUE(ai.IsRoutineRunning("StandWatch"));
   EXPECT_EQ(ai.startPosition, glm::vec3(6, 0, -20));
+  Step(0.5);
+  EXPECT_TRUE(ai.AnimationComponent->IsPlaying("idle"));
+  EXPECT_EQ(ai.stepInterval, -1);
+}
+
+TEST_F(BehaviourTest, AnAnimatorSoldierDrivesItsBools) {
+  auto controller = std::make_shared<AnimatorController>();
+  for (const char* name : {"Idle", "Walk", "Run", "Attacking"}) {
+    controller->AddParameter(name, AnimatorParameterType::Bool);
+  }
+  controller->AddState("Base", nullptr);
+  PlacePlayer({0, 0, 38});
+  AI& ai = Soldier({0, 0, -20});
+  ai.useMecanim = true;
+  ai.gameObject().AddComponent<Animator>().SetController(controller);
+  StepFrames(1);
+  ai.GoToPosition({8, 0, -20}, true);
+  Animator& animator = *ai.AnimatorComponent;
+  Step(0.4);  // the watch runs to the ordered position
+  EXPECT_TRUE(animator.GetBool("Run"));
+  EXPECT_FALSE(animator.GetBool("Idle"));
+  EXPECT_EQ(ai.stepInterval, ai.runStepTime);
+  Step(4);
+  EXPECT_TRUE(animator.GetBool("Idle"));
+  EXPECT_FALSE(animator.GetBool("Run"));
+  EXPECT_FALSE(animator.GetBool("Walk"));
+}
+
+TEST_F(BehaviourTest, ASeparateModelTurnsToItsMovingAndIdleYaw) {
+  PlacePlayer({0, 0, 38});
+  AI& ai = Soldier({0, 0, -20});
+  Transform& model = *ai.transform().Find("Hips");
+  ai.objectWithAnims = model;
+  ai.movingYaw = 90;
+  ai.idleYaw = 0;
+  StepFrames(1);
+  ai.GoToPosition({12, 0, -20}, true);
+  float largestStep = 0;
+  for (int f = 0; f < 60; ++f) {
+    const float before = ai.yawAmt;
+    StepFrames(1);
+    largestStep = std::max(largestStep, std::abs(ai.yawAmt - before));
+  }
+  EXPECT_EQ(ai.yawAmt, 90) << "running";
+  EXPECT_NEAR(model.localEulerAngles().y, 90, 0.01);
+  EXPECT_LE(largestStep, 180.0f / 60 + 1e-3f) << "at most 180 degrees a second";
+  Step(5);
+  EXPECT_EQ(ai.yawAmt, 0) << "standing at the ordered post";
 }
 
 TEST_F(BehaviourTest, AFollowerRunsWalksAndStandsByDistance) {
@@ -151,7 +202,7 @@ TEST_F(BehaviourTest, SomeSoldiersStayAwayByChance) {
 
 TEST_F(BehaviourTest, AnAgentOffTheMeshDoesNotStart) {
   AI& ai = Soldier({0, 0, 200});
-  StepFrames(1);
+  StepFrames(2);
   EXPECT_TRUE(Log::Contains("<color=red>NPC can't find Navmesh:</color> Please bake Navmesh for this "
                             "scene or reposition NPC closer to navmesh."));
   EXPECT_FALSE(ai.IsRoutineRunning("StandWatch"));

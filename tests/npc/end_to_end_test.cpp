@@ -34,5 +34,23 @@ TEST_F(EndToEndTest, AnAlertedSoldierWalksToThePlayerTurnsAndHurtsHim) {
   EXPECT_GT(ai.NPCAttackComponent->shotsFired(), 0);
 }
 
+TEST_F(EndToEndTest, SoldiersOfALoadedLevelStartOnItsFreshMesh) {
+  // The mesh of a loaded level is baked once the level is live, after its soldiers woke.
+  runtime().scenes().Register("Outpost", [](Scene&) {
+    SceneObject& floor = CreateObject("Floor");
+    floor.transform().SetPosition({0, -0.5f, 0});
+    floor.AddComponent<BoxCollider>(glm::vec3(40, 1, 40));
+    CreateObject("NPC Manager").AddComponent<NPCRegistry>();
+    BuildSoldier().transform().SetPosition({0, 0, 5});
+  });
+  runtime().scenes().LoadScene("Outpost");
+  StepFrames(3);
+  AI* ai = FindObjectOfType<AI>();
+  ASSERT_NE(ai, nullptr);
+  EXPECT_TRUE(ai->agent->isOnNavMesh());
+  EXPECT_TRUE(ai->IsRoutineRunning("StandWatch"));
+  EXPECT_FALSE(Log::Contains("NPC can't find Navmesh"));
+}
+
 }  // namespace
 }  // namespace fs::test

@@ -1,4 +1,6 @@
-// How soldiers notice the player and when they fire.
+// How soldiers notice the player, when they fire, and how they search for him.
+#include <algorithm>
+
 #include "npc/NpcTest.h"
 
 namespace fs::test {
@@ -6,7 +8,7 @@ namespace {
 
 class PerceptionTest : public NpcTest {
  protected:
-  PerceptionTest() : NpcTest(/*walls=*/true) {}
+  PerceptionTest() : NpcTest(WallAhead) {}
 };
 
 TEST_F(PerceptionTest, GunfireIsHeardThroughAWallUnlessSilenced) {
@@ -105,6 +107,27 @@ TEST_F(PerceptionTest, FiresOnlyWithinTheShootAngle) {
   }
 }
 
+TEST_F(PerceptionTest, TurnsToAPointStraightBehindOrOffToTheSide) {
+  struct Case {
+    glm::vec3 point;
+    glm::vec3 facing;
+  };
+  PlacePlayer({0, 0, 38});
+  for (const Case& c : {Case{{0, 0, -40}, {0, 0, -1}}, Case{{-10, 0, -20}, {-1, 0, 0}},
+                        Case{{7, 0, -13}, {0.7071f, 0, 0.7071f}}}) {
+    AI& ai = Soldier({0, 0, -20});
+    StepFrames(1);
+    Freeze(ai);
+    ai.StartRoutine("RotateTowards", ai.RotateTowards(c.point, 20, 2, false));
+    EXPECT_TRUE(ai.turning);
+    Step(2.1);
+    EXPECT_FALSE(ai.turning);
+    EXPECT_GT(glm::dot(ai.transform().forward(), c.facing), 0.999f) << c.point.x << "," << c.point.z;
+    Destroy(ai.gameObject());
+    StepFrames(1);
+  }
+}
+
 TEST_F(PerceptionTest, BlindForItsFirstSecond) {
   Step(2);  // the level has been loaded for a while
   AI& ai = Soldier({0, 0, -30}, 180);
@@ -127,6 +150,47 @@ TEST_F(PerceptionTest, TheFirstAttackWaitsForTheLevelsFirstSecond) {
   }
   EXPECT_GE(firstShot, 1.0);
   EXPECT_LT(firstShot, 1.4);
+}
+
+class SearchTest : public NpcTest {
+ protected:
+  SearchTest() : NpcTest(Room) {}
+  /// A closed room 4 × 4 m with walls 3 m high around (0, 0, 22).
+  static void Room() {
+    Wall({0, 0, 20}, {4.4f, 3, 0.4f});
+    Wall({0, 0, 24}, {4.4f, 3, 0.4f});
+    Wall({-2, 0, 22}, {0.4f, 3, 4});
+    Wall({2, 0, 22}, {0.4f, 3, 4});
+  }
+};
+
+TEST_F(SearchTest, ALostTargetIsSearchedForSixSecondsThenGivenUp) {
+  AI& ai = Soldier({0, 0, 0});
+  PlacePlayer({0, 0, 10});
+  double fired = -1;
+  for (int f = 0; f < 60 * 4 && fired < 0; ++f) {
+    StepFrames(1);
+    if (ai.attackTime > Time::time()) fired = Time::time();
+  }
+  ASSERT_GT(fired, 0) << "never fired at him in plain view";
+  // He slips into the closed room, out of sight but within sight range.
+  PlacePlayer({0, 0, 22});
+  const double hidden = Time::time();
+  double gaveUp = -1;
+  float nearest = 1e9f;
+  for (int f = 0; f < 60 * 12 && gaveUp < 0; ++f) {
+    StepFrames(1);
+    nearest = std::min(nearest, glm::distance(ai.transform().position(), glm::vec3(0, 0, 22)));
+    if (!ai.target) gaveUp = Time::time();
+  }
+  ASSERT_GT(gaveUp, 0) << "never gave up";
+  EXPECT_GT(gaveUp - hidden, 5.5);
+  EXPECT_LT(gaveUp - hidden, 7.5);
+  EXPECT_LT(nearest, 8) << "ran toward where he went";
+  EXPECT_FALSE(ai.heardPlayer);
+  // Back to the guard post.
+  Step(10);
+  EXPECT_LT(glm::distance(ai.transform().position(), ai.startPosition), ai.pickNextDestDist);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace fs {
 
-bool WritePng(const std::filesystem::path& file, const Image& image, std::string& error) {
+bool WritePng(const std::filesystem::path& file, const RgbaImage& image, std::string& error) {
   if (image.empty() || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
     error = fmt::format("no image to write to {}", file.string());
     return false;

@@ -7,7 +7,7 @@
 
 namespace fs {
 
-struct Image {
+struct RgbaImage {
   int width = 0;   // pixels
   int height = 0;  // pixels
   std::vector<uint8_t> rgba;  // 4 bytes a pixel, rows from the top
@@ -15,6 +15,6 @@ struct Image {
 };
 
 /// Writes `image` as a PNG file; on failure returns false with one line in `error`.
-bool WritePng(const std::filesystem::path& file, const Image& image, std::string& error);
+bool WritePng(const std::filesystem::path& file, const RgbaImage& image, std::string& error);
 
 }  // namespace fs

@@ -97,8 +97,8 @@ struct Renderer::Gpu {
 
   void BeginFrame(glm::ivec2 size, const RenderSettings& settings, const Light* sun);
   void DrawCamera(const Camera& camera, glm::ivec2 size, FrameStats& stats);
-  int DrawUiFrame(UiDrawSource& source);
-  void ReadBack(glm::ivec2 size, Image& image);
+  int DrawUiFrame(const std::vector<UiDrawSource*>& sources);
+  void ReadBack(glm::ivec2 size, RgbaImage& image);
 
  private:
   void DrawSky(const glm::mat4& view, const glm::mat4& projection);
@@ -358,20 +358,24 @@ void Renderer::Gpu::DrawCamera(const Camera& camera, glm::ivec2 size, FrameStats
   glBindVertexArray(0);
 }
 
-int Renderer::Gpu::DrawUiFrame(UiDrawSource& source) {
+int Renderer::Gpu::DrawUiFrame(const std::vector<UiDrawSource*>& sources) {
   ImGui::SetCurrentContext(imgui_);
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
   const ImVec2 display = ImGui::GetIO().DisplaySize;
-  const UiDrawList& list = source.BuildDrawList({display.x, display.y});
-  DrawUi(list);
+  int commands = 0;
+  for (UiDrawSource* source : sources) {
+    const UiDrawList& list = source->BuildDrawList({display.x, display.y});
+    DrawUi(list);
+    commands += static_cast<int>(list.commands.size());
+  }
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-  return static_cast<int>(list.commands.size());
+  return commands;
 }
 
-void Renderer::Gpu::ReadBack(glm::ivec2 size, Image& image) {
+void Renderer::Gpu::ReadBack(glm::ivec2 size, RgbaImage& image) {
   const size_t row = static_cast<size_t>(size.x) * 4;
   readback_.resize(row * size.y);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -428,7 +432,7 @@ void Renderer::Render() {
   }
 
   // 3. The UI on top.
-  if (uiSource_) stats_.uiCommands = gpu_->DrawUiFrame(*uiSource_);
+  if (!uiSources_.empty()) stats_.uiCommands = gpu_->DrawUiFrame(uiSources_);
 
   // 4. Screenshots: the frame kept for --screenshot, and F12 into the data directory.
   const bool f12Down = SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_F12] != 0;
@@ -448,6 +452,14 @@ void Renderer::Render() {
   // 5. Present.
   window_->Present();
 }
+
+void Renderer::AddUiSource(UiDrawSource* source) {
+  if (source && std::find(uiSources_.begin(), uiSources_.end(), source) == uiSources_.end()) {
+    uiSources_.push_back(source);
+  }
+}
+
+void Renderer::RemoveUiSource(const UiDrawSource* source) { std::erase(uiSources_, source); }
 
 bool Renderer::WriteScreenshot(const std::filesystem::path& file, std::string& error) const {
   if (lastFrame_.empty()) {

@@ -4,15 +4,17 @@
 //
 // Meshes are the primitives of `MeshRenderer`s, lit by the scene's sun (`Light::Sun`) and
 // its `RenderSettings` (hemisphere ambient, fog, sky). Per camera, in increasing depth:
-// clear (sky, colour, depth only or nothing), opaque and emissive meshes front to back,
-// transparent ones back to front, then outlined targets over everything. The UI's draw list
-// comes from the registered `UiDrawSource` and is drawn through Dear ImGui on top.
+// clear (colour, depth only or nothing), opaque and emissive meshes front to back, the sky
+// wherever they left the background, transparent meshes back to front, then outlined targets
+// over everything. The UI's draw lists come from the registered `UiDrawSource`s and are
+// drawn through Dear ImGui on top.
 //
 // F12 saves a screenshot to the data directory. The renderer never pumps SDL events; the
 // keyboard state it reads is the one the input facility's pump keeps.
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -36,19 +38,17 @@ class Renderer final : public System {
   /// The framebuffer's size in pixels.
   glm::ivec2 screenSize() const { return window_->drawableSize(); }
 
-  /// The source of the UI's draw list; nullptr draws no UI. The source must stay alive while
-  /// registered.
-  void SetUiSource(UiDrawSource* source) { uiSource_ = source; }
-  /// Unregisters `source` if it is the one registered.
-  void ClearUiSource(const UiDrawSource* source) {
-    if (uiSource_ == source) uiSource_ = nullptr;
-  }
+  /// Adds a source of UI draw lists; the sources draw in the order added, later ones over
+  /// earlier ones. A source must stay alive while registered; adding one twice adds nothing.
+  void AddUiSource(UiDrawSource* source);
+  /// Unregisters `source`; nothing happens when it is not registered.
+  void RemoveUiSource(const UiDrawSource* source);
 
   /// Keeps a copy of every presented frame (a read-back each frame) so `lastFrame` and
   /// `WriteScreenshot` have it.
   void SetKeepLastFrame(bool keep) { keepLastFrame_ = keep; }
   /// The last frame kept; empty before the first one.
-  const Image& lastFrame() const { return lastFrame_; }
+  const RgbaImage& lastFrame() const { return lastFrame_; }
   /// Writes the last kept frame as PNG; false with one line in `error` on failure.
   bool WriteScreenshot(const std::filesystem::path& file, std::string& error) const;
 
@@ -65,10 +65,10 @@ class Renderer final : public System {
 
   std::unique_ptr<Window> window_;
   std::unique_ptr<Gpu> gpu_;
-  UiDrawSource* uiSource_ = nullptr;
+  std::vector<UiDrawSource*> uiSources_;
   bool keepLastFrame_ = false;
   bool f12WasDown_ = false;
-  Image lastFrame_;
+  RgbaImage lastFrame_;
   FrameStats stats_;
 };
 

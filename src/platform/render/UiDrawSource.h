@@ -1,6 +1,7 @@
 #pragma once
-// What the renderer asks for the UI each frame. The UI facility implements it and registers
-// with `Renderer::SetUiSource`, so the renderer needs nothing of the UI tree but its list.
+// What the renderer asks for the UI each frame. Whatever builds a UI draw list implements it
+// and registers with `Renderer::AddUiSource`, so the renderer needs nothing of the UI tree but
+// its list.
 #include <glm/glm.hpp>
 
 #include "platform/ui/DrawList.h"

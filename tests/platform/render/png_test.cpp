@@ -16,7 +16,7 @@ uint32_t BigEndian(const unsigned char* p) { return uint32_t(p[0]) << 24 | uint3
 
 TEST(Png, WrittenImageReadsBackWithItsSizeAndPixels) {
   test::TempDir dir;
-  Image image;
+  RgbaImage image;
   image.width = 5;
   image.height = 3;
   for (int y = 0; y < image.height; ++y) {
@@ -46,14 +46,14 @@ TEST(Png, WrittenImageReadsBackWithItsSizeAndPixels) {
 
 TEST(Png, FailuresSayWhy) {
   test::TempDir dir;
-  Image one{1, 1, {1, 2, 3, 255}};
+  RgbaImage one{1, 1, {1, 2, 3, 255}};
   std::string error;
   EXPECT_FALSE(WritePng(dir.path() / "missing" / "shot.png", one, error));
   EXPECT_NE(error.find("shot.png"), std::string::npos);
   error.clear();
-  EXPECT_FALSE(WritePng(dir.path() / "empty.png", Image{}, error));
+  EXPECT_FALSE(WritePng(dir.path() / "empty.png", RgbaImage{}, error));
   EXPECT_NE(error.find("no image"), std::string::npos);
-  Image truncated{2, 2, {1, 2, 3, 255}};
+  RgbaImage truncated{2, 2, {1, 2, 3, 255}};
   EXPECT_FALSE(WritePng(dir.path() / "short.png", truncated, error));
 }
 

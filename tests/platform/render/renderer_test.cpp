@@ -85,7 +85,7 @@ class RendererTest : public test::RuntimeTest {
   }
 
   Rgb Pixel(const Renderer& renderer, int x, int y) const {
-    const Image& image = renderer.lastFrame();
+    const RgbaImage& image = renderer.lastFrame();
     const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
     return {p[0], p[1], p[2]};
   }
@@ -299,14 +299,14 @@ TEST_F(RendererTest, UiIsDrawnOverTheSceneAtTheScreenSize) {
   Renderer& renderer = *made;
   Mesh(PrimitiveKind::Box, {0, 0, 5}, Material::Emissive(kRed));
   OneRect ui;
-  renderer.SetUiSource(&ui);
+  renderer.AddUiSource(&ui);
   StepFrames(1);
   EXPECT_EQ(ui.askedFor, glm::vec2(320, 240));
   EXPECT_EQ(renderer.stats().uiCommands, 1);
   ExpectNear(Centre(renderer), {255, 255, 255}, 1);
   ExpectNear(Pixel(renderer, 150, 60), Bytes(kBackground), 2);
 
-  renderer.ClearUiSource(&ui);
+  renderer.RemoveUiSource(&ui);
   StepFrames(1);
   ExpectNear(Centre(renderer), Bytes(kRed), 2);
 }
