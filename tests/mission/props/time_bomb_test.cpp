@@ -93,21 +93,22 @@ TEST_F(TimeBombTest, ADefusedBombCountsAsAKillAndSwitchesItselfOff) {
 }
 
 TEST_F(TimeBombTest, TheFuseBurnsOnceDefusingHasBegun) {
-  TimeBomb& bomb = PlaceBomb(2);
-  Ref<ExplosiveObject> explosive = bomb.explosiveObject;
+  Ref<TimeBomb> bomb = PlaceBomb(2);
   // Untouched, it waits for ever.
   Step(3);
-  EXPECT_FALSE(bomb.hasDetonated);
-  Aim(bomb, true);
+  EXPECT_FALSE(bomb->hasDetonated);
+  Aim(*bomb, true);
   StandAt(20);  // too far to defuse
-  Step(1.9);
-  EXPECT_FALSE(bomb.hasDetonated);
-  Step(0.2);
-  EXPECT_TRUE(bomb.hasDetonated);
-  EXPECT_FALSE(bomb.gameObject().activeSelf());
+  // Frame by frame: the kit's blast takes the bomb away at the end of the frame it goes off.
+  double burnt = 0;
+  while (bomb && burnt < 3) {
+    EXPECT_FALSE(bomb->hasDetonated);
+    StepFrames(1);
+    burnt += 1.0 / 60;
+  }
+  EXPECT_FALSE(bomb);
+  EXPECT_NEAR(burnt, 2.0, 0.05);
   EXPECT_EQ(Plays("explosion"), 1u);
-  StepFrames(1);
-  EXPECT_FALSE(explosive);  // the kit's explosive went with its blast
 }
 
 TEST_F(TimeBombTest, WalkingIntoTheBombSetsItOffExceptInChapterTwo) {
@@ -116,13 +117,18 @@ TEST_F(TimeBombTest, WalkingIntoTheBombSetsItOffExceptInChapterTwo) {
     StartPlaying(0, 2, 1, 0);
     FPSPlayer& player = *handler().fpsPlayer->GetComponent<FPSPlayer>();
     const glm::vec3 at = handler().fpsPlayer->transform().position() + glm::vec3(0, 0, 6);
-    TimeBomb& bomb = MakeTimeBomb(at, 100, false, chapterTwo);
+    const size_t bangs = Plays("explosion");
+    Ref<TimeBomb> bomb = MakeTimeBomb(at, 100, false, chapterTwo);
     StepFrames(1);
     handler().fpsPlayer->transform().SetPosition(at);
     Step(0.1);
-    EXPECT_EQ(bomb.hasDetonated, !chapterTwo);
+    // Set off, the bomb is gone with the kit's blast; in chapter two it is still there, armed.
+    EXPECT_EQ(static_cast<bool>(bomb), chapterTwo);
+    if (bomb) {
+      EXPECT_FALSE(bomb->hasDetonated);
+    }
     EXPECT_EQ(player.dead(), !chapterTwo);
-    EXPECT_EQ(bomb.gameObject().activeSelf(), chapterTwo);
+    EXPECT_EQ(Plays("explosion") - bangs, chapterTwo ? 0u : 1u);
   }
 }
 
