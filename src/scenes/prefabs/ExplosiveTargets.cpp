@@ -83,7 +83,7 @@ MyExplosiveObject& MakeMachineGunPost(const ExplosiveTargetSpec& spec) {
   MakePart(t, "Tripod", PrimitiveKind::Cylinder, {0, 1.0f, 0}, {0.12f, 0.6f, 0.12f}, kDark);
   SceneObject& gun = MakePart(t, "Gun", PrimitiveKind::Box, {0, 1.35f, 0.3f}, {0.15f, 0.2f, 1.3f}, kDark);
   target.childs.emplace_back(gun);
-  target.damageImage = MakeScreenBar("MachineGunDamage", "GUN POST", {0.95f, 0.35f, 0.2f, 1}, 0);
+  target.damageImage = MakeScreenBar(t, "MachineGunDamage", "GUN POST", {0.95f, 0.35f, 0.2f, 1}, 0);
   return target;
 }
 
@@ -106,7 +106,7 @@ MyExplosiveObject& MakeHelicopter(const ExplosiveTargetSpec& spec) {
                                 {2.2f, 1.2f, 5}, kDark);
   wreck.SetActive(false);
   target.destroyedHeli = wreck;
-  target.damageImage = MakeScreenBar("HelicopterDamage", "HELICOPTER", {0.95f, 0.35f, 0.2f, 1}, 1);
+  target.damageImage = MakeScreenBar(t, "HelicopterDamage", "HELICOPTER", {0.95f, 0.35f, 0.2f, 1}, 1);
   return target;
 }
 

@@ -61,7 +61,7 @@ TimeBomb& MakeTimeBomb(glm::vec3 position, float detonateTime, bool isEnemy, boo
   bomb.isEnemy = isEnemy;
   bomb.isChapterTwo = isChapterTwo;
   bomb.triggerCollider = trigger;
-  Image& bar = MakeScreenBar("DefusingBar", "DEFUSING", {0.3f, 0.9f, 0.4f, 1}, 3);
+  Image& bar = MakeScreenBar(t, "DefusingBar", "DEFUSING", {0.3f, 0.9f, 0.4f, 1}, 3);
   bomb.defusingImage = bar;
   bar.gameObject().SetActive(false);
   return bomb;

@@ -4,6 +4,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Widgets.h"
 
 namespace fs {
@@ -20,17 +21,21 @@ SceneObject& MakePart(Transform& parent, std::string name, PrimitiveKind kind, g
   return part;
 }
 
-Image& MakeScreenBar(std::string name, std::string label, glm::vec4 colour, int row) {
-  Canvas& canvas = CreateCanvas(name + "Canvas", 8);
+Image& MakeScreenBar(Transform& owner, std::string name, std::string label, glm::vec4 colour, int row) {
+  Canvas& canvas = CreateObject(name + "Canvas", &owner).AddComponent<Canvas>();
+  canvas.sortOrder = 8;
   const float y = -40.0f - 44.0f * static_cast<float>(row);
-  Image& back = CreateImage(canvas.transform(), name + "Back", {0, 0, 0, 0.6f}, Image::Shape::RoundedRect);
-  back.rectTransform().Place({0.5f, 1}, {0, y}, {420, 26});
-  Image& fill = CreateImage(back.transform(), std::move(name), colour);
+  // The fill is the bar's root, so hiding it hides the frame and the label too.
+  Image& fill = CreateImage(canvas.transform(), std::move(name), colour);
   fill.type = Image::Type::Filled;
   fill.fillMethod = Image::FillMethod::Horizontal;
-  fill.rectTransform().Place({0.5f, 0.5f}, {0, 0}, {410, 18});
-  Text& text = CreateText(back.transform(), "Label", std::move(label), 20, TextAnchor::MiddleRight);
-  text.rectTransform().Place({0, 0.5f}, {-230, 0}, {220, 26});
+  fill.rectTransform().Place({0.5f, 1}, {0, y}, {410, 18});
+  Image& frame = CreateImage(fill.transform(), "Frame", {0, 0, 0, 0.8f}, Image::Shape::RoundedRect);
+  frame.outlineWidth = 3;
+  frame.cornerRadius = 6;
+  frame.rectTransform().Place({0.5f, 0.5f}, {0, 0}, {420, 28});
+  Text& text = CreateText(fill.transform(), "Label", std::move(label), 20, TextAnchor::MiddleRight);
+  text.rectTransform().Place({0, 0.5f}, {-235, 0}, {220, 26});
   return fill;
 }
 

@@ -17,8 +17,9 @@ class Transform;
 /// turned by `euler` degrees; `collide` gives it a box collider of its size.
 SceneObject& MakePart(Transform& parent, std::string name, PrimitiveKind kind, glm::vec3 position, glm::vec3 size,
                       Material look, bool collide = false, glm::vec3 euler = {0, 0, 0});
-/// A filled bar across the top of the screen on its own canvas, `label` written beside it,
-/// `row` bars down from the top; the returned image is the fill.
-Image& MakeScreenBar(std::string name, std::string label, glm::vec4 colour, int row);
+/// A filled bar across the top of the screen on its own canvas under `owner` (so it shows only
+/// while the owner does), `label` written beside it, `row` bars down from the top; the returned
+/// image is the fill.
+Image& MakeScreenBar(Transform& owner, std::string name, std::string label, glm::vec4 colour, int row);
 
 }  // namespace fs
