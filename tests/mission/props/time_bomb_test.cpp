@@ -132,6 +132,23 @@ TEST_F(TimeBombTest, WalkingIntoTheBombSetsItOffExceptInChapterTwo) {
   }
 }
 
+TEST_F(TimeBombTest, KeepingThePlayersAimOnTheBombDefusesIt) {
+  StartPlaying(0, 2, 1, 0);
+  Transform& camera = FindWithTag("MainCamera")->transform();
+  StepFrames(1);
+  // On the ground 4 m ahead, and the view turned down onto it.
+  const glm::vec3 flatForward = glm::normalize(glm::vec3(camera.forward().x, 0, camera.forward().z));
+  const glm::vec3 at = glm::vec3(camera.position().x, 0, camera.position().z) + 4.0f * flatForward;
+  TimeBomb& bomb = MakeTimeBomb(at, 100, false, false);
+  StepFrames(1);
+  camera.LookAt(at + glm::vec3(0, 0.25f, 0));
+  Step(0.5);
+  ASSERT_TRUE(bomb.isDefusing);
+  EXPECT_TRUE(bomb.defusingImage->gameObject().activeSelf());
+  Step(3.2);
+  EXPECT_TRUE(bomb.hasDefuse);
+}
+
 TEST_F(TimeBombTest, TheChapterTextTurnsPureGreen) {
   Text& text = CreateObject("Line").AddComponent<Text>();
   TimeBomb::ChangeTextColor_Chapter_Two_Three(text);
