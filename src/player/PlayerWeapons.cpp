@@ -6,6 +6,7 @@
 
 #include "core/Constants.h"
 #include "core/_DataManager.h"
+#include "npc/kit/PlayerLink.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
@@ -318,7 +319,7 @@ Routine PlayerWeapons::SelectWeaponRoutine(int index, bool isOffhandThrow, bool 
 }
 
 void PlayerWeapons::Update() {
-  // 1. The ammunition counters.
+  // 1. The ammunition counters, and what the NPCs read of the weapon in hand.
   ShowAmmo();
   // 2. An off-hand grenade has left the hand: the previous weapon comes back.
   if (grenadeThrownState) {
@@ -347,6 +348,12 @@ void PlayerWeapons::LateUpdate() {
 void PlayerWeapons::ShowAmmo() {
   WeaponBehavior* current = CurrentWeaponBehaviorComponent.get();
   if (!current) return;
+  // The NPCs hear and fear what the player holds.
+  if (PlayerLink* link = PlayerLink::instance.get()) {
+    link->hasWeapon = currentWeapon != 0;
+    link->silentShots = current->silent;
+    link->meleeSwing = current->meleeActive;
+  }
   if (remaingBullets) remaingBullets->text = fmt::format("{}", current->bulletsLeft);
   if (totalBullets) totalBullets->text = fmt::format("{}", current->bulletsPerClip);
 }

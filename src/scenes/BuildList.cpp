@@ -2,8 +2,8 @@
 
 #include "platform/scene/SceneManager.h"
 #include "scenes/SceneBuilders.h"
-#include "scenes/Showcase.h"
 #include "scenes/prefabs/CombatRange.h"
+#include "scenes/Showcase.h"
 
 namespace fs {
 

@@ -15,6 +15,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/runtime/Runtime.h"
+#include "npc/CharacterDamage.h"
+#include "scenes/prefabs/CombatRange.h"
 #include "scenes/prefabs/RangeTargets.h"
 #include "support/GameTest.h"
 
@@ -66,6 +68,17 @@ class RangeTest : public GameTest {
     EXPECT_TRUE(Physics::Raycast(point - glm::vec3(0, 0, 5), {0, 0, 1}, hit, 10, mask, QueryTriggers::Ignore));
     return hit;
   }
+  /// The real hit of a ray from 5 m in front of `object` on that object's own collider, even
+  /// where another collider around it comes first.
+  RaycastHit RayOn(SceneObject& object) {
+    const glm::vec3 point = object.transform().position();
+    for (const RaycastHit& hit : Physics::RaycastAll(point - glm::vec3(0, 0, 5), {0, 0, 1}, 10,
+                                                     WeaponBehavior::kShotMask, QueryTriggers::Ignore)) {
+      if (hit.gameObject() == &object) return hit;
+    }
+    ADD_FAILURE() << "no ray reaches " << object.name();
+    return {};
+  }
   /// Turns the view so the camera looks at `point`, as the look would leave it.
   void AimAt(glm::vec3 point) {
     const glm::vec3 d = glm::normalize(point - camera().position());
@@ -78,8 +91,7 @@ class RangeTest : public GameTest {
   /// What a practice target has taken, whatever its kind.
   static float Taken(const SceneObject& o) {
     float sum = 0;
-    if (auto* t = o.GetComponent<RangeSoldier>()) sum += t->damageTaken;
-    if (auto* t = o.GetComponent<RangeBodyPart>()) sum += t->damageTaken;
+    if (auto* t = o.GetComponent<CharacterDamage>()) sum += kSoldierHitPoints - t->hitPoints;
     if (auto* t = o.GetComponent<RangeZombie>()) sum += t->damageTaken;
     if (auto* t = o.GetComponent<RangeCivilian>()) sum += t->damageTaken;
     if (auto* t = o.GetComponent<RangeMissionExplosive>()) sum += t->damageTaken;

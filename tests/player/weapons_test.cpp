@@ -205,3 +205,31 @@ TEST_F(WeaponsTest, AnOffhandGrenadeIsThrownOnReleaseAndThePreviousGunReturns) {
 
 }  // namespace
 }  // namespace fs::test
+
+namespace fs::test {
+namespace {
+
+TEST_F(WeaponsTest, AGrenadeChoiceShowsTheGrenadeOnlyWhileItHasReserve) {
+  LoadRangeWithGun(2);
+  Step(3);
+  WeaponBehavior& grenades = *weapons().Slot(kGrenadeSlot);
+  grenades.ammo = 0;
+  Tap("Select Next Grenade");
+  Step(0.5);
+  EXPECT_EQ(weapons().currentGrenade, 0);
+  EXPECT_FALSE(weapons().displayingGrenade);
+  EXPECT_EQ(weapons().currentWeapon, 2);
+
+  grenades.ammo = 2;
+  Tap("Select Next Grenade");
+  EXPECT_TRUE(weapons().displayingGrenade);
+  Step(0.5);
+  EXPECT_EQ(weapons().currentWeapon, kGrenadeSlot);
+  Step(1);
+  EXPECT_EQ(weapons().currentWeapon, 2);
+  Step(1);
+  EXPECT_FALSE(weapons().displayingGrenade);
+}
+
+}  // namespace
+}  // namespace fs::test

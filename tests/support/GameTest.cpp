@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "core/Constants.h"
-#include "app/App.h"
 #include "core/_GameManager.h"
 #include "mission/MissionLog.h"
 #include "mission/SceneUIManager.h"

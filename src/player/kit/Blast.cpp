@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "npc/CharacterDamage.h"
 #include "platform/pathmove/PathMover.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -25,8 +26,8 @@ BlastResult ApplyBlast(glm::vec3 centre, float radius, float damage, float pushF
     const float falloff = std::clamp(1.0f - 0.75f * distance / std::max(radius, 0.01f), 0.25f, 1.0f);
     const glm::vec3 away = distance > 1e-3f ? (at - centre) / distance : glm::vec3(0, 1, 0);
 
-    if (auto* npc = o.GetComponentInParent<NpcDamageTarget>(); npc && done.insert(npc).second) {
-      npc->ApplyDamage(DamageHit{damage * falloff, away, centre, source, true, true});
+    if (auto* npc = o.GetComponentInParent<CharacterDamage>(); npc && done.insert(npc).second) {
+      npc->ApplyDamage(damage * falloff, away, centre, source, true, true);
       ++result.npcsHit;
     }
     if (auto* enemy = o.GetComponentInParent<PathEnemyTarget>(); enemy && done.insert(enemy).second) {

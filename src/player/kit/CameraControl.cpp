@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/object/SceneObject.h"
+#include "platform/render/Camera.h"
 #include "platform/time/Time.h"
 #include "player/SmoothMouseLook.h"
 #include "player/kit/FPSPlayer.h"
@@ -21,7 +22,7 @@ void CameraControl::LateUpdate() {
   if (!playerObj || thirdPersonActive) return;
   // 1. Eye height above the body, shifted sideways by the lean.
   const FPSRigidBodyWalker* walker = walker_.get();
-  const float eye = walker ? walker->eyeHeight() : 0.8f;
+  const float eye = walker ? walker->eyeHeight() : 1.7f;
   const float lean = walker ? walker->leanAmt : 0.0f;
   const glm::vec3 right = transform().right();
   const float leanDistance = walker ? walker->leanDistance : 0.0f;
@@ -47,6 +48,7 @@ void CameraControl::LateUpdate() {
   const bool zoomed = body_ && body_->zoomed;
   const float wanted = zoomed ? zoomFov : defaultFov;
   fieldOfView += (wanted - fieldOfView) * std::min(1.0f, Time::UnscaledDeltaTime() * zoomSpeed);
+  if (auto* lens = GetComponent<Camera>()) lens->fieldOfView = fieldOfView;
 }
 
 }  // namespace fs

@@ -1,6 +1,7 @@
 #pragma once
 // The first-person camera: follows the player's body at eye height, rolls with the lean,
-// narrows the field of view while zooming, and tells whether the view is third person.
+// narrows the field of view (of the `Camera` on its object) while zooming, and tells whether
+// the view is third person.
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
 

@@ -6,15 +6,16 @@
 #include <fmt/format.h>
 
 #include "mission/SceneUIManager.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
 #include "player/InputControl.h"
 #include "player/kit/CombatHud.h"
 #include "player/kit/HitTargets.h"
+#include "player/kit/PlayAudioAtPos.h"
 #include "player/kit/WeaponBehavior.h"
 
 namespace fs {
@@ -102,6 +103,7 @@ void FPSPlayer::ApplyDamage(float damage, Transform* /*attacker*/, bool /*isMele
     return;
   }
   hitPoints -= damage;
+  PlayAudioAtPos::PlayClipAt(SoundBank::Get("hurt"), transform().position(), 1.0f);
   if (hitPoints < 1) Die();
 }
 
@@ -113,11 +115,6 @@ void FPSPlayer::HealPlayer(float amount) {
 void FPSPlayer::UpdateHitTime() { hitMarkerTime_ = Time::time(); }
 
 bool FPSPlayer::hitMarkerShown() const { return Time::time() < hitMarkerTime_ + hitMarkerDuration; }
-
-void FPSPlayer::SetKinematic(bool kinematic) {
-  kinematic_ = kinematic;
-  if (auto* body = GetComponent<Rigidbody>()) body->SetKinematic(kinematic);
-}
 
 void FPSPlayer::Die() {
   dead_ = true;

@@ -1,7 +1,8 @@
 #pragma once
 // The player's body in the first-person kit: hit points and their readout, regeneration and
 // healing, damage (the armour takes it while worn) and death, slow-motion bullet time, the zoom
-// state, the hit marker and the use action that sends "PickUpItem" to the object in reach.
+// state, the hit marker and the use action that sends "PickUpItem" to the object in reach. Its
+// object carries the body's rigid body and capsule.
 #include <string>
 
 #include <glm/glm.hpp>
@@ -78,11 +79,6 @@ class FPSPlayer : public Behaviour {
   /// Sends "PickUpItem" to the object in reach, if it takes it.
   void UseObjectInReach();
 
-  /// Whether the body's rigid body is kinematic: it rides a moving start point instead of
-  /// being pushed by the simulation.
-  bool isKinematic() const { return kinematic_; }
-  void SetKinematic(bool kinematic);
-
  private:
   // Per-frame phases.
   void Regenerate();
@@ -92,7 +88,6 @@ class FPSPlayer : public Behaviour {
   void Die();
 
   bool dead_ = false;
-  bool kinematic_ = false;
   bool wasZoomed_ = false;
   bool wasUsing_ = false;
   double lastHitTime_ = -1e9;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "npc/kit/PlayerLink.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -31,13 +32,24 @@ void FPSRigidBodyWalker::Update() {
   if (input->jumpPress) jumpQueued_ = true;
   const bool wantCrouch = input->crouchHold;
   if (wantCrouch != crouched && capsule_) {
+    // The feet stay where they are: the capsule shrinks toward them.
     crouched = wantCrouch;
-    capsule_->SetHeight(crouched ? crouchHeight : standingHeight);
+    const float height = crouched ? crouchHeight : standingHeight;
+    capsule_->SetHeight(height);
+    capsule_->SetCenter({0, height * 0.5f, 0});
   }
   sprint = input->sprintHold && canRun && sprintActive && !cancelSprint && !crouched && grounded &&
            inputY > 0.5f && !input->zoomHold;
   const float lean = input->leanLeftHold == input->leanRightHold ? 0.0f : (input->leanRightHold ? 1.0f : -1.0f);
   leanAmt += (lean - leanAmt) * std::min(1.0f, Time::DeltaTime() * 8);
+  // The NPCs see the stance through the player's link.
+  if (PlayerLink* link = PlayerLink::instance.get()) {
+    link->crouched = crouched;
+    link->sprintActive = sprint;
+    link->leanAmt = leanAmt;
+    if (grounded && !wasGrounded_) link->dropTime = Time::time();
+  }
+  wasGrounded_ = grounded;
 }
 
 void FPSRigidBodyWalker::FixedUpdate() {
@@ -88,6 +100,6 @@ void FPSRigidBodyWalker::TestGround() {
   if (grounded && body_ && body_->velocity().y <= 0.01f) jumping = false;
 }
 
-float FPSRigidBodyWalker::eyeHeight() const { return (crouched ? crouchHeight : standingHeight) * 0.45f; }
+float FPSRigidBodyWalker::eyeHeight() const { return (crouched ? crouchHeight : standingHeight) - 0.1f; }
 
 }  // namespace fs

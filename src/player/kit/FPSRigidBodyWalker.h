@@ -3,8 +3,9 @@
 // input's movement — walking, sprinting, crouching, jumping and leaning — and tests whether it
 // stands on the ground by a short sphere cast below the capsule.
 //
-// Speeds are in metres per second, heights in metres. The walking direction follows the yaw
-// of the view (`viewTransform`).
+// Speeds are in metres per second, heights in metres. The body's origin is at its feet, its
+// capsule standing on them. The walking direction follows the yaw of the view
+// (`viewTransform`).
 #include <glm/glm.hpp>
 
 #include "platform/object/Behaviour.h"
@@ -64,7 +65,7 @@ class FPSRigidBodyWalker : public Behaviour {
   void FixedUpdate() override;
   void Update() override;
 
-  /// Eye height above the body's origin for the current stance.
+  /// Eye height above the feet for the current stance.
   float eyeHeight() const;
 
  private:
@@ -73,6 +74,7 @@ class FPSRigidBodyWalker : public Behaviour {
   Ref<Rigidbody> body_;
   Ref<CapsuleCollider> capsule_;
   bool jumpQueued_ = false;
+  bool wasGrounded_ = true;
 };
 
 }  // namespace fs

@@ -5,7 +5,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/runtime/Runtime.h"
 #include "player/kit/Blast.h"
-#include "player/kit/HitTargets.h"
+#include "npc/CharacterDamage.h"
 #include "player/kit/PlayAudioAtPos.h"
 
 namespace fs {
@@ -13,7 +13,7 @@ namespace fs {
 void MineExplosion::OnTriggerEnter(Collider& other) {
   if (triggered_ || detonated_) return;
   const bool player = other.CompareTag("Player");
-  const bool npc = other.GetComponentInParent<NpcDamageTarget>() != nullptr;
+  const bool npc = other.GetComponentInParent<CharacterDamage>() != nullptr;
   if (!player && !npc) return;
   triggered_ = true;
   StartRoutine(Armed());

@@ -6,6 +6,10 @@
 #include "core/Constants.h"
 #include "core/_DataManager.h"
 #include "mission/SceneUIManager.h"
+#include "npc/AI.h"
+#include "npc/CharacterDamage.h"
+#include "npc/kit/BodyPartDamage.h"
+#include "npc/kit/PlayerLink.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/navigation/NavAgent.h"
@@ -94,6 +98,7 @@ void WeaponBehavior::InitializeWeapon() {
   offhandThrowWep = false;
   shooting = false;
   meleeActive = false;
+  StopRoutine("MeleeSwing");
   triggerWasHeld_ = true;
   if (muzzleFlash) muzzleFlash->SetActive(false);
   if (FPSPlayerComponent) FPSPlayerComponent->zoomed = false;
@@ -137,6 +142,8 @@ void WeaponBehavior::HandleZoom() {
 
 void WeaponBehavior::HandleTrigger() {
   const InputControl& input = *InputComponent;
+  if (input.meleePress && !meleeActive && !reloading_) StartRoutine("MeleeSwing", MeleeSwing());
+  if (meleeActive) return;
   if (input.reloadPress) StartReload();
   const bool held = input.fireHold;
   // A semi-automatic weapon fires once per pull of the trigger.
@@ -171,6 +178,7 @@ bool WeaponBehavior::TryFire() {
 
 void WeaponBehavior::Fire() {
   Constants::fired = true;
+  if (PlayerLink* link = PlayerLink::instance.get()) link->shootStartTime = Time::time();
   nextFireTime_ = Time::time() + fireRate;
   shooting = true;
   if (bulletsLeft <= 0) {
@@ -197,6 +205,10 @@ void WeaponBehavior::Recoil() {
     look->recoilX += Random::Range(-0.5f, 0.5f) * kick;
   }
   if (Ironsights* sights = IronsightsComponent.get()) sights->Kick();
+}
+
+glm::vec3 WeaponBehavior::AttackerPosition() const {
+  return mainCamTransform ? mainCamTransform->position() : transform().position();
 }
 
 glm::vec3 WeaponBehavior::ShotDirection() const {
@@ -260,9 +272,6 @@ void WeaponBehavior::DispatchLayer(SceneObject& target, const RaycastHit& /*hit*
   auto marker = [body] {
     if (body) body->UpdateHitTime();
   };
-  const DamageHit npcHit{damageAmt, direction,
-                         mainCamTransform ? mainCamTransform->position() : transform().position(), myTransform,
-                         true, false};
   switch (target.layer()) {
     case 0:
       if (auto* fruit = target.GetComponent<FallingFruitTarget>()) {
@@ -293,13 +302,18 @@ void WeaponBehavior::DispatchLayer(SceneObject& target, const RaycastHit& /*hit*
       }
       break;
     case 13: {
+      const glm::vec3 from = AttackerPosition();
+      Transform* weapon = myTransform.get();
       // A body hit after the last kill of the mission only shows the marker.
-      if (auto* npc = target.GetComponent<NpcDamageTarget>(); npc && npc->aiEnabled()) {
-        if (Constants::killCounter != Constants::totalEnemies) npc->ApplyDamage(npcHit);
+      auto* npc = target.GetComponent<CharacterDamage>();
+      if (auto* ai = target.GetComponent<AI>(); npc && ai && ai->enabled()) {
+        if (Constants::killCounter != Constants::totalEnemies) {
+          npc->ApplyDamage(damageAmt, direction, from, weapon, true, false);
+        }
         marker();
       }
-      if (auto* part = target.GetComponent<NpcBodyPartTarget>(); part && part->ownerAiEnabled()) {
-        part->ApplyDamage(npcHit);
+      if (auto* part = target.GetComponent<BodyPartDamage>(); part && part->ownerAiEnabled()) {
+        part->ApplyDamage(damageAmt, direction, from, weapon, true, false);
         marker();
       }
       // A path enemy dies of any hit, unless it is the last enemy the level still needs.
@@ -339,10 +353,8 @@ void WeaponBehavior::DispatchHead(SceneObject& target, Collider& collider, glm::
       return;
     }
     ++Constants::headShotCounter;
-    if (auto* npc = OnObjectOrParents<NpcDamageTarget>(target)) {
-      npc->ApplyDamage(DamageHit{1000, direction,
-                                 mainCamTransform ? mainCamTransform->position() : transform().position(),
-                                 myTransform, true, false});
+    if (auto* npc = OnObjectOrParents<CharacterDamage>(target)) {
+      npc->ApplyDamage(1000, direction, AttackerPosition(), myTransform.get(), true, false);
     }
     if (ui) ui->HeadShot();
   } else if (target.CompareTag("HeadCivilian")) {
@@ -383,6 +395,21 @@ Routine WeaponBehavior::ReloadRoutine() {
   reloading_ = false;
   if (IronsightsComponent) IronsightsComponent->reloading = false;
   if (CombatHud* hud = CombatHud::instance.get()) hud->SetReloading(false);
+}
+
+Routine WeaponBehavior::MeleeSwing() {
+  meleeActive = true;
+  co_await Seconds(meleeSwingDelay > 0 ? meleeSwingDelay : meleeWindUp);
+  if (mainCamTransform) {
+    const Transform& camera = *mainCamTransform;
+    RaycastHit hit;
+    if (Physics::Raycast(camera.position(), camera.forward(), hit, meleeRange, kShotMask, QueryTriggers::Ignore)) {
+      HitObject(hit, camera.forward(), false);
+    }
+  }
+  // The arm comes back before the weapon can fire again.
+  co_await Seconds(0.25);
+  meleeActive = false;
 }
 
 Routine WeaponBehavior::FlashRoutine() {

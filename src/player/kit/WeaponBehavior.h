@@ -77,6 +77,9 @@ class WeaponBehavior : public Behaviour {
   bool meleeActive = false;
   /// Non-zero for melee weapons.
   float meleeSwingDelay = 0;
+  /// Metres a melee swing reaches, and seconds from the button to the blow.
+  float meleeRange = 1.6f;
+  float meleeWindUp = 0.15f;
   /// Damage of the hit being dispatched.
   float damageAmt = 0;
 
@@ -173,9 +176,12 @@ class WeaponBehavior : public Behaviour {
   void DispatchLayer(SceneObject& target, const RaycastHit& hit, glm::vec3 direction);
   void DispatchHead(SceneObject& target, Collider& collider, glm::vec3 direction);
   glm::vec3 ShotDirection() const;
+  /// Where the shooter stands: the main camera.
+  glm::vec3 AttackerPosition() const;
   Routine ReloadRoutine();
   Routine FlashRoutine();
   Routine GrenadeThrown();
+  Routine MeleeSwing();
 
   double nextFireTime_ = 0;
   bool triggerWasHeld_ = false;

@@ -2,6 +2,7 @@
 
 #include "platform/audio/SoundBank.h"
 #include "platform/object/SceneObject.h"
+#include "platform/render/MeshRenderer.h"
 #include "player/kit/ObjectPool.h"
 #include "player/kit/PlayAudioAtPos.h"
 
@@ -29,10 +30,14 @@ void WeaponEffects::ImpactEffects(SceneObject& target, glm::vec3 point, glm::vec
   SceneObject* mark = pool->Spawn(decalPoolIndex, point + n * 0.01f, facing);
   if (!mark) return;
   mark->transform().SetParent(&target.transform());
-  mark->transform().SetLocalScale(glm::vec3(look.size) / target.transform().lossyScale());
+  mark->transform().SetLocalScale(glm::vec3(look.size, look.size, 0.004f) / target.transform().lossyScale());
   if (auto* m = mark->GetComponent<ImpactMark>()) {
     m->poolIndex = decalPoolIndex;
     m->colour = look.colour;
+  }
+  if (auto* drawn = mark->GetComponent<MeshRenderer>()) {
+    drawn->material.color = look.colour;
+    drawn->material.mode = look.colour.a < 1 ? Material::Mode::Transparent : Material::Mode::Opaque;
   }
 }
 

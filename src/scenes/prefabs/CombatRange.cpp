@@ -9,6 +9,7 @@
 #include "player/kit/MineExplosion.h"
 #include "scenes/prefabs/PlayerPrefab.h"
 #include "scenes/prefabs/RangeTargets.h"
+#include "scenes/prefabs/Soldier.h"
 
 namespace fs {
 namespace {
@@ -46,7 +47,7 @@ void BuildCombatRange(Scene& /*scene*/) {
   floor.AddComponent<BoxCollider>(glm::vec3(80, 1, 80));
   CreateObject("Directional Light").transform().SetEulerAngles({50, -30, 0});
 
-  MakePlayerRig({0, 1, 0});
+  MakePlayerRig();
 
   // Layer 0: an explosive barrel, a mine and a fruit.
   SceneObject& barrel = Target("ExplosiveBarrel", -12, 0, "Metal");
@@ -67,14 +68,10 @@ void BuildCombatRange(Scene& /*scene*/) {
   SceneObject& target = Target("ExplosiveTarget", -4, 10, "Metal");
   target.AddComponent<BoxCollider>(glm::vec3(1, 1.5f, 1));
   target.AddComponent<RangeMissionExplosive>();
-  // Layer 13: a soldier with a limb, and a path runner.
-  auto& soldier = Figure<RangeSoldier>("Soldier", -2, 13, "Flesh", "Head");
-  SceneObject& arm = CreateObject("Arm", &soldier.transform());
-  arm.SetLayer(13);
-  arm.SetTag("Flesh");
-  arm.transform().SetLocalPosition({0.5f, 0.3f, 0});
-  arm.AddComponent<BoxCollider>(glm::vec3(0.2f, 0.6f, 0.2f));
-  arm.AddComponent<RangeBodyPart>().owner = soldier;
+  // Layer 13: a soldier who takes a long time to die and shoots blanks, and a path runner.
+  SceneObject& soldier = BuildSoldier({.faction = 2, .hitPoints = kSoldierHitPoints, .shotDamage = 0});
+  soldier.transform().SetPosition({-2, 0, kRow});
+  soldier.transform().SetEulerAngles({0, 180, 0});
   auto& runner = Figure<RangePathEnemy>("PathEnemy", 0, 13, "Flesh", "Head");
   runner.gameObject().AddComponent<PathMover>().playOnStart = false;
   // Layer 16: the cage.
@@ -85,8 +82,8 @@ void BuildCombatRange(Scene& /*scene*/) {
   Figure<RangeZombie>("Zombie", 4, 28, "Zombie", "HeadZombie");
   Figure<RangeCivilian>("Civilian", 6, 29, "FreeCivilians", "HeadCivilian");
   // A companion the crosshair must not turn red on.
-  SceneObject& companion = Target("Companion", 8, 13, "Flesh");
-  companion.AddComponent<CapsuleCollider>(0.35f, 1.6f);
+  SceneObject& companion = BuildSoldier({.faction = 1, .hitPoints = kSoldierHitPoints, .shotDamage = 0});
+  companion.transform().SetPosition({8, 0, kRow});
   // A time bomb, defused by holding the aim on it.
   SceneObject& bomb = Target("TimeBomb", 10, 0, "Metal");
   bomb.AddComponent<BoxCollider>(glm::vec3(0.5f, 0.3f, 0.3f));

@@ -7,6 +7,9 @@ namespace fs {
 
 class Scene;
 
+/// Hit points of the range's soldiers: enough for many head shots.
+constexpr float kSoldierHitPoints = 100000;
+
 void BuildCombatRange(Scene& scene);
 
 }  // namespace fs

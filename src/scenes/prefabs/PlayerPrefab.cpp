@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "npc/kit/PlayerLink.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundBank.h"
@@ -9,6 +10,8 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Widgets.h"
 #include "player/AmmoPickup.h"
@@ -33,10 +36,15 @@ namespace {
 // tests every layer) still reaches them.
 constexpr int kPickupLayer = 2;
 
-SceneObject& Part(const char* name, Transform& parent, glm::vec3 position, glm::vec3 scale) {
+constexpr glm::vec4 kGunMetal{0.16f, 0.17f, 0.18f, 1};
+constexpr glm::vec4 kGunStock{0.32f, 0.22f, 0.13f, 1};
+
+SceneObject& Part(const char* name, Transform& parent, glm::vec3 position, glm::vec3 scale,
+                  PrimitiveKind shape = PrimitiveKind::Box, Material look = Material::Opaque(kGunMetal)) {
   SceneObject& o = CreateObject(name, &parent);
   o.transform().SetLocalPosition(position);
   o.transform().SetLocalScale(scale);
+  o.AddComponent<MeshRenderer>(shape, look);
   return o;
 }
 
@@ -50,9 +58,12 @@ SceneObject& GunMesh(Transform& slot, const GunSpec& gun) {
   Part("Receiver", m, {0, 0, 0}, {0.06f, 0.1f, longGun ? 0.35f : 0.18f});
   const float barrel = longGun ? 0.3f + std::min(gun.range, 800.0f) / 2000.0f : 0.1f;
   Part("Barrel", m, {0, 0.02f, 0.18f + barrel * 0.5f}, {0.025f, 0.025f, barrel});
-  if (longGun) Part("Stock", m, {0, -0.03f, -0.28f}, {0.05f, 0.09f, 0.2f});
+  if (longGun) {
+    Part("Stock", m, {0, -0.03f, -0.28f}, {0.05f, 0.09f, 0.2f}, PrimitiveKind::Box, Material::Opaque(kGunStock));
+  }
   if (gun.isSniper) Part("Scope", m, {0, 0.08f, 0.05f}, {0.04f, 0.04f, 0.22f});
-  SceneObject& flash = Part("MuzzleFlash", m, {0, 0.02f, 0.2f + barrel}, {0.08f, 0.08f, 0.08f});
+  SceneObject& flash = Part("MuzzleFlash", m, {0, 0.02f, 0.2f + barrel}, {0.08f, 0.08f, 0.08f},
+                            PrimitiveKind::Sphere, Material::Emissive({1, 0.8f, 0.3f, 1}));
   flash.SetActive(false);
   return mesh;
 }
@@ -119,7 +130,8 @@ SceneObject& MakeGrenadeSlot(Transform& rig, const Links& links) {
   w.grenadeObj = [] () -> SceneObject& { return MakeGrenade(); };
   SceneObject& mesh = CreateObject("Mesh", &slot.transform());
   mesh.transform().SetLocalPosition({0.2f, 0.05f, 0.4f});
-  Part("Ball", mesh.transform(), {0, 0, 0}, {0.08f, 0.08f, 0.08f});
+  Part("Ball", mesh.transform(), {0, 0, 0}, {0.08f, 0.08f, 0.08f}, PrimitiveKind::Sphere,
+       Material::Opaque({0.25f, 0.3f, 0.2f, 1}));
   w.weaponMesh = mesh;
   slot.SetActive(false);
   return slot;
@@ -128,6 +140,8 @@ SceneObject& MakeGrenadeSlot(Transform& rig, const Links& links) {
 SceneObject& MakeDecal() {
   SceneObject& mark = CreateObject("BulletHole");
   mark.AddComponent<ImpactMark>();
+  // A thin square facing out of the surface; the effects size and colour it by the surface.
+  mark.AddComponent<MeshRenderer>(PrimitiveKind::Box, Material::Opaque({0.1f, 0.1f, 0.1f, 1}));
   return mark;
 }
 
@@ -162,7 +176,7 @@ PlayerRig MakePlayerRig(glm::vec3 position) {
   PlayerRig& rig = links.rig;
   SceneObject& root = CreateObject("Player");
   rig.root = &root;
-  root.transform().SetPosition(position - glm::vec3(0, 1, 0));
+  root.transform().SetPosition(position);
 
   // The body, a root of its own: levels place it, and parent it to a moving start point.
   SceneObject& body = CreateObject("FPSPlayer");
@@ -170,20 +184,22 @@ PlayerRig MakePlayerRig(glm::vec3 position) {
   rig.body = &body;
   body.SetTag("Player");
   body.SetLayer(WeaponBehavior::kPlayerLayer);
-  body.AddComponent<CapsuleCollider>(0.4f, 1.8f);
+  body.AddComponent<CapsuleCollider>(0.4f, 1.8f, CapsuleCollider::Axis::Y, glm::vec3(0, 0.9f, 0));
   auto& rigidbody = body.AddComponent<Rigidbody>(80.0f);
   rigidbody.SetFreezeRotation(true);
   rig.input = &body.AddComponent<InputControl>();
   rig.walker = &body.AddComponent<FPSRigidBodyWalker>();
   rig.player = &body.AddComponent<FPSPlayer>();
   links.sights = &body.AddComponent<Ironsights>();
+  body.AddComponent<PlayerLink>();
   rig.input->fPSRigidBodyWalkerComponent = rig.walker;
 
   // The view.
   SceneObject& camera = CreateObject("MainCamera", &root.transform());
   rig.camera = &camera;
   camera.SetTag("MainCamera");
-  camera.transform().SetLocalPosition({0, 0.81f, 0});
+  camera.transform().SetLocalPosition({0, 1.7f, 0});
+  camera.AddComponent<Camera>();
   rig.cameraControl = &camera.AddComponent<CameraControl>();
   rig.cameraControl->playerObj = body;
   rig.look = &camera.AddComponent<SmoothMouseLook>();
@@ -221,6 +237,7 @@ SceneObject& MakeWeaponPickup(int slot) {
   pickup.SetLayer(kPickupLayer);
   pickup.SetTag("Usable");
   pickup.AddComponent<BoxCollider>(glm::vec3(0.12f, 0.15f, 0.8f));
+  Part("Look", pickup.transform(), {0, 0, 0}, {0.12f, 0.15f, 0.8f});
   auto& trigger = pickup.AddComponent<BoxCollider>(glm::vec3(0.8f, 0.8f, 1.2f));
   trigger.SetTrigger(true);
   pickup.AddComponent<Rigidbody>(3.0f);
@@ -236,6 +253,8 @@ SceneObject& MakeAmmoPickup(int rounds) {
   pickup.SetLayer(kPickupLayer);
   pickup.SetTag("Usable");
   pickup.AddComponent<BoxCollider>(glm::vec3(0.3f, 0.2f, 0.2f));
+  Part("Look", pickup.transform(), {0, 0, 0}, {0.3f, 0.2f, 0.2f}, PrimitiveKind::Box,
+       Material::Opaque({0.35f, 0.4f, 0.2f, 1}));
   pickup.AddComponent<BoxCollider>(glm::vec3(1, 1, 1)).SetTrigger(true);
   auto& a = pickup.AddComponent<AmmoPickup>();
   a.ammoToAdd = rounds;
@@ -247,6 +266,8 @@ SceneObject& MakeGrenade() {
   SceneObject& grenade = CreateObject("ThrownGrenade");
   grenade.SetLayer(kPickupLayer);
   grenade.AddComponent<SphereCollider>(0.06f);
+  Part("Look", grenade.transform(), {0, 0, 0}, glm::vec3(0.12f), PrimitiveKind::Sphere,
+       Material::Opaque({0.25f, 0.3f, 0.2f, 1}));
   grenade.AddComponent<Rigidbody>(0.4f);
   auto& e = grenade.AddComponent<ExplosiveObject>();
   e.fuseTime = 2.5f;

@@ -2,7 +2,8 @@
 // The on-foot player rig every mission scene uses, built from primitives:
 //
 //   "FPSPlayer"                   body, a root of its own: capsule on a rigid body, tag "Player",
-//                                 layer 8; input, body mover, player body, iron sights
+//                                 layer 8; input, body mover, player body, iron sights, and
+//                                 the link the NPCs read the player through
 //   "Player"                      root of the view
 //     "MainCamera"                tag "MainCamera"; camera control, look, audio listener
 //       "Weapons"                 the weapon rig (PlayerWeapons, weapon effects, two sources)
@@ -11,7 +12,7 @@
 //     "PlayerHud"                 crosshair, scope overlay, ammunition and health readouts
 //     "ObjectPool"                bullet holes
 //
-// The camera follows the body at eye height (the body's feet are 0.9 m below its centre).
+// The body's origin is at its feet; the camera follows it at eye height.
 #include <glm/glm.hpp>
 
 namespace fs {
@@ -39,8 +40,8 @@ struct PlayerRig {
 /// Slot of the grenade in the rig's `weaponOrder` (after the guns).
 constexpr int kGrenadeSlot = 11;
 
-/// Builds the rig with the body's centre at `position` (metres).
-PlayerRig MakePlayerRig(glm::vec3 position = {0, 1, 0});
+/// Builds the rig with the body's feet at `position` (metres).
+PlayerRig MakePlayerRig(glm::vec3 position = {0, 0, 0});
 /// The pickup a dropped weapon of `slot` becomes (and that levels lay out).
 SceneObject& MakeWeaponPickup(int slot);
 /// A box of `rounds` rounds for the menu gun.

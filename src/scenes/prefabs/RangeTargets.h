@@ -1,7 +1,6 @@
 #pragma once
 // The practice targets of the combat range: one of each kind the player's hits reach, each
 // keeping what it took so a player (or a test) can see the hit land.
-#include "platform/object/Ref.h"
 #include "player/kit/HitTargets.h"
 
 namespace fs {
@@ -20,33 +19,6 @@ class RangeTarget : public Kind {
     hitPoints -= amount;
     ++hits;
   }
-};
-
-/// A soldier dummy: body hits and head shots.
-class RangeSoldier final : public RangeTarget<NpcDamageTarget> {
- public:
-  bool aiOn = true;
-  DamageHit lastHit;
-  void ApplyDamage(const DamageHit& hit) override {
-    lastHit = hit;
-    Take(hit.amount);
-  }
-  bool aiEnabled() const override { return aiOn; }
-};
-
-/// A limb of a soldier dummy: passes hits on scaled by `factor`.
-class RangeBodyPart final : public RangeTarget<NpcBodyPartTarget> {
- public:
-  float factor = 0.5f;
-  Ref<RangeSoldier> owner;
-  void ApplyDamage(const DamageHit& hit) override {
-    Take(hit.amount);
-    if (!owner) return;
-    DamageHit scaled = hit;
-    scaled.amount *= factor;
-    owner->ApplyDamage(scaled);
-  }
-  bool ownerAiEnabled() const override { return owner && owner->aiEnabled(); }
 };
 
 /// A runner on a path.

@@ -1,7 +1,9 @@
 #include "core/Constants.h"
+#include "npc/kit/PlayerLink.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Image.h"
 #include "player/PlayerTest.h"
+#include "player/kit/WeaponEffects.h"
 
 namespace fs::test {
 namespace {
@@ -91,6 +93,9 @@ TEST_F(AimTest, FiringEmptiesTheClipThenReloadsFromTheReserve) {
   input().Fire(true);
   Step(rifle.fireRate * rifle.bulletsPerClip + 0.5);
   EXPECT_EQ(rifle.bulletsLeft, 0);
+  // The NPCs heard the shots.
+  EXPECT_GT(PlayerLink::instance->shootStartTime, 3);
+  EXPECT_TRUE(PlayerLink::instance->hasWeapon);
   EXPECT_FLOAT_EQ(Taken(Object("Crate")), float(rifle.damage * rifle.bulletsPerClip));
   // The view kicked up while firing.
   EXPECT_GT(look().recoilY, 0);
@@ -102,6 +107,20 @@ TEST_F(AimTest, FiringEmptiesTheClipThenReloadsFromTheReserve) {
   EXPECT_EQ(rifle.bulletsLeft, rifle.bulletsPerClip);
   EXPECT_EQ(rifle.ammo, reserve - rifle.bulletsPerClip);
   EXPECT_FALSE(hud->reloading);
+}
+
+TEST_F(AimTest, AMeleeSwingHitsWhatIsWithinReachWithItsOwnDamage) {
+  LoadRange();
+  SceneObject& crate = Object("Crate");
+  crate.transform().SetPosition(camera().position() + glm::vec3(0, 0, 1.2f));
+  AimAt(crate.transform().position());
+  Input::Scripted().TapButton("Melee Attack");
+  Step(0.1);
+  EXPECT_TRUE(inHand().meleeActive);
+  Step(0.5);
+  EXPECT_FALSE(inHand().meleeActive);
+  EXPECT_FLOAT_EQ(Taken(crate), inHand().offhandMeleeDamage);
+  EXPECT_TRUE(crate.GetComponentsInChildren<ImpactMark>(true).empty());
 }
 
 TEST_F(AimTest, AScopedGunShowsItsScopeAndNarrowsTheView) {

@@ -34,7 +34,7 @@ TEST_F(HitDispatchTest, EachLayerAndTagReachesItsTarget) {
       {"soldier head", "Soldier/Head", false, 0, 2, {{"Soldier", 1000}}, 1, false},
       {"soldier head, second ray", "Soldier/Head", true, 0, 2, {{"Soldier", 0}}, 0, false},
       {"soldier head after the last kill", "Soldier/Head", false, 2, 2, {{"Soldier", 0}}, 0, false},
-      {"limb relays its share", "Soldier/Arm", false, 0, 2, {{"Soldier", 17.5f}, {"Arm", 35}}, 0, true},
+      {"limb relays its share", "Soldier/ArmL", false, 0, 2, {{"Soldier", 35 * 0.5f}}, 0, true},
       {"zombie body", "Zombie", false, 0, 5, {{"Zombie", 700}}, 0, false},
       {"zombie head", "Zombie/Head", false, 0, 5, {{"Zombie", 1350}}, 1, false},
       {"zombie head, second ray", "Zombie/Head", true, 0, 5, {{"Zombie", 350}}, 0, false},
@@ -56,7 +56,7 @@ TEST_F(HitDispatchTest, EachLayerAndTagReachesItsTarget) {
     SceneObject& hitObject = slash == std::string::npos
                                  ? root
                                  : root.transform().Find(path.substr(slash + 1))->gameObject();
-    const RaycastHit hit = RayAt(hitObject.transform().position());
+    const RaycastHit hit = RayOn(hitObject);
     ASSERT_EQ(hit.gameObject(), &hitObject);
     rifle().HitObject(hit, {0, 0, 1}, c.secondCast);
     for (const auto& [name, amount] : c.damage) EXPECT_FLOAT_EQ(Taken(Object(name)), amount) << name;

@@ -5,6 +5,8 @@
 #include "player/PlayerTest.h"
 #include "player/kit/Blast.h"
 #include "player/kit/MineExplosion.h"
+#include "player/kit/MonsterTrigger.h"
+#include "player/kit/PathTrigger.h"
 
 namespace fs::test {
 namespace {
@@ -71,7 +73,7 @@ TEST_F(PlayerBodyTest, BlastsReachNpcsPathEnemiesAndThePlayer) {
   EXPECT_EQ(result.npcsHit, 1);
   EXPECT_EQ(result.pathEnemiesKilled, 1);  // the runner stands 2 m away
   EXPECT_FALSE(result.playerHit);
-  EXPECT_TRUE(soldier.GetComponent<RangeSoldier>()->lastHit.isExplosion);
+  EXPECT_GT(Taken(soldier), 0);
 
   const BlastResult near = ApplyBlast(player().transform().position(), 1, 40, 0, nullptr);
   EXPECT_TRUE(near.playerHit);
@@ -87,7 +89,7 @@ TEST_F(PlayerBodyTest, AMineSetOffByAStepMarksTheDeathAsAMineDeath) {
     trigger.SetTrigger(true);
     runtime().WakePending();
     if (stepped) {
-      player().transform().SetPosition(mine.transform().position() + glm::vec3(0, 0.5f, 0));
+      player().transform().SetPosition(mine.transform().position());
     } else {
       mine.GetComponent<MineExplosion>()->ApplyDamage(10);
     }
@@ -97,6 +99,41 @@ TEST_F(PlayerBodyTest, AMineSetOffByAStepMarksTheDeathAsAMineDeath) {
     if (stepped) {
       EXPECT_LT(player().hitPoints, 100);
     }
+  }
+}
+
+}  // namespace
+}  // namespace fs::test
+
+namespace fs::test {
+namespace {
+
+TEST_F(PlayerBodyTest, ABombTriggerCountsItsEnemiesOnceWhenThePlayerReachesIt) {
+  for (const bool two : {false, true}) {
+    LoadRange();
+    Constants::killCounter = 0;
+    Constants::totalEnemies = 3;
+    SceneObject& bomb = CreateObject("BombTrigger");
+    bomb.SetTag("TimeBomb");
+    bomb.transform().SetPosition({0, 40, 0});
+    bomb.AddComponent<BoxCollider>(glm::vec3(2, 2, 2)).SetTrigger(true);
+    auto& trigger = bomb.AddComponent<PathTrigger>();
+    trigger.isEqualTo_Two_Enemies = two;
+    int raised = 0;
+    trigger.onTriggerEvent.AddListener([&] { ++raised; });
+    auto& indicator = CreateObject("MonsterTrigger");
+    indicator.transform().SetPosition({0, 40, 0});
+    indicator.AddComponent<BoxCollider>(glm::vec3(2, 2, 2)).SetTrigger(true);
+    indicator.AddComponent<MonsterTrigger>();
+    runtime().WakePending();
+    StepFrames(1);
+    player().GetComponent<Rigidbody>()->SetKinematic(true);
+    player().transform().SetPosition({0, 40, 0});
+    Step(0.2);
+    EXPECT_TRUE(trigger.bombDefused);
+    EXPECT_EQ(Constants::killCounter, two ? 2 : 1);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(hud->targetIndicatorHidden, 1);
   }
 }
 
