@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "mission/props/TimeBomb.h"
 #include "mission/props/PropsTest.h"
 #include "platform/object/SceneObject.h"
@@ -6,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/kit/ExplosiveObject.h"
+#include "player/SmoothMouseLook.h"
 #include "player/kit/FPSPlayer.h"
 #include "scenes/prefabs/MissionProps.h"
 
@@ -141,7 +144,12 @@ TEST_F(TimeBombTest, KeepingThePlayersAimOnTheBombDefusesIt) {
   const glm::vec3 at = glm::vec3(camera.position().x, 0, camera.position().z) + 4.0f * flatForward;
   TimeBomb& bomb = MakeTimeBomb(at, 100, false, false);
   StepFrames(1);
-  camera.LookAt(at + glm::vec3(0, 0.25f, 0));
+  // As the look leaves the view: pitch held by the look, the camera turned to match.
+  const glm::vec3 d = glm::normalize(at + glm::vec3(0, 0.25f, 0) - camera.position());
+  const float pitch = glm::degrees(std::asin(d.y));
+  SmoothMouseLook& look = *FindObjectOfType<SmoothMouseLook>();
+  look.rotationY = pitch;
+  look.transform().SetRotation(Euler({-pitch, glm::degrees(std::atan2(d.x, d.z)), 0}));
   Step(0.5);
   ASSERT_TRUE(bomb.isDefusing);
   EXPECT_TRUE(bomb.defusingImage->gameObject().activeSelf());
