@@ -77,12 +77,12 @@ CivilianController& MakeCivilian(glm::vec3 position, const std::vector<Transform
   agent.height = 1.75f;
   root.AddComponent<CapsuleCollider>(0.3f, 1.75f, CapsuleCollider::Axis::Y, glm::vec3(0, 0.875f, 0));
   Transform& t = root.transform();
-  MakePart(t, "Body", PrimitiveKind::Capsule, {0, 1.2f, 0}, {0.45f, 0.35f, 0.3f}, Shirt(made++));
+  MakePart(t, "Body", PrimitiveKind::Capsule, {0, 1.2f, 0}, {0.45f, 0.7f, 0.3f}, Shirt(made++));
   MakePart(t, "Head", PrimitiveKind::Sphere, {0, 1.62f, 0}, glm::vec3(0.24f), kSkin);
   for (const auto& [name, x] : {std::pair{"LegL", -0.1f}, {"LegR", 0.1f}}) {
     SceneObject& leg = CreateObject(name, &t);
     leg.transform().SetLocalPosition({x, 0.85f, 0});
-    MakePart(leg.transform(), "Leg", PrimitiveKind::Capsule, {0, -0.42f, 0}, {0.14f, 0.42f, 0.14f},
+    MakePart(leg.transform(), "Leg", PrimitiveKind::Capsule, {0, -0.42f, 0}, {0.14f, 0.84f, 0.14f},
              Material::Opaque({0.2f, 0.22f, 0.35f, 1}));
   }
   root.AddComponent<Animator>().SetController(CivilianAnimator());
@@ -106,7 +106,7 @@ CageCivilians& MakeCage(glm::vec3 position, float yaw, int prisoners) {
     wall.AddComponent<BoxCollider>(glm::vec3(2 * kHalf, kHeight, 0.1f), glm::vec3(0, kHeight / 2, 0));
     for (int i = 0; i <= 8; ++i) {
       MakePart(wall.transform(), "Bar", PrimitiveKind::Cylinder, {-kHalf + 0.5f * i, kHeight / 2, 0},
-               {0.06f, kHeight / 2, 0.06f}, kBars);
+               {0.06f, kHeight, 0.06f}, kBars);
     }
   }
   MakePart(t, "Roof", PrimitiveKind::Box, {0, kHeight, 0}, {2 * kHalf, 0.08f, 2 * kHalf}, kBars);
@@ -117,7 +117,7 @@ CageCivilians& MakeCage(glm::vec3 position, float yaw, int prisoners) {
   hinge.AddComponent<BoxCollider>(glm::vec3(2 * kHalf, kHeight, 0.1f), glm::vec3(kHalf, kHeight / 2, 0));
   for (int i = 0; i <= 8; ++i) {
     MakePart(hinge.transform(), "Bar", PrimitiveKind::Cylinder, {0.5f * i, kHeight / 2, 0},
-             {0.06f, kHeight / 2, 0.06f}, kBars);
+             {0.06f, kHeight, 0.06f}, kBars);
   }
   auto swing = std::make_shared<AnimationClip>("open", 1.0f, WrapMode::ClampForever);
   swing->AddKey("", CurveProperty::LocalRotation, 0, {0, 0, 0}).AddKey("", CurveProperty::LocalRotation, 1, {0, -110, 0});

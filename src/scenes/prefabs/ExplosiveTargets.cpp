@@ -65,7 +65,7 @@ MyExplosiveObject& MakeEnemyJeep(const ExplosiveTargetSpec& spec) {
   MakePart(t, "Cabin", PrimitiveKind::Box, {0, 1.5f, -0.3f}, {1.6f, 0.6f, 1.4f}, kGlass);
   for (const auto& [name, x, z] : {std::tuple{"WheelFL", -0.9f, 1.2f}, {"WheelFR", 0.9f, 1.2f},
                                    {"WheelRL", -0.9f, -1.2f}, {"WheelRR", 0.9f, -1.2f}}) {
-    SceneObject& wheel = MakePart(t, name, PrimitiveKind::Cylinder, {x, 0.4f, z}, {0.3f, 0.8f, 0.8f}, kDark, false,
+    SceneObject& wheel = MakePart(t, name, PrimitiveKind::Cylinder, {x, 0.4f, z}, {0.8f, 0.3f, 0.8f}, kDark, false,
                                   {0, 0, 90});
     target.childs.emplace_back(wheel);
   }
@@ -92,7 +92,7 @@ MyExplosiveObject& MakeHelicopter(const ExplosiveTargetSpec& spec) {
   target.isHeliEnemy = true;
   target.detacth_Child_Objects = true;
   Transform& t = target.transform();
-  MakePart(t, "Fuselage", PrimitiveKind::Capsule, {0, 0, 0}, {2, 2, 5.5f}, kOlive, false, {90, 0, 0});
+  MakePart(t, "Fuselage", PrimitiveKind::Capsule, {0, 0, 0}, {2, 5.5f, 2}, kOlive, false, {90, 0, 0});
   MakePart(t, "Cockpit", PrimitiveKind::Sphere, {0, 0.2f, 1.6f}, {1.6f, 1.4f, 1.6f}, kGlass);
   SceneObject& tail = MakePart(t, "Tail", PrimitiveKind::Box, {0, 0.3f, -3.2f}, {0.3f, 0.4f, 3}, kOlive);
   SceneObject& rotor = MakePart(t, "Rotor", PrimitiveKind::Box, {0, 1.3f, 0}, {8, 0.06f, 0.3f}, kDark);

@@ -72,7 +72,7 @@ BarrelDestroy& MakeBridgeBarrel(glm::vec3 position, SceneObject* brokenRoad, boo
   barrel.SetTag("Metal");
   barrel.transform().SetPosition(position);
   barrel.AddComponent<BoxCollider>(glm::vec3(0.6f, 0.9f, 0.6f), glm::vec3(0, 0.45f, 0));
-  MakePart(barrel.transform(), "Drum", PrimitiveKind::Cylinder, {0, 0.45f, 0}, {0.6f, 0.45f, 0.6f}, kRed);
+  MakePart(barrel.transform(), "Drum", PrimitiveKind::Cylinder, {0, 0.45f, 0}, {0.6f, 0.9f, 0.6f}, kRed);
   AddExplosive(barrel, 30).blastRadius = 8;
   auto& bridge = barrel.AddComponent<BarrelDestroy>();
   bridge.breakedRoadPlan = brokenRoad;

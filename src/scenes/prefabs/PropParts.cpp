@@ -14,7 +14,13 @@ SceneObject& MakePart(Transform& parent, std::string name, PrimitiveKind kind, g
   SceneObject& part = CreateObject(std::move(name), &parent);
   part.transform().SetLocalPosition(position);
   part.transform().SetLocalEulerAngles(euler);
-  part.transform().SetLocalScale(size);
+  // Capsules and cylinders are 2 m tall at unit scale: scale by each primitive's own extent.
+  const glm::vec3 unit = PrimitiveSize(kind);
+  glm::vec3 scale = size;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (unit[axis] > 0) scale[axis] = size[axis] / unit[axis];
+  }
+  part.transform().SetLocalScale(scale);
   part.AddComponent<MeshRenderer>(kind, look);
   if (collide) part.AddComponent<BoxCollider>();
   part.SetLayer(parent.gameObject().layer());
