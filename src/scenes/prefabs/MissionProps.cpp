@@ -25,7 +25,7 @@ const Material kRed = Material::Opaque({0.75f, 0.12f, 0.1f, 1});
 const Material kTruck = Material::Opaque({0.45f, 0.4f, 0.3f, 1});
 const Material kArrow = Material::Emissive({1.0f, 0.85f, 0.1f, 1});
 const Material kLamp = Material::Emissive({1.0f, 0.1f, 0.05f, 1});
-const Material kDanger = Material::Transparent({0.9f, 0.1f, 0.05f, 0.25f});
+const Material kDanger = Material::Transparent({1.0f, 0.15f, 0.05f, 0.5f});
 const Material kRoad = Material::Opaque({0.22f, 0.22f, 0.22f, 1});
 const Material kCrate = Material::Opaque({0.45f, 0.35f, 0.15f, 1});
 const Material kGold = Material::Emissive({0.98f, 0.78f, 0.2f, 1});
@@ -114,11 +114,12 @@ SceneObject& MakeTargetVehicle(glm::vec3 position, float yaw, bool second) {
   for (int i = 0; i < 3; ++i) {
     SceneObject& arrow = CreateObject("Arrow" + std::to_string(i + 1));
     arrow.transform().SetPosition(position + glm::vec3(0, 4.5f + 1.2f * static_cast<float>(i), 0));
-    MakePart(arrow.transform(), "Shaft", PrimitiveKind::Box, {0, 0.35f, 0}, {0.2f, 0.7f, 0.2f}, kArrow);
-    MakePart(arrow.transform(), "HeadL", PrimitiveKind::Box, {-0.18f, 0.05f, 0}, {0.15f, 0.5f, 0.15f}, kArrow, false,
-             {0, 0, -40});
-    MakePart(arrow.transform(), "HeadR", PrimitiveKind::Box, {0.18f, 0.05f, 0}, {0.15f, 0.5f, 0.15f}, kArrow, false,
+    MakePart(arrow.transform(), "Shaft", PrimitiveKind::Box, {0, 0.55f, 0}, {0.2f, 0.7f, 0.2f}, kArrow);
+    // The head: two bars meeting at the tip below the shaft, a "V".
+    MakePart(arrow.transform(), "HeadL", PrimitiveKind::Box, {-0.15f, 0.12f, 0}, {0.15f, 0.45f, 0.15f}, kArrow, false,
              {0, 0, 40});
+    MakePart(arrow.transform(), "HeadR", PrimitiveKind::Box, {0.15f, 0.12f, 0}, {0.15f, 0.45f, 0.15f}, kArrow, false,
+             {0, 0, -40});
     *arrows[i] = arrow;
   }
   return truck;
