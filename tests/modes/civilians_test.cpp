@@ -112,6 +112,24 @@ TEST_F(WalkingCivilianTest, ARunnerFleesOverTheMeshAndIsGoneAfterItsTime) {
   EXPECT_FALSE(civilian.gameObject().activeSelf());
 }
 
+TEST_F(WalkingCivilianTest, ACivilianToldToRunDuringARestKeepsRunning) {
+  Transform& first = CreateObject("WalkPoint").transform();
+  first.SetPosition({0, 0, 2});
+  Transform& second = CreateObject("WalkPoint").transform();
+  second.SetPosition({0, 0, 8});
+  CivilianController& civilian = MakeCivilian({0, 0, 0}, {&first, &second});
+  civilian.disableTime = 30;
+  StepFrames(1);
+  // Walk to the first point and into its rest.
+  for (int frame = 0; frame < 60 * 5 && civilian.navMeshAgent->speed != 0; ++frame) StepFrames(1);
+  ASSERT_EQ(civilian.navMeshAgent->speed, 0);
+  civilian.RunCivilian();
+  // The rest would have ended by now and sent it walking again.
+  Step(CivilianController::kRestSeconds + 0.5);
+  EXPECT_FLOAT_EQ(civilian.navMeshAgent->speed, civilian.runSpeed);
+  EXPECT_FALSE(civilian.animator->GetBool("Walk"));
+}
+
 TEST_F(WalkingCivilianTest, ARandomFlightTargetLiesOnTheMeshWithinReach) {
   for (int i = 0; i < 20; ++i) {
     const glm::vec3 target = CivilianController::GetRandomPoint({0, 0, 0}, 100);
