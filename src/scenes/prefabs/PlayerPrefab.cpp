@@ -52,7 +52,7 @@ SceneObject& Part(const char* name, Transform& parent, glm::vec3 position, glm::
 // long guns and a scope on the scoped ones.
 SceneObject& GunMesh(Transform& slot, const GunSpec& gun) {
   SceneObject& mesh = CreateObject("Mesh", &slot);
-  mesh.transform().SetLocalPosition({0.22f, 0.1f, 0.45f});
+  mesh.transform().SetLocalPosition({0.2f, 0.12f, 0.6f});
   Transform& m = mesh.transform();
   const bool longGun = !gun.pistolSprint;
   Part("Receiver", m, {0, 0, 0}, {0.06f, 0.1f, longGun ? 0.35f : 0.18f});
@@ -159,9 +159,10 @@ void MakeHud(Transform& root, FPSPlayer& player, PlayerWeapons& weapons, Image*&
   scope.gameObject().SetActive(false);
   player.zoomImage = scope.gameObject();
   Text& left = CreateText(c, "RemainingBullets", "0", 36, TextAnchor::MiddleRight);
-  left.rectTransform().Place({1, 0}, {-150, 40}, {120, 50});
+  left.rectTransform().Place({1, 0}, {-175, 40}, {120, 50});
   Text& total = CreateText(c, "TotalBullets", "0", 24, TextAnchor::MiddleLeft);
-  total.rectTransform().Place({1, 0}, {-70, 40}, {100, 50});
+  total.rectTransform().Place({1, 0}, {-60, 40}, {100, 50});
+  left.color = total.color = {1, 1, 1, 1};
   weapons.remaingBullets = left;
   weapons.totalBullets = total;
   Text& health = CreateText(c, "Health", "100", 32, TextAnchor::MiddleLeft);
