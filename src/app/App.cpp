@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/Report.h"
+#include "core/GameStartup.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "scenes/BuildList.h"
@@ -44,6 +45,7 @@ int App::Run() {
   Runtime runtime(ro);
   InstallFacilities(runtime, options_);
   RegisterScenes(runtime.scenes());
+  ApplyGameStartOptions({options_.mode, options_.level});
 
   const std::string first = options_.scene.empty() ? runtime.scenes().NameAt(0) : options_.scene;
   if (!runtime.scenes().LoadScene(first)) {

@@ -15,6 +15,7 @@
 #include "platform/services/ConfigFile.h"
 #include "platform/services/ads/AdNetwork.h"
 #include "platform/services/ads/MainThreadQueue.h"
+#include "platform/services/analytics/AnalyticsService.h"
 #include "platform/services/browser/Browser.h"
 #include "platform/services/browser/RecordingUrlOpener.h"
 #include "platform/services/browser/XdgOpener.h"
@@ -64,6 +65,7 @@ void InstallFacilities(Runtime& runtime, const AppOptions& options) {
   SoundBank::Preload();
   runtime.AddSystem(std::make_unique<AudioSystem>(OpenAudioDevice(options.headless)));
   InstallServices(runtime, options);
+  runtime.AddSystem(std::make_unique<AnalyticsService>(runtime.options().dataDirectory));
 }
 
 }  // namespace fs

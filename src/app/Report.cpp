@@ -1,12 +1,47 @@
 #include "app/Report.h"
 
 #include <cmath>
+#include <string>
 
+#include "core/Constants.h"
+#include "mission/MissionLog.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/services/analytics/AnalyticsService.h"
 
 namespace fs {
 namespace {
+
 double Round3(double v) { return std::round(v * 1000.0) / 1000.0; }
+
+nlohmann::json Missions() {
+  nlohmann::json out = nlohmann::json::array();
+  for (const MissionRecord& m : MissionLog::Missions()) {
+    out.push_back({{"scene", m.scene},
+                   {"mode", m.mode},
+                   {"level", m.level},
+                   {"outcome", m.outcome},
+                   {"reason", m.reason},
+                   {"kills", m.kills},
+                   {"headShots", m.headShots},
+                   {"coinsBefore", m.coinsBefore},
+                   {"coinsAfter", m.coinsAfter}});
+  }
+  return out;
+}
+
+// The progress key of every mode that has one, and the bare key the level panel keeps.
+nlohmann::json Unlocked(const PrefsStore& prefs) {
+  nlohmann::json out = nlohmann::json::object();
+  const std::string& prefix = Constants::lastLevelUnlock;
+  if (prefs.HasKey(prefix)) out[prefix] = prefs.GetInt(prefix);
+  for (int mode = 0; mode <= 6; ++mode) {
+    const std::string key = prefix + std::to_string(mode);
+    if (prefs.HasKey(key)) out[key] = prefs.GetInt(key);
+  }
+  return out;
+}
+
 }  // namespace
 
 nlohmann::json BuildReport(const RunStats& stats, Runtime& runtime) {
@@ -19,6 +54,19 @@ nlohmann::json BuildReport(const RunStats& stats, Runtime& runtime) {
                    {"p99", Round3(stats.FramePercentile(99))},
                    {"max", Round3(stats.FrameMax())}};
   r["peak_rss_mb"] = std::lround(PeakResidentMegabytes());
+
+  r["mode"] = Constants::modeSelection_Index;
+  r["levelSelected"] = Constants::levelSelected;
+  r["currentLevel"] = Constants::currentLevel;
+  r["totalEnemies"] = Constants::totalEnemies;
+  r["jacketPower"] = Constants::jacketPower;
+  r["killCounter"] = Constants::killCounter;
+  r["headShotCounter"] = Constants::headShotCounter;
+  r["missions"] = Missions();
+  const PrefsStore& prefs = runtime.prefs();
+  if (prefs.HasKey(Constants::totalCoins)) r["coins"] = prefs.GetInt(Constants::totalCoins);
+  r["unlocked"] = Unlocked(prefs);
+  if (const auto* analytics = runtime.GetSystem<AnalyticsService>()) r["events"] = analytics->EventNames();
   return r;
 }
 

@@ -1,12 +1,19 @@
 #include "scenes/BuildList.h"
 
 #include "platform/scene/SceneManager.h"
+#include "scenes/SceneBuilders.h"
 
 namespace fs {
 
 void RegisterScenes(SceneManager& scenes) {
-  // Until the game's own scenes exist, an empty scene to start in.
-  scenes.Register("Bootstrap", [](Scene&) {});
+  scenes.Register("Splash", BuildSplash);
+  scenes.Register("MainMenu", BuildMainMenu);
+  scenes.Register("GunSelection", BuildGunSelection);
+  for (const char* mission : {"GamePlay", "Desert", "NightMode", "FreeZombieMode"}) {
+    scenes.Register(mission, [name = std::string(mission)](Scene& scene) { BuildMissionScene(scene, name); });
+  }
+  scenes.Register("Scene_Gameplay", BuildMenuEnvironment);
+  scenes.Register("Scene_Gameplay_SnowForest", BuildMenuEnvironment);
 }
 
 }  // namespace fs

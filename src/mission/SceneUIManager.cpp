@@ -1,0 +1,509 @@
+#include "mission/SceneUIManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "core/AudioManager.h"
+#include "core/Constants.h"
+#include "core/_DataManager.h"
+#include "mission/LevelHandler.h"
+#include "mission/MissionLog.h"
+#include "platform/log/Log.h"
+#include "platform/object/SceneObject.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "player/kit/FPSPlayer.h"
+#include "services/CustomAnalytics.h"
+
+namespace fs {
+namespace {
+
+void Show(const Ref<SceneObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void SetText(const Ref<Text>& text, std::string value) {
+  if (text) text->text = std::move(value);
+}
+
+void ShowText(const Ref<Text>& text, bool shown) {
+  if (text) text->gameObject().SetActive(shown);
+}
+
+std::string CountLine(int count) { return fmt::format(" x {}", count); }
+std::string ScoreLine(int score) { return fmt::format(":  {}", score); }
+
+// The level-objective pickup a story level hands out once its enemies are down.
+enum class ObjectivePickup { None, TimeBomb, SniperRifle, Key };
+
+ObjectivePickup PickupOfLevel(int levelIndex) {
+  switch (levelIndex) {
+    case 1: return ObjectivePickup::TimeBomb;
+    case 3:
+    case 5:
+    case 7:
+    case 12:
+    case 14:
+    case 16: return ObjectivePickup::SniperRifle;
+    case 11: return ObjectivePickup::Key;
+    default: return ObjectivePickup::None;
+  }
+}
+
+// The mission's end: the music gives way to the level's end sound.
+void PlayEndOfLevel(bool completed) {
+  AudioManager* audio = AudioManager::instance.get();
+  if (!audio) return;
+  audio->StopBgMusic();
+  audio->PlayOneShotSound(completed ? audio->levelCompleteSound : audio->LevelFailSound);
+}
+
+bool IsStoryScene(const std::string& name) { return name == "GamePlay" || name == "Desert" || name == "NightMode"; }
+
+Objectives* LevelObjective() {
+  LevelHandler* handler = LevelHandler::instance.get();
+  const int level = Constants::levelSelected;
+  if (!handler || level < 0 || level >= static_cast<int>(handler->levelObjectives.size())) return nullptr;
+  return &handler->levelObjectives[level];
+}
+
+}  // namespace
+
+void SceneUIManager::Awake() { instance = this; }
+
+void SceneUIManager::Start() {
+  chapterSelected = Prefs::GetInt("ChapterSelected");
+  const int level = Constants::levelSelected;
+  if (level >= 0 && level < static_cast<int>(levelWonWaitTime.size())) {
+    timeToWaitBeforeLevelComplete = static_cast<float>(levelWonWaitTime[level]);
+  }
+  totalscore = 0;
+  Constants::oneTime = true;
+  Constants::killCounter = 0;
+  Constants::headShotCounter = 0;
+  Show(gameCompleteDialogue, false);
+  Show(gameOverDialogue, false);
+  Show(loading, false);
+  MissionLog::Begin(ActiveSceneName());
+  Send(MissionMoment::Started);
+}
+
+void SceneUIManager::Update() { RunCountdown(); }
+
+void SceneUIManager::OnDestroy() { MissionLog::End(); }
+
+const std::string& SceneUIManager::ActiveSceneName() const { return gameObject().scene().name(); }
+
+void SceneUIManager::Send(MissionMoment moment) const {
+  if (auto name = MissionEventName(moment, Constants::modeSelection_Index, Constants::levelSelected)) {
+    CustomAnalytics::logDesignEvent(*name);
+  }
+}
+
+// ---- completion ------------------------------------------------------------------------------
+
+void SceneUIManager::GameComplete() {
+  if (completionStarted_ || Decided()) {
+    Log::Trace("GameComplete: the mission's outcome is already on its way");
+    return;
+  }
+  completionStarted_ = true;
+  const int level = Constants::levelSelected;
+  // 1. The body leaves the moving start point's grip, except on level 15.
+  if (LevelHandler* handler = LevelHandler::instance.get(); handler && handler->fpsPlayer) {
+    if (auto* body = handler->fpsPlayer->GetComponent<Rigidbody>(); body && body->isKinematic() && level != 15) {
+      body->SetKinematic(false);
+    }
+  }
+  // 2. Loot level: time to pick the loot up before the countdown ends.
+  if (level >= 0 && level < static_cast<int>(isLootLevel.size()) && isLootLevel[level]) {
+    Show(pickTheLoot_GB, true);
+    onSpawnLoot.Invoke();
+    StartRoutine("PickLoot_Coroutine", PickLoot_Coroutine());
+    return;
+  }
+  // 3. Otherwise straight on, once the level's objective is met.
+  timeToWaitBeforeLevelComplete = 0;
+  Objectives* objective = LevelObjective();
+  if (!objective || !objective->haveObjective) {
+    isLevelWon = true;
+    return;
+  }
+  if (IsStoryScene(ActiveSceneName())) {
+    switch (PickupOfLevel(level)) {
+      case ObjectivePickup::TimeBomb: Show(timeBombPickup, true); break;
+      case ObjectivePickup::SniperRifle: Show(sniperRiflePickup, true); break;
+      case ObjectivePickup::Key: Show(keyPickup, true); break;
+      case ObjectivePickup::None: break;
+    }
+  }
+  if (pickTheLoot_GB && pickTheLoot_GB->transform().childCount() > 0) {
+    SetText(pickTheLoot_GB->transform().GetChild(0).gameObject().GetComponent<Text>(), objective->objectiveString);
+  }
+  Show(pickTheLoot_GB, true);
+  StartRoutine("HidePickTheLoot", HideAfter(pickTheLoot_GB, 3));
+  StartRoutine("ChecLevelObjectiveCompleted", ChecLevelObjectiveCompleted());
+}
+
+Routine SceneUIManager::PickLoot_Coroutine() {
+  co_await Seconds(2.5);
+  Show(pickTheLoot_GB, false);
+  isLevelWon = true;
+  ShowText(waitTextForLevelComplete, true);
+}
+
+Routine SceneUIManager::ChecLevelObjectiveCompleted() {
+  co_await Until([] {
+    const Objectives* objective = LevelObjective();
+    return !objective || objective->isObjectiveCompleted;
+  });
+  isLevelWon = true;
+  ShowText(waitTextForLevelComplete, true);
+}
+
+Routine SceneUIManager::HideAfter(Ref<SceneObject> object, float seconds) {
+  co_await Seconds(seconds);
+  Show(object, false);
+}
+
+void SceneUIManager::RunCountdown() {
+  if (!isLevelWon) return;
+  timeToWaitBeforeLevelComplete -= Time::DeltaTime();
+  SetText(waitTextForLevelComplete, std::to_string(static_cast<int>(timeToWaitBeforeLevelComplete)));
+  if (timeToWaitBeforeLevelComplete > 0) return;
+  ShowText(waitTextForLevelComplete, false);
+  isLevelWon = false;
+  WaitForLevelComplete();
+}
+
+void SceneUIManager::UnlockNextLevel() const {
+  const std::string key = Constants::lastLevelUnlock + std::to_string(Constants::modeSelection_Index);
+  const int unlocked = Prefs::GetInt(key);
+  // Only finishing the newest unlocked level opens another; replays open nothing.
+  if (unlocked == Constants::currentLevel + 1 && Constants::currentLevel <= 20) Prefs::SetInt(key, unlocked + 1);
+}
+
+void SceneUIManager::WaitForLevelComplete() {
+  if (failed_) return;
+  unlocked_ = true;
+  MissionLog::Completed();
+  // 1. The next level.
+  UnlockNextLevel();
+  // 2. A level has been completed at least once.
+  if (_DataManager* data = _DataManager::Instance.get()) data->SetIsFirstSession(false);
+  // 3. Every third level asks for a rating, until the player has given one.
+  const bool rateUsLevel = (Constants::levelSelected + 1) % 3 == 0 && Prefs::GetInt("RateUs") == 0;
+  if (rateUsLevel) {
+    Invoke("RateUsFunc", 1, [this] { RateUsFunc(); });
+  } else {
+    StartRoutine("waitForDialogue", waitForDialogue(1));
+  }
+  // 4. The count lines, and the score lines counted up from 0.
+  const int heads = Constants::headShotCounter;
+  const int kills = Constants::killCounter;
+  SetText(totalHeadShotsCollonText, CountLine(heads));
+  SetText(totalKillCollonText, CountLine(kills));
+  for (const Ref<Text>& line : {totalHeadShotsText, totalKillText, totalScoreText}) SetText(line, ScoreLine(0));
+  // 5. The score.
+  totalscore = heads * kHeadShotScore + kills * kKillScore;
+  // 6. Three count-ups side by side, 4 s from now.
+  StartRoutine(TextCounter(totalHeadShotsText, 4, heads * kHeadShotScore));
+  StartRoutine(TextCounter(totalKillText, 4, kills * kKillScore));
+  StartRoutine(TextCounter(totalScoreText, 4, totalscore));
+}
+
+Routine SceneUIManager::TextCounter(Ref<Text> text, float timeStart, int cash) {
+  int counter = 0;
+  co_await RealSeconds(timeStart);
+  while (counter < cash) {
+    co_await RealSeconds(0.005);
+    if (AudioManager::instance) AudioManager::instance->PlayCounterSound();
+    counter += 10;
+    SetText(text, ScoreLine(counter));
+  }
+}
+
+void SceneUIManager::ShowCompletionDialogue() {
+  if (!rewardGranted_) {
+    rewardGranted_ = true;
+    const int heads = Constants::headShotCounter;
+    const int kills = Constants::killCounter;
+    SetText(totalHeadShotsCollonText, CountLine(heads));
+    SetText(totalKillCollonText, CountLine(kills));
+    SetText(totalHeadShotsText, ScoreLine(heads * kHeadShotScore));
+    SetText(totalKillText, ScoreLine(kills * kKillScore));
+    const int reward = heads * kHeadShotScore + kills * kKillScore;
+    SetText(totalScoreText, ScoreLine(reward));
+    Prefs::SetInt(Constants::totalCoins, Prefs::GetInt(Constants::totalCoins) + reward);
+    SetText(coinsText, std::to_string(Prefs::GetInt(Constants::totalCoins)));
+    Send(MissionMoment::Completed);
+  }
+  Show(gameCompleteDialogue, true);
+}
+
+// ---- failure ---------------------------------------------------------------------------------
+
+void SceneUIManager::GameOver() {
+  if (Decided()) {
+    Log::Trace("GameOver: the mission's outcome is already on its way");
+    return;
+  }
+  failed_ = true;
+  MissionLog::Failed(Constants::mine ? kMineText : kArmourText);
+  StartRoutine("waitForDialogue", waitForDialogue(0));
+}
+
+void SceneUIManager::GameOverDetail() {
+  if (Decided()) {
+    Log::Trace("GameOverDetail: the mission's outcome is already on its way");
+    return;
+  }
+  failed_ = true;
+  MissionLog::Failed(Constants::missionFailDetails);
+  StartRoutine("waitForDialogue", waitForDialogue(2));
+}
+
+void SceneUIManager::ShowFailureDialogue(const std::string& reason, MissionMoment moment) {
+  // A pending win gate or countdown has nothing left to do.
+  StopRoutine("PickLoot_Coroutine");
+  StopRoutine("ChecLevelObjectiveCompleted");
+  isLevelWon = false;
+  SetText(missionFailDetail, reason);
+  PlayEndOfLevel(false);
+  Show(gameOverDialogue, true);
+  Send(moment);
+}
+
+Routine SceneUIManager::waitForDialogue(int i) {
+  co_await Seconds(2);
+  if (AudioManager::instance) AudioManager::instance->CancelInvoke();
+  onPause_Event.Invoke();
+  if (i == 0) {
+    const std::string reason = Constants::mine ? kMineText : kArmourText;
+    Constants::mine = false;
+    ShowFailureDialogue(reason, MissionMoment::PlayerDied);
+    Time::SetTimeScale(0);
+  } else if (i == 1) {
+    if (chapterSelected == 0) {
+      Show(captainPanel, true);
+      co_await Seconds(6);
+      Show(captainPanel, false);
+    }
+    PlayEndOfLevel(true);
+    ShowCompletionDialogue();
+  } else {
+    ShowFailureDialogue(Constants::missionFailDetails, MissionMoment::RuleFailure);
+    Time::SetTimeScale(0);
+  }
+}
+
+// ---- level rules of destroyed targets --------------------------------------------------------
+
+void SceneUIManager::AfterBridgeDestroyed() {
+  const int level = Constants::levelSelected;
+  if (level != 1 && level != 2) return;
+  if (Constants::totalEnemies != Constants::killCounter || !isMainBridgeDestroyed) return;
+  GameComplete();
+  isMainBridgeDestroyed = false;
+}
+
+void SceneUIManager::AfterVehicleDestroyed() {
+  const int level = Constants::levelSelected;
+  const bool both = isVehicle1Destroyed && isVehicle2Destroyed;
+  if (level == 4 && Constants::totalEnemies == Constants::killCounter && both) {
+    GameComplete();
+  } else if (level == 8 && both) {
+    if (Constants::headShotCounter >= 4) {
+      GameComplete();
+    } else {
+      Constants::missionFailDetails =
+          fmt::format("Headshot target was 4 you achieved only {}", Constants::headShotCounter);
+      GameOverDetail();
+    }
+  }
+}
+
+// ---- kill feedback ---------------------------------------------------------------------------
+
+void SceneUIManager::HeadShot() {
+  Show(simpleKillImage, false);
+  Show(headshotImage, true);
+  if (AudioManager::instance) AudioManager::instance->PlayHeadShotSounds();
+  score_counter = kHeadShotScore;
+  StartRoutine("StartCounter", StartCounter(1.7f, 0, kHeadShotScore));
+  StartRoutine("HeadShotImageOff", HeadShotImageOff());
+}
+
+Routine SceneUIManager::StartCounter(float duration, float start, float target) {
+  while (timer < duration) {
+    timer += Time::DeltaTime();
+    finalScore = std::ceil((target - start) * std::clamp(timer / duration, 0.0f, 1.0f)) + start;
+    SetText(HeadShotCounterText, std::to_string(static_cast<int>(finalScore)));
+    co_await NextFrame();
+  }
+}
+
+Routine SceneUIManager::HeadShotImageOff() {
+  co_await Seconds(2);
+  Show(headshotImage, false);
+  SetText(HeadShotCounterText, "");
+  score_counter = 0;
+  timer = 0;
+}
+
+void SceneUIManager::SimpleKIllImage() {
+  Show(simpleKillImage, true);
+  StartRoutine("HideSimpleKill", HideAfter(simpleKillImage, 2));
+}
+
+// ---- revive and double coins -----------------------------------------------------------------
+
+void SceneUIManager::HealthResetFunction() {
+  Time::SetTimeScale(0);
+  Show(healthPopup, true);
+  Constants::oneTime = false;
+}
+
+void SceneUIManager::ShowRewarded_ReviveHealth(bool showVideo) {
+  if (showVideo) {
+    Constants::currenctMode = "Health";
+    Log::Trace("rewarded video: no ad service in this scene");
+  } else {
+    Time::SetTimeScale(1);
+  }
+  Show(healthPopup, false);
+}
+
+void SceneUIManager::RewardedVideoComplete() {
+  if (Constants::currenctMode == "Double") {
+    Show(PANEL, false);
+    if (_DataManager* data = _DataManager::Instance.get()) {
+      data->SetCoins(data->Coins() + totalscore);
+      SetText(coinsText, std::to_string(data->Coins()));
+    }
+    SetText(totalScoreText, fmt::format(": {}", totalscore * 2));
+    Show(rewardedPopup, false);
+    if (doubleCoinsButton) doubleCoinsButton->gameObject().SetActive(false);
+  } else if (Constants::currenctMode == "Health") {
+    if (fps_player_script) fps_player_script->hitPoints = 100;
+    Constants::oneTime = true;
+    Show(healthPopup, false);
+    Time::SetTimeScale(1);
+  }
+}
+
+void SceneUIManager::OnCrossBtn() {
+  Constants::oneTime = false;
+  Show(rewardedPopup, false);
+  Time::SetTimeScale(1);
+}
+
+void SceneUIManager::OnCrossClicked() {
+  Constants::oneTime = false;
+  Time::SetTimeScale(1);
+}
+
+void SceneUIManager::OnrewardedButtonClicekd() { Show(rewardedPopup, true); }
+
+// The double-coins button starts its own video.
+void SceneUIManager::ShowRewarded_DoubleCoins() {}
+
+// ---- leaving the mission ---------------------------------------------------------------------
+
+void SceneUIManager::AdvanceLevel() const {
+  Constants::levelSelected = (Constants::levelSelected + 1) % 21;
+  Constants::currentLevel = (Constants::currentLevel + 1) % 25;
+}
+
+void SceneUIManager::ShowFlagLogo() const {
+  const int country = Prefs::GetInt("IsCountrySelected");
+  if (country < 0 || country > 2) return;
+  Show(German_logo, country == 2);
+  Show(Russian_Logo, country == 1);
+  Show(American_Logo, country == 0);
+}
+
+void SceneUIManager::LoadInBackground(const std::string& sceneName) const {
+  Runtime::Get().scenes().LoadSceneAsync(sceneName);
+}
+
+void SceneUIManager::NextLevel() {
+  Constants::oneTime = true;
+  AdvanceLevel();
+  ShowFlagLogo();
+  Show(loading, true);
+  Time::SetTimeScale(1);
+  Show(minimapCanvas, false);
+  Send(MissionMoment::NextLevel);
+  if (LoadingImage) LoadInBackground("GunSelection");
+}
+
+void SceneUIManager::Restart() {
+  Constants::oneTime = true;
+  Send(MissionMoment::Restart);
+  waitToLoadNextLevel();
+}
+
+void SceneUIManager::Home() {
+  Constants::oneTime = true;
+  Send(MissionMoment::Home);
+  LoadInBackground("MainMenu");
+}
+
+void SceneUIManager::SkipLevel_WatchVideo() { Log::Trace("rewarded video: no ad service in this scene"); }
+
+void SceneUIManager::SkipLevel() {
+  UnlockNextLevel();
+  AdvanceLevel();
+  Show(loading, true);
+  Time::SetTimeScale(1);
+  Show(minimapCanvas, false);
+  Send(MissionMoment::Skipped);
+  waitToLoadNextLevel();
+}
+
+void SceneUIManager::waitToLoadNextLevel() {
+  SceneManager& scenes = Runtime::Get().scenes();
+  LoadInBackground(scenes.NameAt(scenes.GetActiveScene().buildIndex()));
+}
+
+// ---- rate-us prompt --------------------------------------------------------------------------
+
+void SceneUIManager::RateUsFunc() { Show(rateUsPopup, true); }
+
+void SceneUIManager::RateUsStarBtnCallBack(int starNumber) {
+  openedLink_.clear();
+  if (starNumber >= 1 && starNumber <= 3) openedLink_ = feedbackMailLink;
+  if (starNumber == 4 || starNumber == 5) openedLink_ = storePageLink;
+  if (!openedLink_.empty()) Log::Tracef("rate us: open {}", openedLink_);
+  Prefs::SetInt("RateUs", 1);
+  RateUsCrossBtnCallBack();
+}
+
+void SceneUIManager::RateUsCrossBtnCallBack() {
+  onPause_Event.Invoke();
+  Time::SetTimeScale(1);
+  if (AudioManager* audio = AudioManager::instance.get()) audio->CancelInvoke();
+  PlayEndOfLevel(true);
+  Show(rateUsPopup, false);
+  if (chapterSelected != 0) {
+    ShowCompletionDialogue();
+  } else {
+    StartRoutine("delay", delay());
+  }
+}
+
+Routine SceneUIManager::delay() {
+  Show(captainPanel, true);
+  co_await Seconds(6);
+  Show(captainPanel, false);
+  ShowCompletionDialogue();
+}
+
+}  // namespace fs

@@ -1,0 +1,193 @@
+#pragma once
+// The mission controller: one per mission scene. It owns the end of a mission — the loot or
+// objective gate, the countdown after a won level, the unlock of the next level, the score
+// count-up and coin reward, the completion and failure dialogues, the rate-us prompt every
+// third level, the revive and double-coin rewards, and the moves to the next level, a restart
+// or the main menu — and shows the head-shot and kill feedback during play.
+//
+// The first outcome decided wins: once a failure has started, or a won level has reached its
+// unlock, later calls of the other outcome are ignored (with a trace line), so one mission
+// never shows both dialogues nor pays its reward twice.
+#include <string>
+#include <vector>
+
+#include "mission/MissionEvents.h"
+#include "platform/event/Event.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/Ref.h"
+
+namespace fs {
+
+class Button;
+class FPSPlayer;
+class Text;
+
+class SceneUIManager : public Behaviour {
+ public:
+  static inline Ref<SceneUIManager> instance;
+  /// The bridge barrel has been destroyed; survives a reload of the scene.
+  static inline bool isMainBridgeDestroyed = false;
+
+  /// Worth of a kill and of a head shot, in coins.
+  static constexpr int kKillScore = 100;
+  static constexpr int kHeadShotScore = 250;
+
+  /// Failure lines of a player death.
+  static constexpr const char* kMineText = "YOU ENCOUNTERED A MINE";
+  static constexpr const char* kArmourText = "PURCHASE BODY ARMOR OR SOME GRENADES TO CLEAR THIS MISSION EASILY";
+
+  // ---- level outcome state -----------------------------------------------------------------
+  bool isVehicle1Destroyed = false;
+  bool isVehicle2Destroyed = false;
+  /// The countdown after a won level is running.
+  bool isLevelWon = false;
+  /// Remaining seconds of that countdown (scaled time).
+  float timeToWaitBeforeLevelComplete = 5;
+  /// Per level index: seconds given to pick up the loot, and whether the level drops loot.
+  std::vector<int> levelWonWaitTime;
+  std::vector<bool> isLootLevel;
+  /// Per level index: the mission statement of the pause dialogue and the line shown in play.
+  std::vector<std::string> missions;
+  std::vector<std::string> inGameMissions;
+  int totalscore = 0;
+  /// The mode index ("ChapterSelected") read when the controller starts.
+  int chapterSelected = 0;
+  /// 250 while the head-shot bonus shows; state of its count-up.
+  int score_counter = 0;
+  float timer = 0;
+  float finalScore = 0;
+
+  // ---- scene objects -----------------------------------------------------------------------
+  /// Banner asking for the loot, or announcing the objective; its first child is a text.
+  Ref<SceneObject> pickTheLoot_GB;
+  Ref<SceneObject> gameCompleteDialogue;
+  Ref<SceneObject> gameOverDialogue;
+  Ref<SceneObject> rateUsPopup;
+  Ref<SceneObject> rewardedPopup;
+  Ref<SceneObject> healthPopup;
+  Ref<SceneObject> PANEL;
+  Ref<SceneObject> headshotImage;
+  Ref<SceneObject> simpleKillImage;
+  Ref<SceneObject> loading;
+  Ref<SceneObject> minimapCanvas;
+  Ref<SceneObject> LoadingImage;
+  Ref<SceneObject> American_Logo;
+  Ref<SceneObject> Russian_Logo;
+  Ref<SceneObject> German_logo;
+  /// The captain's orders panel shown before the completion dialogue in chapter 1.
+  Ref<SceneObject> captainPanel;
+  /// Objective pickups of the story levels: the time bomb, the sniper rifle and the key.
+  Ref<SceneObject> timeBombPickup;
+  Ref<SceneObject> sniperRiflePickup;
+  Ref<SceneObject> keyPickup;
+  /// The on-foot player and its body.
+  Ref<SceneObject> fPSPlayer;
+  Ref<FPSPlayer> fps_player_script;
+
+  // ---- texts and controls ------------------------------------------------------------------
+  /// Shows the countdown after a won level.
+  Ref<Text> waitTextForLevelComplete;
+  /// Reason line of the failure dialogue.
+  Ref<Text> missionFailDetail;
+  /// Score lines and count lines of the completion dialogue, and its coin balance.
+  Ref<Text> totalKillText, totalHeadShotsText, totalScoreText;
+  Ref<Text> totalKillCollonText, totalHeadShotsCollonText, totalScoreCollonText;
+  Ref<Text> coinsText;
+  /// The head-shot bonus counter.
+  Ref<Text> HeadShotCounterText;
+  /// The double-coins offer.
+  Ref<Button> doubleCoinsButton;
+
+  /// Listeners told that play is suspended.
+  Event<> onPause_Event;
+  /// The loot placer drops the level's loot.
+  Event<> onSpawnLoot;
+
+  /// Addresses opened by the rate-us stars: 1 to 3 stars, and 4 or 5.
+  std::string feedbackMailLink = "mailto:support@fieldstrike.example?subject=Fieldstrike%20feedback";
+  std::string storePageLink = "https://play.google.com/store/apps/details?id=com.fieldstrike.game";
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  // ---- outcome -----------------------------------------------------------------------------
+  /// Starts the completion sequence: loot or objective gate, countdown, unlock, reward.
+  void GameComplete();
+  /// The player died: failure dialogue 2 s later.
+  void GameOver();
+  /// A level rule failed; `Constants::missionFailDetails` holds the reason.
+  void GameOverDetail();
+  /// The bridge barrel blew up (after `isMainBridgeDestroyed` was set).
+  void AfterBridgeDestroyed();
+  /// A target vehicle blew up (after its flag was set).
+  void AfterVehicleDestroyed();
+
+  // ---- feedback ----------------------------------------------------------------------------
+  void HeadShot();
+  void SimpleKIllImage();
+
+  // ---- rewards -----------------------------------------------------------------------------
+  /// The low-health revive offer: freezes play and shows `healthPopup`.
+  void HealthResetFunction();
+  void ShowRewarded_ReviveHealth(bool showVideo);
+  /// Grants the reward of the video that just ran to its end (`Constants::currenctMode`).
+  void RewardedVideoComplete();
+  void OnCrossBtn();
+  void OnCrossClicked();
+  void OnrewardedButtonClicekd();
+  void ShowRewarded_DoubleCoins();
+
+  // ---- leaving the mission -----------------------------------------------------------------
+  /// "Next": on to the gun selection of the next level.
+  void NextLevel();
+  /// "Restart": the same level again.
+  void Restart();
+  /// "Home": back to the main menu.
+  void Home();
+  void SkipLevel_WatchVideo();
+  /// Unlocks as a completion would and moves on to the next level, without score or coins.
+  void SkipLevel();
+  /// Reloads the current scene in the background.
+  void waitToLoadNextLevel();
+
+  // ---- rate-us prompt ----------------------------------------------------------------------
+  void RateUsFunc();
+  /// 1 to 3 stars open the feedback mail, 4 and 5 the store page; then as the cross button.
+  void RateUsStarBtnCallBack(int starNumber);
+  void RateUsCrossBtnCallBack();
+
+  /// What the last `RateUsStarBtnCallBack` opened (empty when nothing).
+  const std::string& openedLink() const { return openedLink_; }
+
+ private:
+  Routine PickLoot_Coroutine();
+  Routine ChecLevelObjectiveCompleted();
+  void RunCountdown();
+  void WaitForLevelComplete();
+  Routine TextCounter(Ref<Text> text, float timeStart, int cash);
+  Routine waitForDialogue(int i);
+  Routine delay();
+  Routine HideAfter(Ref<SceneObject> object, float seconds);
+  Routine StartCounter(float duration, float start, float target);
+  Routine HeadShotImageOff();
+  /// Final score lines, the coins, the completion dialogue and its event; once per mission.
+  void ShowCompletionDialogue();
+  void ShowFailureDialogue(const std::string& reason, MissionMoment moment);
+  void Send(MissionMoment moment) const;
+  void UnlockNextLevel() const;
+  void AdvanceLevel() const;
+  void ShowFlagLogo() const;
+  void LoadInBackground(const std::string& sceneName) const;
+  const std::string& ActiveSceneName() const;
+  bool Decided() const { return failed_ || unlocked_; }
+
+  bool completionStarted_ = false;  // GameComplete has run its gate
+  bool unlocked_ = false;           // the won level reached its unlock
+  bool failed_ = false;             // a failure dialogue is on its way
+  bool rewardGranted_ = false;
+  std::string openedLink_;
+};
+
+}  // namespace fs

@@ -1,0 +1,43 @@
+#include "scenes/MenuScreens.h"
+
+#include "core/LoadingSlider_Script.h"
+#include "core/_SceneManager.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/Widgets.h"
+#include "scenes/FlagLogos.h"
+
+namespace fs {
+
+SceneObject& MakeLoadingScreen(Transform& canvas) {
+  Image& cover = CreatePanel(canvas, "LoadingScreen", {0, 0, 0, 1});
+  Transform& c = cover.transform();
+  auto& script = cover.gameObject().AddComponent<LoadingSlider_Script>();
+  Text& title = CreateText(c, "Loading", "LOADING...", 48);
+  title.rectTransform().Place({0.5f, 0.5f}, {0, 60}, {600, 80});
+  Text& tip = CreateText(c, "Tip", "", 26);
+  tip.rectTransform().Place({0.5f, 0.5f}, {0, -40}, {1000, 60});
+  script.randomText_Container = tip;
+  script.randomLoadingTexts = {"Take head shots to earn maximum coins...", "Buy high specs weapons to save yourself...",
+                               "Use special glasses to see hidden enemies..."};
+  Slider& bar = CreateSlider(c, "Slider", 0, 1, 0);
+  bar.rectTransform().Place({0.5f, 0}, {0, 80}, {800, 24});
+  script.slider = bar;
+  const FlagLogos logos = MakeFlagLogos(c);
+  script.American_Logo = logos.american;
+  script.German_Logo = logos.german;
+  script.Russian_Logo = logos.russian;
+  cover.gameObject().SetActive(false);
+  return cover.gameObject();
+}
+
+void MakePlayButton(Transform& canvas, SceneObject& loading, std::string (*next)()) {
+  auto& loader = CreateObject("SceneManager").AddComponent<_SceneManager>();
+  Button& play = CreateButton(canvas, "Play", "PLAY");
+  play.rectTransform().Place({0.5f, 0.5f}, {0, -120}, {260, 80});
+  play.onClick.AddListener([cover = Ref<SceneObject>(loading), manager = Ref<_SceneManager>(loader), next] {
+    if (cover) cover->SetActive(true);
+    if (manager) manager->LoadNewSceneAsychronous(next(), {}, true);
+  });
+}
+
+}  // namespace fs

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/App.h"
+#include "platform/prefs/Prefs.h"
+#include "support/GameTest.h"
+#include "support/TempDir.h"
+
+namespace fs::test {
+namespace {
+
+// Runs the program headless as the command line would, and reads its report back.
+nlohmann::json RunHeadless(const std::filesystem::path& dataDir, std::vector<std::string> args) {
+  ResetSession();
+  const auto report = dataDir / "report.json";
+  args.insert(args.end(), {"--headless", "--data-dir", dataDir.string(), "--report", report.string()});
+  const ParsedCommandLine parsed = ParseCommandLine(args);
+  EXPECT_EQ(parsed.error, "");
+  EXPECT_EQ(App(parsed.options).Run(), 0);
+  std::ifstream in(report);
+  return nlohmann::json::parse(in);
+}
+
+TEST(ReportTest, TheSplashHandsOverToTheMenuAndSeedsTheGunFlagsOnce) {
+  TempDir dir;
+  const auto r = RunHeadless(dir.path(), {"--seconds", "8"});
+  EXPECT_EQ(r["scenes"], nlohmann::json({"Splash", "MainMenu"}));
+  EXPECT_EQ(r["active_scene"], "MainMenu");
+  EXPECT_EQ(r["events"], nlohmann::json({"Loading_After_GDPR"}));
+  EXPECT_EQ(r["missions"], nlohmann::json::array());
+  EXPECT_EQ(r["unlocked"], nlohmann::json::object());
+  EXPECT_FALSE(r.contains("coins"));
+  auto gunFlags = [&] {
+    PrefsStore prefs(dir.path() / "prefs.sqlite");
+    return std::vector<int>{prefs.GetInt("gun0", -1), prefs.GetInt("gun1", -1), prefs.GetInt("gun2", -1),
+                            prefs.GetInt("gun3", -1)};
+  };
+  EXPECT_EQ(gunFlags(), (std::vector<int>{1, 0, 0, 0}));
+
+  PrefsStore(dir.path() / "prefs.sqlite").SetInt("gun1", 1);  // bought in between
+  const auto again = RunHeadless(dir.path(), {"--seconds", "7"});
+  EXPECT_EQ(again["active_scene"], "MainMenu");
+  EXPECT_EQ(gunFlags(), (std::vector<int>{1, 1, 0, 0}));
+}
+
+TEST(ReportTest, ModeAndLevelFromTheCommandLineSetUpTheMission) {
+  TempDir dir;
+  const auto r = RunHeadless(dir.path(), {"--scene", "GamePlay", "--mode", "0", "--level", "23", "--seconds", "2"});
+  EXPECT_EQ(r["mode"], 0);
+  EXPECT_EQ(r["levelSelected"], 2);
+  EXPECT_EQ(r["currentLevel"], 23);
+  EXPECT_EQ(r["totalEnemies"], 2);
+  EXPECT_EQ(r["jacketPower"], 300.0);
+  EXPECT_EQ(r["killCounter"], 0);
+  EXPECT_EQ(r["headShotCounter"], 0);
+  EXPECT_EQ(r["events"], nlohmann::json({"Chapter_1_Level_3_Started"}));
+  ASSERT_EQ(r["missions"].size(), 1u);
+  const auto& m = r["missions"][0];
+  EXPECT_EQ(m["scene"], "GamePlay");
+  EXPECT_EQ(m["mode"], 0);
+  EXPECT_EQ(m["level"], 2);
+  EXPECT_EQ(m["outcome"], "none");
+  EXPECT_EQ(m["reason"], "");
+}
+
+}  // namespace
+}  // namespace fs::test

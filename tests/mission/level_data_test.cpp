@@ -1,0 +1,108 @@
+#include "mission/LevelData.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "mission/LevelTable.h"
+#include "support/TempDir.h"
+
+namespace fs::test {
+namespace {
+
+using nlohmann::json;
+
+json GoodLevel() {
+  return json::parse(R"({"start": {"position": [1, 0, 2], "rotation": [0, 90, 0]},
+                         "objective": {"objectiveString": "Find the key", "haveObjective": true},
+                         "levelWonWaitTime": 12, "isLootLevel": true,
+                         "mission": "Storm the yard", "inGameMission": "Kill 11"})");
+}
+
+json GoodDocument(int levels) {
+  json d = {{"levels", json::array()}};
+  for (int i = 0; i < levels; ++i) d["levels"].push_back(GoodLevel());
+  return d;
+}
+
+TEST(LevelDataTest, EveryMissionSceneShipsAValidFile) {
+  for (const char* scene : {"GamePlay", "Desert", "NightMode", "FreeZombieMode"}) {
+    EXPECT_NO_THROW({
+      const LevelData data = LoadLevelData(scene, kLevelsPerMode);
+      EXPECT_EQ(data.levels.size(), static_cast<size_t>(kLevelsPerMode));
+    }) << scene;
+  }
+}
+
+TEST(LevelDataTest, AGoodEntryIsReadInFull) {
+  const LevelData data = ParseLevelData(GoodDocument(2), "x.json", 2);
+  const LevelEntry& e = data.levels[1];
+  EXPECT_EQ(e.startPosition, glm::vec3(1, 0, 2));
+  EXPECT_EQ(e.startRotation, glm::vec3(0, 90, 0));
+  EXPECT_EQ(e.objective.objectiveString, "Find the key");
+  EXPECT_TRUE(e.objective.haveObjective);
+  EXPECT_FALSE(e.objective.isObjectiveCompleted);
+  EXPECT_EQ(e.levelWonWaitTime, 12);
+  EXPECT_TRUE(e.isLootLevel);
+  EXPECT_EQ(e.mission, "Storm the yard");
+  EXPECT_EQ(e.inGameMission, "Kill 11");
+}
+
+TEST(LevelDataTest, ABadFileNamesItselfThePathAndTheReason) {
+  struct Row {
+    std::function<void(json&)> spoil;
+    std::string message;
+  };
+  const Row rows[] = {
+      {[](json& d) { d.erase("levels"); }, "x.json: /: missing \"levels\""},
+      {[](json& d) { d["levels"] = 3; }, "x.json: /levels: expected an array"},
+      {[](json& d) { d["levels"].erase(0); }, "x.json: /levels: expected 2 levels, found 1"},
+      {[](json& d) { d["levels"][1]["start"]["position"] = {1, 2}; },
+       "x.json: /levels/1/start/position: expected an array of 3 numbers"},
+      {[](json& d) { d["levels"][0]["start"]["rotation"][2] = "90"; },
+       "x.json: /levels/0/start/rotation/2: expected a number"},
+      {[](json& d) { d["levels"][1]["objective"].erase("haveObjective"); },
+       "x.json: /levels/1/objective: missing \"haveObjective\""},
+      {[](json& d) { d["levels"][1]["isLootLevel"] = 1; }, "x.json: /levels/1/isLootLevel: expected true or false"},
+      {[](json& d) { d["levels"][0]["levelWonWaitTime"] = -4; },
+       "x.json: /levels/0/levelWonWaitTime: expected a whole number of seconds, 0 to 3600"},
+      {[](json& d) { d["levels"][0]["mission"] = nullptr; }, "x.json: /levels/0/mission: expected a string"},
+      {[](json& d) { d["levels"][1] = "level"; }, "x.json: /levels/1: expected an object"},
+  };
+  for (const Row& r : rows) {
+    json d = GoodDocument(2);
+    r.spoil(d);
+    try {
+      ParseLevelData(d, "x.json", 2);
+      ADD_FAILURE() << "accepted: " << r.message;
+    } catch (const LevelDataError& e) {
+      EXPECT_EQ(e.what(), r.message);
+    }
+  }
+}
+
+TEST(LevelDataTest, AMissingOrBrokenFileIsNamed) {
+  TempDir dir;
+  const auto missing = dir.path() / "Missing.json";
+  const auto broken = dir.path() / "Broken.json";
+  std::ofstream(broken) << "{\"levels\": [";
+  struct Row {
+    std::filesystem::path file;
+    std::string message;
+  };
+  for (const Row& r : {Row{missing, missing.string() + ": cannot be read"},
+                       Row{broken, broken.string() + ": /: not valid JSON at line 1, column 13"}}) {
+    try {
+      LoadLevelDataFile(r.file, 2);
+      ADD_FAILURE() << "accepted " << r.file;
+    } catch (const LevelDataError& e) {
+      EXPECT_EQ(std::string(e.what()).substr(0, r.message.size()), r.message);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace fs::test

@@ -1,0 +1,54 @@
+#include "support/GameTest.h"
+
+#include "app/App.h"
+#include "core/Constants.h"
+#include "core/_GameManager.h"
+#include "mission/MissionLog.h"
+#include "mission/SceneUIManager.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioDevice.h"
+#include "platform/services/analytics/AnalyticsService.h"
+#include "scenes/BuildList.h"
+
+namespace fs::test {
+
+void ResetSession() {
+  Constants::ResetForTests();
+  MissionLog::ResetForTests();
+  SceneUIManager::isMainBridgeDestroyed = false;
+  _GameManager::PlayerHealth = _GameManager::PLAYER_MAX_HEALTH;
+  _GameManager::isVideo = false;
+}
+
+GameTest::GameTest() {
+  ResetSession();
+  Install();
+}
+
+void GameTest::Install() {
+  AppOptions options;
+  options.headless = true;
+  InstallFacilities(runtime(), options);
+  RegisterScenes(runtime().scenes());
+}
+
+void GameTest::Load(const std::string& sceneName) {
+  ASSERT_TRUE(runtime().scenes().LoadScene(sceneName)) << sceneName;
+  StepFrames(1);
+}
+
+void GameTest::Relaunch() {
+  Restart();
+  Install();
+}
+
+std::vector<std::string> GameTest::Events() {
+  auto* analytics = runtime().GetSystem<AnalyticsService>();
+  return analytics ? analytics->EventNames() : std::vector<std::string>{};
+}
+
+NullAudioDevice& GameTest::sound() { return *runtime().GetSystem<AudioSystem>()->recorder(); }
+
+size_t GameTest::Plays(std::string_view clip) { return sound().PlaysOf(clip).size(); }
+
+}  // namespace fs::test
