@@ -323,7 +323,9 @@ void Briefing(SceneUIManager& ui, Transform& canvas) {
 }
 
 void Tutorial(SceneUIManager& ui, Transform& canvas) {
-  Image& tutorial = CreatePanel(canvas, "TutorialImage", {0, 0, 0, 0.7f});
+  // A see-through hint: the controls beneath stay usable while it shows.
+  Image& tutorial = CreatePanel(canvas, "TutorialImage", {0, 0, 0, 0.35f});
+  tutorial.raycastTarget = false;
   Label(tutorial.transform(), "Text", "Move with the left stick, look by dragging on the right, fire with FIRE",
         kCentre, {0, 60}, {1000, 60}, 28);
   MissionButton(ui, tutorial.transform(), "SkipTutorial", "SKIP", kCentre, {0, -80}, {200, 64},
