@@ -148,10 +148,8 @@ void TopRight(SceneUIManager& ui, Transform& hud) {
   Label(hud, "AmmoText", "", kBottomRight, {-40, 450}, {200, 40}, 28);
 }
 
-// The moving and firing controls: the stick on the left, the cluster on the right, both over
-// the look pad.
+// The moving and firing controls: the stick on the left, the cluster on the right.
 void Controls(SceneUIManager& ui, Transform& hud, playerHealth& health) {
-  TouchLookPad::Create(hud);
   ui.joyStick = TouchJoystick::Create(hud).gameObject();
   Button& run = MissionButton(ui, hud, "Run", "RUN", kBottomLeft, {320, 60}, {100, 100});
   ui.run = run.gameObject();
@@ -387,6 +385,8 @@ void BuildMissionScreen(SceneUIManager& ui) {
   hudCanvas.matchWidthOrHeight = 1;
   Transform& hud = hudCanvas.transform();
   ScopeView(ui, hud);
+  // The look pad lies beneath every control of the right half.
+  TouchLookPad::Create(hud);
   playerHealth& health = TopLeft(ui, hud);
   TopCentre(ui, hud);
   TopRight(ui, hud);
