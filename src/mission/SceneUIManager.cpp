@@ -15,6 +15,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/services/browser/Browser.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -482,10 +483,8 @@ void SceneUIManager::waitToLoadNextLevel() {
 void SceneUIManager::RateUsFunc() { Show(rateUsPopup, true); }
 
 void SceneUIManager::RateUsStarBtnCallBack(int starNumber) {
-  openedLink_.clear();
-  if (starNumber >= 1 && starNumber <= 3) openedLink_ = feedbackMailLink;
-  if (starNumber == 4 || starNumber == 5) openedLink_ = storePageLink;
-  if (!openedLink_.empty()) Log::Tracef("rate us: open {}", openedLink_);
+  if (starNumber >= 1 && starNumber <= 3) Browser::OpenURL(feedbackMailLink);
+  if (starNumber == 4 || starNumber == 5) Browser::OpenURL(storePageLink);
   Prefs::SetInt("RateUs", 1);
   RateUsCrossBtnCallBack();
 }

@@ -37,6 +37,9 @@ class SceneUIManager : public Behaviour {
   static inline Ref<SceneUIManager> instance;
   /// The bridge barrel has been destroyed; survives a reload of the scene.
   static inline bool isMainBridgeDestroyed = false;
+  /// The scripted scope zoom of the first level holds the camera on its target; an NPC's
+  /// death ends it.
+  static inline bool isTarget = false;
 
   /// Worth of a kill and of a head shot, in coins.
   static constexpr int kKillScore = 100;
@@ -169,9 +172,8 @@ class SceneUIManager : public Behaviour {
   void RateUsCrossBtnCallBack();
 
   // ==== the mission screen: set-up, per-frame work, buttons and HUD operations ============
-  /// The first level's scripted scope moment is running; the camera is locked on `zoomTarget`.
+  /// The first level's scripted scope moment has started (`isTarget` holds the camera).
   static inline bool isSniper = false;
-  static inline bool isTarget = false;
   /// Look sensitivity while scoped, both axes.
   static constexpr float kScopedSensitivity = 0.035f;
   /// Real seconds before the briefing's accept button appears.
@@ -279,9 +281,6 @@ class SceneUIManager : public Behaviour {
   void Change_Language(const std::string& language);
   void promotion_game_click_links(const std::string& s);
 
-  /// What the last `RateUsStarBtnCallBack` opened (empty when nothing).
-  const std::string& openedLink() const { return openedLink_; }
-
  private:
   // Mission screen.
   void SetUpScreen();
@@ -320,7 +319,6 @@ class SceneUIManager : public Behaviour {
   bool unlocked_ = false;           // the won level reached its unlock
   bool failed_ = false;             // a failure dialogue is on its way
   bool rewardGranted_ = false;
-  std::string openedLink_;
 };
 
 }  // namespace fs

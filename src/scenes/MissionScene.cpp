@@ -61,7 +61,7 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   // The ground every level stands on until the levels bring their own.
   SceneObject& ground = CreateObject("Ground");
   ground.transform().SetPosition({0, -0.5f, 0});
-  ground.AddComponent<BoxCollider>(glm::vec3(400, 1, 400));
+  ground.AddComponent<BoxCollider>(glm::vec3(140, 1, 140));
 
   auto& handler = CreateObject("LevelHandler").AddComponent<LevelHandler>();
   handler.mainFpsPlayer = rig;

@@ -4,6 +4,8 @@
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/object/SceneObject.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/services/browser/Browser.h"
+#include "platform/services/browser/RecordingUrlOpener.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -19,6 +21,9 @@ class OutcomeTest : public MissionTest {
   template <class T>
   bool Shown(const Ref<T>& c) {
     return c && c->gameObject().activeInHierarchy();
+  }
+  const std::vector<std::string>& Opened() {
+    return static_cast<RecordingUrlOpener&>(runtime().GetSystem<Browser>()->opener()).opened();
   }
   std::string LootText() {
     return ui().pickTheLoot_GB->transform().GetChild(0).gameObject().GetComponent<Text>()->text;
@@ -137,7 +142,7 @@ TEST_F(OutcomeTest, EveryThirdLevelAsksForARatingUntilOneIsGiven) {
   EXPECT_FALSE(Shown(ui().gameCompleteDialogue));
 
   ASSERT_TRUE(Press("Star4"));
-  EXPECT_EQ(ui().openedLink(), ui().storePageLink);
+  EXPECT_EQ(Opened(), (std::vector<std::string>{ui().storePageLink}));
   EXPECT_EQ(Prefs::GetInt("RateUs"), 1);
   EXPECT_FALSE(Shown(ui().rateUsPopup));
   EXPECT_TRUE(Shown(ui().gameCompleteDialogue));
@@ -169,9 +174,12 @@ TEST_F(OutcomeTest, RatingStarsOpenTheirLinkAndChapterOneShowsTheCaptainFirst) {
     StepFrames(1);
     Step(1.1);
     ASSERT_TRUE(Shown(ui().rateUsPopup));
+    const size_t before = Opened().size();
     ui().RateUsStarBtnCallBack(r.stars);
-    EXPECT_EQ(ui().openedLink() == ui().feedbackMailLink, r.mail) << r.stars;
-    EXPECT_EQ(ui().openedLink() == ui().storePageLink, r.store) << r.stars;
+    const std::vector<std::string> opened(Opened().begin() + before, Opened().end());
+    EXPECT_EQ(opened.size(), r.mail || r.store ? 1u : 0u) << r.stars;
+    EXPECT_EQ(!opened.empty() && opened[0] == ui().feedbackMailLink, r.mail) << r.stars;
+    EXPECT_EQ(!opened.empty() && opened[0] == ui().storePageLink, r.store) << r.stars;
     EXPECT_TRUE(Shown(ui().captainPanel));
     EXPECT_FALSE(Shown(ui().gameCompleteDialogue));
     Step(6.1);

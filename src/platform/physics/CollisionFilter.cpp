@@ -25,11 +25,6 @@ bool CollisionFilter::AnyLayersCollide(uint32_t a, uint32_t b) const {
   return false;
 }
 
-CollisionFilter::PairKey CollisionFilter::KeyOf(const Collider& a, const Collider& b) {
-  Handle x = a.handle(), y = b.handle();
-  if (y.index < x.index) std::swap(x, y);
-  return {x, y};
-}
 
 void CollisionFilter::IgnorePair(const Collider& a, const Collider& b, bool ignore) {
   if (ignore) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <unordered_set>
 
+#include "platform/physics/ColliderPair.h"
+
 #include "platform/object/Ref.h"
 
 namespace fs {
@@ -34,17 +36,9 @@ class CollisionFilter {
   }
 
  private:
-  struct PairKey {
-    Handle low, high;
-    friend bool operator==(const PairKey&, const PairKey&) = default;
-  };
-  struct PairHash {
-    size_t operator()(const PairKey& k) const {
-      return std::hash<uint64_t>()((uint64_t(k.low.index) << 32 | k.high.index) ^
-                                   (uint64_t(k.low.generation) * 0x9E3779B97F4A7C15ull) ^ k.high.generation);
-    }
-  };
-  static PairKey KeyOf(const Collider& a, const Collider& b);
+  using PairKey = ColliderPair;
+  using PairHash = ColliderPairHash;
+  static PairKey KeyOf(const Collider& a, const Collider& b) { return ColliderPair::Of(a, b); }
 
   std::array<uint32_t, 32> collides_;
   std::unordered_set<PairKey, PairHash> pairs_;

@@ -50,11 +50,6 @@ glm::vec3 ContactTracker::VelocityBefore(const btCollisionObject& object) {
   return static_cast<const Rigidbody*>(object.getUserPointer())->preStepVelocity_;
 }
 
-ContactTracker::PairKey ContactTracker::KeyOf(const Collider& a, const Collider& b) {
-  Handle x = a.handle(), y = b.handle();
-  if (y.index < x.index) std::swap(x, y);
-  return {x, y};
-}
 
 void ContactTracker::Gather(btDispatcher& dispatcher, const CollisionFilter& filter) {
   std::unordered_set<PairKey, PairHash> triggersNow;

@@ -4,6 +4,8 @@
 // (or when one of its colliders leaves the world); a solid pair reports OnCollisionEnter once
 // when it starts touching. Internal to the physics facility.
 #include <unordered_set>
+
+#include "platform/physics/ColliderPair.h"
 #include <vector>
 
 #include "platform/object/Ref.h"
@@ -28,16 +30,8 @@ class ContactTracker {
   void Forget(const Collider& collider, bool notify);
 
  private:
-  struct PairKey {
-    Handle low, high;
-    friend bool operator==(const PairKey&, const PairKey&) = default;
-  };
-  struct PairHash {
-    size_t operator()(const PairKey& k) const {
-      return std::hash<uint64_t>()((uint64_t(k.low.index) << 32 | k.high.index) ^
-                                   (uint64_t(k.low.generation) * 0x9E3779B97F4A7C15ull) ^ k.high.generation);
-    }
-  };
+  using PairKey = ColliderPair;
+  using PairHash = ColliderPairHash;
   struct TriggerPair {
     Ref<Collider> a, b;
     PairKey key;
@@ -48,7 +42,7 @@ class ContactTracker {
     Ref<Collider> a, b;
     Collision toA, toB;  // collisions only
   };
-  static PairKey KeyOf(const Collider& a, const Collider& b);
+  static PairKey KeyOf(const Collider& a, const Collider& b) { return ColliderPair::Of(a, b); }
   static glm::vec3 VelocityBefore(const btCollisionObject& object);
   /// Calls the event's hook on the enabled behaviours of both sides.
   static void Send(const Event& event);
