@@ -18,6 +18,10 @@
 #include "platform/kits/minimap/Minimap.h"
 #include "platform/kits/minimap/MinimapItem.h"
 #include "platform/object/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/LightingPreset.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/touch/TouchButton.h"
 #include "platform/touch/TouchJoystick.h"
@@ -265,6 +269,35 @@ void ObjectiveArrow(Ref<Transform> camera) {
   arrow.AddComponent<ArrowFollow>();
 }
 
+// The view and the light the presets act on. A scene's own look comes first: the desert and
+// night scenes keep theirs; the first chapter's scene is relit per level when it starts.
+ColorBlock BlockOf(const LightingPreset& preset) {
+  return {preset.ambientSkyColor, preset.ambientEquatorColor, preset.ambientGroundColor, preset.lightColor,
+          preset.lightIntensity};
+}
+
+void SceneView(SceneUIManager& ui, Ref<Transform> camera) {
+  if (camera && !camera->gameObject().GetComponent<Camera>()) {
+    camera->gameObject().SetTag("MainCamera");
+    camera->gameObject().AddComponent<Camera>();
+  }
+  SceneObject& sunObject = CreateObject("Directional Light");
+  sunObject.transform().SetEulerAngles({50, -30, 0});
+  Light& sun = sunObject.AddComponent<Light>();
+  ui.directionalLight = sun;
+  const std::string& scene = ui.gameObject().scene().name();
+  const char* own = scene == "Desert" ? "desert" : scene == "NightMode" ? "night" : "day";
+  if (const LightingPreset* preset = LightingPreset::Find(own)) preset->ApplyTo(RenderSettings::Current(), sun);
+  const char* names[] = {"day", "night", "evening"};
+  ColorBlock* blocks[] = {&ui.daySettings, &ui.nightSettings, &ui.eveningSettings};
+  for (int i = 0; i < 3; ++i) {
+    const LightingPreset* preset = LightingPreset::Find(names[i]);
+    if (!preset) continue;
+    *blocks[i] = BlockOf(*preset);
+    ui.skyboxes[i] = preset->sky;
+  }
+}
+
 // ---- dialogues -------------------------------------------------------------------------------
 
 // A dialogue box over a shade that covers the whole screen, so nothing beneath takes a press
@@ -397,6 +430,7 @@ void BuildMissionScreen(SceneUIManager& ui) {
   MinimapCorner(ui, player);
   if (player) player->gameObject().AddComponent<MinimapItem>().color = {0.3f, 0.9f, 1, 1};
   if (camera) ObjectiveArrow(camera);
+  SceneView(ui, camera);
 
   Canvas& dialogCanvas = CreateCanvas(kDialogCanvas, 9);
   dialogCanvas.matchWidthOrHeight = 1;

@@ -1,12 +1,10 @@
 #pragma once
 // What the mission screen asks of parts of the game that are built beside it: the player's
-// rig (look, armour, gun model, zoom, grenades, gun claim), the scene's lighting, the
-// localisation and the cut-scene player. The scene builder fills in the calls it has; every
+// rig (look, armour, gun model, zoom, grenades, gun claim), the localisation and the
+// cut-scene player. The scene builder fills in the calls it has; every
 // call left empty is skipped, as an absent optional object would be.
 #include <functional>
 #include <string>
-
-#include "mission/ColorBlock.h"
 
 namespace fs {
 
@@ -28,9 +26,7 @@ struct MissionScreenLinks {
   std::function<void(int gunIndex)> setClaimedGun;
   std::function<void()> initialiseWeapons;
 
-  // ---- the scene ---------------------------------------------------------------------------
-  /// Puts a lighting preset on the sun and the ambient light, with sky 0 day, 1 night, 2 evening.
-  std::function<void(const ColorBlock&, int sky)> applyLighting;
+  // ---- the cut-scene player ----------------------------------------------------------------
   /// A cut-scene video is playing.
   std::function<bool()> isVideoPlaying;
   /// Plays the level's cut-scene video.

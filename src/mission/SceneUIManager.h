@@ -8,6 +8,7 @@
 // The first outcome decided wins: once a failure has started, or a won level has reached its
 // unlock, later calls of the other outcome are ignored (with a trace line), so one mission
 // never shows both dialogues nor pays its reward twice.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/event/Event.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
+#include "platform/render/RenderSettings.h"
 
 namespace fs {
 
@@ -27,6 +29,7 @@ class Animator;
 class Button;
 class FPSPlayer;
 class Image;
+class Light;
 class Minimap;
 class Slider;
 class Text;
@@ -223,7 +226,10 @@ class SceneUIManager : public Behaviour {
   Ref<Text> LevelNumberTextForObjectiveDg;
   std::vector<std::string> tips;
   Ref<Text> tipsText, loadingText;
-  /// Lighting presets of the first chapter's scene.
+  /// Lighting of the first chapter's scene: the sun, the skies (day, night, evening) and the
+  /// presets.
+  Ref<Light> directionalLight;
+  std::array<SkyMaterial, 3> skyboxes;
   ColorBlock daySettings, nightSettings, eveningSettings;
   /// The preset put on the scene at start, when one was.
   std::optional<LevelLighting> appliedLighting;

@@ -20,6 +20,9 @@
 #include "platform/object/Transform.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/scene/Scene.h"
 #include "platform/services/browser/Browser.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
@@ -156,7 +159,16 @@ void SceneUIManager::ApplyLevelLighting() {
     case LevelLighting::Night: preset = &nightSettings; break;
     case LevelLighting::Evening: preset = &eveningSettings; break;
   }
-  if (links.applyLighting) links.applyLighting(*preset, static_cast<int>(*lighting));
+  const int sky = static_cast<int>(*lighting);
+  RenderSettings& settings = RenderSettings::Of(gameObject().scene());
+  settings.skybox = skyboxes[sky];
+  settings.ambientSkyColor = preset->skyColor;
+  settings.ambientEquatorColor = preset->equatorColor;
+  settings.ambientGroundColor = preset->groundColor;
+  if (directionalLight) {
+    directionalLight->color = preset->directionalLightColor;
+    directionalLight->intensity = preset->lightIntensity;
+  }
   if (Constants::levelSelected == 0 && zoomBtn_Animator) zoomBtn_Animator->SetEnabled(true);
 }
 
@@ -409,6 +421,7 @@ void SceneUIManager::ClaimWeapon() {
 void SceneUIManager::EnableNightMode() {
   if (ActiveSceneName() != "NightMode" || !nightVision_GB) return;
   nightVision_GB->SetActive(!nightVision_GB->activeSelf());
+  RenderSettings::Of(gameObject().scene()).nightVision = nightVision_GB->activeSelf();
 }
 
 void SceneUIManager::Change_Language(const std::string& language) {

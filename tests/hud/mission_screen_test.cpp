@@ -9,6 +9,9 @@
 #include "hud/playerHealth.h"
 #include "mission/MissionTest.h"
 #include "platform/object/Transform.h"
+#include "platform/render/Light.h"
+#include "platform/render/LightingPreset.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -116,13 +119,24 @@ TEST_F(MissionScreenTest, TheFirstChaptersSceneLightsEachLevelByItsRow) {
     const char* scene;
     int mode, level;
     std::optional<LevelLighting> lighting;
+    const char* look;  // the preset the scene shows
   };
-  for (const Case c : {Case{"GamePlay", 0, 10, LevelLighting::Night}, Case{"GamePlay", 0, 9, LevelLighting::Day},
-                       Case{"GamePlay", 0, 20, LevelLighting::Evening}, Case{"Desert", 1, 10, std::nullopt}}) {
+  for (const Case c : {Case{"GamePlay", 0, 10, LevelLighting::Night, "night"},
+                       Case{"GamePlay", 0, 9, LevelLighting::Day, "day"},
+                       Case{"GamePlay", 0, 20, LevelLighting::Evening, "evening"},
+                       Case{"Desert", 1, 10, std::nullopt, "desert"}}) {
     SCOPED_TRACE(testing::Message() << c.scene << " level " << c.level);
     OpenMission(c.mode, c.level);
     ASSERT_EQ(ActiveScene(), c.scene);
     EXPECT_EQ(ui().appliedLighting, c.lighting);
+    const LightingPreset& look = *LightingPreset::Find(c.look);
+    const RenderSettings& settings = RenderSettings::Of(runtime().scenes().GetActiveScene());
+    EXPECT_EQ(settings.skybox.name, look.sky.name);
+    EXPECT_EQ(settings.ambientSkyColor, look.ambientSkyColor);
+    EXPECT_EQ(settings.ambientGroundColor, look.ambientGroundColor);
+    ASSERT_TRUE(ui().directionalLight);
+    EXPECT_EQ(ui().directionalLight->color, look.lightColor);
+    EXPECT_EQ(ui().directionalLight->intensity, look.lightIntensity);
   }
 }
 
@@ -169,6 +183,7 @@ TEST_F(MissionScreenTest, NightVisionWorksOnlyInTheNightScene) {
     ASSERT_TRUE(ui().nightVision_GB);
     ui().EnableNightMode();
     EXPECT_EQ(Shown(ui().nightVision_GB), c.toggles);
+    EXPECT_EQ(RenderSettings::Of(runtime().scenes().GetActiveScene()).nightVision, c.toggles);
     ui().EnableNightMode();
     EXPECT_FALSE(Shown(ui().nightVision_GB));
   }
