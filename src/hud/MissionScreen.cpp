@@ -13,7 +13,6 @@
 #include "hud/ZoomSliderManager.h"
 #include "hud/hitDirection.h"
 #include "hud/playerHealth.h"
-#include "mission/LevelHandler.h"
 #include "mission/SceneUIManager.h"
 #include "platform/kits/minimap/Minimap.h"
 #include "platform/kits/minimap/MinimapItem.h"
@@ -410,9 +409,9 @@ void RouteOutcomeButtons(SceneUIManager& ui, SceneObject& canvas) {
 
 }  // namespace
 
-void BuildMissionScreen(SceneUIManager& ui) {
+void BuildMissionScreen(SceneUIManager& ui, Transform& view) {
   Ref<Transform> player = ui.fPSPlayer ? &ui.fPSPlayer->transform() : nullptr;
-  Ref<Transform> camera = LevelHandler::instance ? LevelHandler::instance->playerCamera : Ref<Transform>();
+  Ref<Transform> camera = &view;
 
   Canvas& hudCanvas = CreateCanvas(kHudCanvas, 8);
   hudCanvas.matchWidthOrHeight = 1;
@@ -429,7 +428,7 @@ void BuildMissionScreen(SceneUIManager& ui) {
   if (hitDirection* hit = hud.Find("Centre")->gameObject().GetComponent<hitDirection>()) hit->target = player;
   MinimapCorner(ui, player);
   if (player) player->gameObject().AddComponent<MinimapItem>().color = {0.3f, 0.9f, 1, 1};
-  if (camera) ObjectiveArrow(camera);
+  ObjectiveArrow(camera);
   SceneView(ui, camera);
 
   Canvas& dialogCanvas = CreateCanvas(kDialogCanvas, 9);

@@ -13,9 +13,11 @@ namespace fs {
 
 class SceneObject;
 class SceneUIManager;
+class Transform;
 
-/// Builds the mission screen onto `ui` (whose scene is being built).
-void BuildMissionScreen(SceneUIManager& ui);
+/// Builds the mission screen onto `ui` (whose scene is being built); `camera` is the player's
+/// view, which gets the scene's camera and carries the objective arrow.
+void BuildMissionScreen(SceneUIManager& ui, Transform& camera);
 
 /// The HUD's widgets that must each keep their own place on the screen: the controls, bars,
 /// counters, the centre group (crosshair and hit marker), the minimap and the hints. The look

@@ -86,7 +86,7 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   ui.fPSPlayer = body;
   ui.fps_player_script = player;
   BuildMissionUi(ui, data);
-  BuildMissionScreen(ui);
+  BuildMissionScreen(ui, camera);
 }
 
 }  // namespace fs
