@@ -11,9 +11,12 @@
 #include "hud/TEXTHANDLER.h"
 #include "hud/ToggleHandling_Script.h"
 #include "hud/UITextTypeWriter.h"
+#include "hud/TargetRenderer.h"
 #include "hud/companion.h"
 #include "hud/hitDirection.h"
 #include "platform/object/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -214,6 +217,28 @@ TEST_F(WidgetTest, ChoosingAToggleSwitchesTheLastChoiceOffAndOkWaitsForAName) {
   name.text = "Ace";
   StepFrames(1);
   EXPECT_TRUE(ok.interactable());
+}
+
+TEST_F(WidgetTest, SpecialGlassesOutlineTargetsAndLetShotsThrough) {
+  SceneObject& target = CreateObject("Target");
+  const Material normal = Material::Opaque({0.2f, 0.4f, 0.2f, 1});
+  auto& mesh = target.AddComponent<MeshRenderer>(PrimitiveKind::Box, normal);
+  auto& box = target.AddComponent<BoxCollider>(glm::vec3(1));
+  auto& look = target.AddComponent<TargetRenderer>();
+  StepFrames(1);
+  EXPECT_TRUE(box.enabled());
+  EXPECT_EQ(mesh.material.color, normal.color);
+  for (int round = 0; round < 2; ++round) {
+    Constants::transparent = true;
+    StepFrames(1);
+    EXPECT_FALSE(box.enabled());
+    EXPECT_TRUE(mesh.material.outline);
+    Constants::transparent = false;
+    StepFrames(1);
+    EXPECT_TRUE(box.enabled());
+    EXPECT_FALSE(mesh.material.outline);
+    EXPECT_EQ(mesh.material.color, look.normalMaterial.color);
+  }
 }
 
 }  // namespace
