@@ -23,11 +23,27 @@
 #include "platform/services/browser/RecordingUrlOpener.h"
 #include "platform/services/browser/XdgOpener.h"
 #include "platform/services/device/Device.h"
+#include "platform/services/localization/LocalizationService.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiSystem.h"
 
 namespace fs {
 namespace {
+
+// The phrase tables of assets/i18n; a bad file stops the program with the file, the JSON path
+// and the fault. Every scene re-applies the stored language when it starts, so `--lang` goes
+// in there; a name the service does not know stores nothing.
+void InstallLocalization(Runtime& runtime, const AppOptions& options) {
+  try {
+    auto& localization = runtime.AddSystem(std::make_unique<LocalizationService>());
+    if (!options.language.empty() && localization.SetCurrentLanguage(options.language)) {
+      runtime.prefs().SetString("Language", localization.CurrentLanguage());
+    }
+  } catch (const PhraseTableError& e) {
+    std::fprintf(stderr, "fieldstrike: %s\n", e.what());
+    std::exit(2);
+  }
+}
 
 // Hands the UI tree's draw list to the renderer, which knows nothing of the tree.
 class UiDrawBridge final : public System, public UiDrawSource {
@@ -77,6 +93,7 @@ void InstallServices(Runtime& runtime, const AppOptions& options) {
   else opener = std::make_unique<XdgOpener>();
   runtime.AddSystem(std::make_unique<Browser>(std::move(opener)));
   runtime.AddSystem(std::make_unique<AnalyticsService>(runtime.options().dataDirectory));
+  InstallLocalization(runtime, options);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/UiDrawSource.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/services/localization/PhraseTables.h"
 #include "platform/time/Time.h"
 
 namespace fs {
@@ -98,6 +99,9 @@ constexpr std::array<ShowcaseLighting, 3> kLightings{{
     {"night", "Night", {40, 30, 0}},
 }};
 
+constexpr std::array<std::string_view, 6> kShowcaseLanguages{"Korean", "Arabic", "Hindi", "Chinese",
+                                                              "Japanese", "Russian"};
+
 // Cycles the lighting, sways the camera, and draws the scene's UI by hand.
 class ShowcaseDirector final : public Behaviour, public UiDrawSource {
  public:
@@ -156,6 +160,18 @@ class ShowcaseDirector final : public Behaviour, public UiDrawSource {
     Add(Kind::Line, c - glm::vec2(14, 0), c + glm::vec2(14, 0), {1, 1, 1, 0.8f}).thickness = 2;
     Add(Kind::Line, c - glm::vec2(0, 14), c + glm::vec2(0, 14), {1, 1, 1, 0.8f}).thickness = 2;
     Add(Kind::CircleOutline, c - glm::vec2(24), c + glm::vec2(24), {1, 1, 1, 0.6f}).thickness = 2;
+    // Text in the scripts the game ships, each language's own name and its exit question.
+    const auto phrases = ShippedPhraseTables();
+    Add(Kind::Rect, {24, 84}, {500, 84 + 44.0f * kShowcaseLanguages.size() + 16}, {0.05f, 0.07f, 0.1f, 0.55f})
+        .rounding = 8;
+    for (size_t i = 0; i < kShowcaseLanguages.size(); ++i) {
+      const int language = *LanguageIndex(kShowcaseLanguages[i]);
+      const float top = 92 + 44.0f * static_cast<float>(i);
+      AddText(std::string(kLanguages[language].nativeName), {36, top}, {150, top + 40}, 24,
+              Align::Left, amber);
+      AddText(phrases->byLanguage[language].at("Would You Like To Exit"), {150, top},
+              {488, top + 40}, 24, Align::Left, white);
+    }
     // A health bar in the corner.
     AddText("Health", {24, h - 96}, {344, h - 62}, 24, Align::Left, white);
     Add(Kind::Rect, {24, h - 60}, {344, h - 32}, {0, 0, 0, 0.5f}).rounding = 6;

@@ -1,15 +1,14 @@
 #include "platform/render/DrawUi.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <utility>
-#include <vector>
 
 #include <glm/gtc/constants.hpp>
+
+#include "platform/text/TextShaper.h"
 
 namespace fs {
 namespace {
@@ -73,65 +72,45 @@ void FilledShape(ImDrawList& dl, const UiDrawCommand& c, ImVec2 min, ImVec2 max,
   if (amount < 1) dl.PopClipRect();
 }
 
-const char* NextChar(const char* s, const char* end) {
-  unsigned int codepoint = 0;
-  return s + std::max(1, ImTextCharFromUtf8(&codepoint, s, end));
-}
-
-// Breaks text into lines at newlines and at the wrap width; reuses its storage.
-void BreakLines(const ImFont& font, float size, const char* begin, const char* end, float wrapWidth,
-                std::vector<std::pair<const char*, const char*>>& lines) {
-  lines.clear();
-  const float scale = size / font.FontSize;
-  const char* s = begin;
-  while (s < end) {
-    const char* newline = std::find(s, end, '\n');
-    const char* lineEnd = wrapWidth > 0 ? font.CalcWordWrapPositionA(scale, s, newline, wrapWidth) : newline;
-    if (lineEnd == s && s < newline) lineEnd = NextChar(s, newline);  // a word wider than the box
-    const char* trimmed = lineEnd;
-    while (trimmed > s && trimmed[-1] == ' ') --trimmed;
-    lines.emplace_back(s, trimmed);
-    s = lineEnd;
-    while (s < newline && *s == ' ') ++s;
-    if (s == newline && newline < end) ++s;
-  }
-  if (begin < end && end[-1] == '\n') lines.emplace_back(end, end);
-}
-
-void Text(ImDrawList& dl, ImFont& font, const UiDrawCommand& c, ImVec2 min, ImVec2 max, float scale) {
-  static std::vector<std::pair<const char*, const char*>> lines;
+// Text as the shaper lays it out in the rectangle's width, quads grouped by atlas page so a
+// label is one draw command.
+void Text(ImDrawList& dl, const UiTextPath& path, const UiDrawCommand& c, ImVec2 min, ImVec2 max,
+          float scale) {
   const float size = c.fontSize * scale;
   if (c.text.empty() || size <= 0) return;
-  const char* begin = c.text.data();
-  BreakLines(font, size, begin, begin + c.text.size(), max.x - min.x, lines);
-  const float height = size * static_cast<float>(lines.size());
-  float y = c.verticalCenter ? (min.y + max.y - height) * 0.5f : min.y;
+  TextStyle style;
+  style.pixelSize = size;
+  style.maxWidth = std::max(0.0f, max.x - min.x);
+  style.align = c.align == UiDrawCommand::Align::Center  ? TextAlign::Center
+                : c.align == UiDrawCommand::Align::Right ? TextAlign::Right
+                                                         : TextAlign::Left;
+  const ShapedText& shaped = path.shaper.Shape(c.text, style);
+  const float top = c.verticalCenter ? (min.y + max.y - shaped.size.y) * 0.5f : min.y;
+  const ImVec2 origin(std::round(min.x), std::round(top));
   const ImU32 colour = Colour(c.color);
-  for (const auto& [b, e] : lines) {
-    const float width = font.CalcTextSizeA(size, FLT_MAX, 0, b, e).x;
-    float x = min.x;
-    if (c.align == UiDrawCommand::Align::Center) x = (min.x + max.x - width) * 0.5f;
-    if (c.align == UiDrawCommand::Align::Right) x = max.x - width;
-    dl.AddText(&font, size, ImVec2(std::round(x), std::round(y)), colour, b, e);
-    y += size;
+  const auto& quads = shaped.quads;
+  for (size_t i = 0; i < quads.size();) {
+    size_t j = i;
+    while (j < quads.size() && quads[j].page == quads[i].page) ++j;
+    dl.PushTextureID(path.pageTexture(quads[i].page));
+    dl.PrimReserve(static_cast<int>(6 * (j - i)), static_cast<int>(4 * (j - i)));
+    for (; i < j; ++i) {
+      const TextQuad& q = quads[i];
+      dl.PrimRectUV(ImVec2(origin.x + q.min.x, origin.y + q.min.y),
+                    ImVec2(origin.x + q.max.x, origin.y + q.max.y), Im(q.uvMin), Im(q.uvMax), colour);
+    }
+    dl.PopTextureID();
   }
 }
 
 }  // namespace
 
-ImFont* AddUiFont() {
-  ImFontConfig config;
-  config.SizePixels = kUiFontPixels;
-  config.OversampleH = config.OversampleV = 2;
-  return ImGui::GetIO().Fonts->AddFontDefault(&config);
-}
-
-void DrawUi(const UiDrawList& list) {
+void DrawUi(const UiDrawList& list, const UiTextPath& text) {
   const ImVec2 display = ImGui::GetIO().DisplaySize;
-  DrawUi(list, *ImGui::GetBackgroundDrawList(), *ImGui::GetFont(), {display.x, display.y});
+  DrawUi(list, *ImGui::GetBackgroundDrawList(), text, {display.x, display.y});
 }
 
-void DrawUi(const UiDrawList& list, ImDrawList& dl, ImFont& font, glm::vec2 displaySize) {
+void DrawUi(const UiDrawList& list, ImDrawList& dl, const UiTextPath& text, glm::vec2 displaySize) {
   if (list.screenSize.x <= 0 || list.screenSize.y <= 0) return;
   const glm::vec2 axisScale = displaySize / list.screenSize;
   const float scale = std::min(axisScale.x, axisScale.y);  // of sizes: fonts, lines, corners
@@ -153,7 +132,7 @@ void DrawUi(const UiDrawList& list, ImDrawList& dl, ImFont& font, glm::vec2 disp
                      std::min(max.x - min.x, max.y - min.y) * 0.5f, Colour(c.color), 0, thickness);
         break;
       case Kind::Text:
-        Text(dl, font, c, min, max, scale);
+        Text(dl, text, c, min, max, scale);
         break;
       case Kind::Line:
         dl.AddLine(min, max, Colour(c.color), thickness);

@@ -3,25 +3,31 @@
 //
 // Commands are in the list's `screenSize` pixels and are scaled to the display ImGui draws
 // on. Partial fills: horizontal grows from the left, vertical from the bottom, radial
-// clockwise from the top. Text wraps at its rectangle's width and is aligned line by line;
-// it uses ImGui's default font scaled to `fontSize`.
+// clockwise from the top. Text is shaped for its script (see platform/text), wraps at its
+// rectangle's width, is aligned line by line and drawn as textured quads from the glyph atlas;
+// ImGui's own font is not used.
+#include <functional>
+
 #include <glm/glm.hpp>
 
 #include "platform/ui/DrawList.h"
 
 struct ImDrawList;
-struct ImFont;
 
 namespace fs {
 
-/// Pixel height the UI font is rasterised at: text near this size looks sharpest.
-inline constexpr float kUiFontPixels = 26;
+class TextShaper;
 
-/// Adds the UI font to the current ImGui context's font atlas; returns it.
-ImFont* AddUiFont();
+/// How text reaches the screen: the shaper that lays it out, and the ImGui texture id under
+/// which each of its atlas pages is drawn.
+struct UiTextPath {
+  TextShaper& shaper;
+  std::function<void*(int page)> pageTexture;
+};
+
 /// Draws into the background draw list of the current ImGui frame.
-void DrawUi(const UiDrawList& list);
+void DrawUi(const UiDrawList& list, const UiTextPath& text);
 /// Draws into `target`, scaling the list to a display of `displaySize` pixels.
-void DrawUi(const UiDrawList& list, ImDrawList& target, ImFont& font, glm::vec2 displaySize);
+void DrawUi(const UiDrawList& list, ImDrawList& target, const UiTextPath& text, glm::vec2 displaySize);
 
 }  // namespace fs

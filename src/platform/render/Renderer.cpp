@@ -6,6 +6,7 @@
 #include <imgui_impl_sdl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <stdexcept>
@@ -20,6 +21,7 @@
 #include "platform/object/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawUi.h"
+#include "platform/render/GlyphTextures.h"
 #include "platform/render/Gl.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshCache.h"
@@ -28,6 +30,7 @@
 #include "platform/render/SceneShaders.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/text/TextShaper.h"
 
 namespace fs {
 namespace {
@@ -120,6 +123,11 @@ struct Renderer::Gpu {
   } sky_{};
   int fogMode_ = 0;
   ImGuiContext* imgui_ = nullptr;
+  TextShaper text_;
+  GlyphTextures glyphTextures_;
+  UiTextPath textPath_{text_, [this](int page) -> void* {
+                         return reinterpret_cast<void*>(static_cast<intptr_t>(glyphTextures_.TextureOf(page)));
+                       }};
 
   // Reused every frame, so drawing allocates nothing once the scene has been seen.
   std::vector<Camera*> cameras_;
@@ -156,7 +164,6 @@ Renderer::Gpu::Gpu(Window& window) {
   io.IniFilename = nullptr;  // the UI is ours, there are no ImGui windows to remember
   io.LogFilename = nullptr;
   io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;  // the input facility owns the cursor
-  AddUiFont();
   ImGui_ImplSDL2_InitForOpenGL(window.sdlWindow(), window.glContext());
   ImGui_ImplOpenGL3_Init(window.isEs() ? "#version 300 es" : "#version 330 core");
 }
@@ -367,9 +374,10 @@ int Renderer::Gpu::DrawUiFrame(const std::vector<UiDrawSource*>& sources) {
   int commands = 0;
   for (UiDrawSource* source : sources) {
     const UiDrawList& list = source->BuildDrawList({display.x, display.y});
-    DrawUi(list);
+    DrawUi(list, textPath_);
     commands += static_cast<int>(list.commands.size());
   }
+  glyphTextures_.Upload(text_.atlas());  // the glyphs this frame's text added
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   return commands;

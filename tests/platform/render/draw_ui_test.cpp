@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/render/DrawUi.h"
+#include "platform/text/TextShaper.h"
 
 namespace fs {
 namespace {
@@ -17,16 +18,21 @@ struct Box {
   glm::vec2 min{FLT_MAX}, max{-FLT_MAX};
 };
 
-// ImGui without a GPU: a context, the UI font's atlas and a frame, enough to fill draw lists.
+// ImGui without a GPU: a context, its font atlas and a frame, enough to fill draw lists. Atlas
+// page n stands for the texture id n + 1.
 class DrawUiTest : public ::testing::Test {
  protected:
   static constexpr glm::vec2 kDisplay{1280, 720};
+
+  static void SetUpTestSuite() {
+    if (!shaper_) shaper_ = std::make_unique<TextShaper>();
+  }
+  static void* PageTexture(int page) { return reinterpret_cast<void*>(static_cast<intptr_t>(page + 1)); }
 
   DrawUiTest() {
     context_ = ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
-    font_ = AddUiFont();
     unsigned char* pixels = nullptr;
     int w = 0, h = 0;
     io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
@@ -46,7 +52,7 @@ class DrawUiTest : public ::testing::Test {
     UiDrawList list;
     list.screenSize = listScreen;
     list.commands.push_back(command);
-    DrawUi(list, dl, *font_, kDisplay);
+    DrawUi(list, dl, UiTextPath{*shaper_, PageTexture}, kDisplay);
     if (dl.VtxBuffer.Size == first) return std::nullopt;
     Box box;
     for (int i = first; i < dl.VtxBuffer.Size; ++i) {
@@ -67,7 +73,7 @@ class DrawUiTest : public ::testing::Test {
 
  private:
   ImGuiContext* context_;
-  ImFont* font_;
+  static inline std::unique_ptr<TextShaper> shaper_;
 };
 
 TEST_F(DrawUiTest, ShapesCoverWhatTheirFillAsks) {
@@ -180,6 +186,32 @@ TEST_F(DrawUiTest, TextIsAlignedAndWrappedInItsRect) {
     } else {
       EXPECT_LT(lines, 1.2f);
     }
+  }
+}
+
+TEST_F(DrawUiTest, TextOfEveryScriptIsDrawnFromTheGlyphAtlas) {
+  for (const char* text : {"종료하시겠습니까?", "هل تريد الخروج؟", "क्या आप बाहर निकलना चाहते हैं?", "开始游戏"}) {
+    SCOPED_TRACE(text);
+    ImDrawList& dl = *ImGui::GetBackgroundDrawList();
+    const int first = dl.VtxBuffer.Size;
+    UiDrawCommand label = Command(Kind::Text, {100, 300}, {700, 360});
+    label.text = text;
+    label.align = Align::Right;
+    const std::optional<Box> box = Draw(label);
+    ASSERT_TRUE(box);
+    EXPECT_NEAR(box->max.x, 700, 4) << "right-aligned in its rect";
+    for (int i = first; i < dl.VtxBuffer.Size; ++i) {
+      EXPECT_GE(dl.VtxBuffer[i].uv.x, 0);
+      EXPECT_LE(dl.VtxBuffer[i].uv.x, 1);
+      EXPECT_GE(dl.VtxBuffer[i].uv.y, 0);
+      EXPECT_LE(dl.VtxBuffer[i].uv.y, 1);
+    }
+    const ImDrawCmd* last = nullptr;
+    for (const ImDrawCmd& c : dl.CmdBuffer) {
+      if (c.ElemCount > 0) last = &c;
+    }
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->TextureId, PageTexture(0)) << "one draw command, textured by the atlas page";
   }
 }
 
