@@ -395,6 +395,14 @@ void NightVisionOverlay(SceneUIManager& ui, Transform& canvas) {
   ui.nightVision_GB = Hidden(overlay.gameObject());
 }
 
+// The loading cover's lines: the tip under the loading label.
+void LoadingLines(SceneUIManager& ui) {
+  ui.tips = {"Take head shots to earn maximum coins...", "Buy high specs weapons to save yourself...",
+             "Use special glasses to see hidden enemies..."};
+  if (ui.LoadingImage) ui.loadingText = ui.LoadingImage->GetComponent<Text>();
+  if (ui.loading) ui.tipsText = Label(ui.loading->transform(), "TipsText", "", kCentre, {0, -90}, {1000, 44}, 26);
+}
+
 // Buttons of the outcome dialogues reach the dispatcher too. The three it sends on by name
 // (to the restart, next level and home) drop their direct call so each runs once.
 void RouteOutcomeButtons(SceneUIManager& ui, SceneObject& canvas) {
@@ -440,6 +448,7 @@ void BuildMissionScreen(SceneUIManager& ui, Transform& view) {
   Briefing(ui, dialogs);
   ClaimPopup(ui, dialogs);
 
+  LoadingLines(ui);
   if (SceneObject* outcome = FindObject("MissionCanvas")) RouteOutcomeButtons(ui, *outcome);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // What the mission screen asks of parts of the game that are built beside it: the player's
-// rig (look, armour, gun model, zoom, grenades, gun claim), the localisation and the
-// cut-scene player. The scene builder fills in the calls it has; every
+// rig (look, armour, gun model, zoom, grenades, gun claim) and the cut-scene player. The scene builder fills in the calls it has; every
 // call left empty is skipped, as an absent optional object would be.
 #include <functional>
 #include <string>
@@ -33,12 +32,6 @@ struct MissionScreenLinks {
   std::function<void()> playLevelVideo;
   /// The cut-scene player belongs to a mission scene.
   std::function<bool()> isGameplayVideo;
-
-  // ---- localisation ------------------------------------------------------------------------
-  /// Makes a language current; the current language's name; a phrase's translation.
-  std::function<void(const std::string&)> setLanguage;
-  std::function<std::string()> currentLanguage;
-  std::function<std::string(const std::string&)> translate;
 };
 
 }  // namespace fs

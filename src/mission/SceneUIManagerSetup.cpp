@@ -24,6 +24,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/browser/Browser.h"
+#include "platform/services/localization/LocalizationService.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -173,13 +174,14 @@ void SceneUIManager::ApplyLevelLighting() {
 }
 
 void SceneUIManager::ChooseTip() {
-  const auto translate = [this](const std::string& key) { return links.translate ? links.translate(key) : key; };
   if (!tips.empty()) {
     std::string tip = tips[Random::Range(0, static_cast<int>(tips.size()))];
-    if (std::find(kTranslatedTips.begin(), kTranslatedTips.end(), tip) != kTranslatedTips.end()) tip = translate(tip);
+    if (std::find(kTranslatedTips.begin(), kTranslatedTips.end(), tip) != kTranslatedTips.end()) {
+      tip = Localization::GetTranslation(tip);
+    }
     SetText(tipsText, tip);
   }
-  SetText(loadingText, translate("Loading"));
+  SetText(loadingText, Localization::GetTranslation("Loading"));
 }
 
 Routine SceneUIManager::ActivatedWeapon(float seconds) {
@@ -425,8 +427,8 @@ void SceneUIManager::EnableNightMode() {
 }
 
 void SceneUIManager::Change_Language(const std::string& language) {
-  if (links.setLanguage) links.setLanguage(language);
-  Prefs::SetString("Language", links.currentLanguage ? links.currentLanguage() : language);
+  Localization::SetCurrentLanguage(language);
+  Prefs::SetString("Language", Localization::CurrentLanguage());
 }
 
 void SceneUIManager::promotion_game_click_links(const std::string& s) {

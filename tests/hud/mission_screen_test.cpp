@@ -12,6 +12,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/LightingPreset.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/services/localization/LocalizationService.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -245,6 +246,29 @@ TEST_F(MissionScreenTest, AHealthPickUpHealsAndSpendsOneUnlessHealthIsFull) {
   EXPECT_EQ(Prefs::GetInt("HealthPickUpsCount"), 1);
   EXPECT_EQ(TextOf(ui().HealthPickUpCountText), "1");
   EXPECT_EQ(body.hitPoints, body.maximumHitPoints - 20);
+}
+
+TEST_F(MissionScreenTest, TheStoredLanguageIsAppliedAndTheLoadingLinesTranslated) {
+  // An unknown name leaves the language as it was, and that is what is stored.
+  struct Case {
+    const char* stored;
+    const char* kept;
+    const char* loading;
+  };
+  for (const Case c : {Case{"French", "French", "Chargement..."}, Case{"Klingon", "French", "Chargement..."}}) {
+    SCOPED_TRACE(c.stored);
+    Prefs::SetString("Language", c.stored);
+    OpenMission(0, 2);
+    EXPECT_EQ(Prefs::GetString("Language"), c.kept);
+    EXPECT_EQ(TextOf(ui().loadingText), c.loading);
+    const std::string tip = TextOf(ui().tipsText);
+    bool translated = false;
+    for (const std::string& key : ui().tips) translated |= tip == Localization::GetTranslation(key);
+    EXPECT_TRUE(translated) << tip;
+  }
+  Prefs::DeleteKey("Language");
+  OpenMission(0, 2);
+  EXPECT_EQ(Prefs::GetString("Language"), "English");
 }
 
 TEST_F(MissionScreenTest, NoWidgetLeavesTheScreenOrOverlapsAnother) {
