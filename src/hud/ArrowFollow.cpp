@@ -1,12 +1,12 @@
 #include "hud/ArrowFollow.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <glm/glm.hpp>
 
 #include "core/Constants.h"
 #include "hud/companion.h"
+#include "npc/AI.h"
 #include "platform/object/SceneObject.h"
 #include "platform/object/Transform.h"
 #include "platform/prefs/Prefs.h"
@@ -18,15 +18,15 @@ void ArrowFollow::Start() {
   if (mode == 3 || mode == 4) gameObject().SetActive(false);
 }
 
-void ArrowFollow::RegisterNPC(SceneObject& npc) {
+void ArrowFollow::AddNPC(SceneObject& npc) {
   if (npc.GetComponent<companion>()) return;
   Npcs.emplace_back(npc);
   distance.push_back(0);
 }
 
-void ArrowFollow::UnregisterNPC(const SceneObject& npc) {
+void ArrowFollow::UnregisterNPC(AI& ai) {
   for (size_t i = Npcs.size(); i-- > 0;) {
-    if (Npcs[i].get() != &npc) continue;
+    if (!Npcs[i] || Npcs[i]->GetComponent<AI>() != &ai) continue;
     Npcs.erase(Npcs.begin() + static_cast<std::ptrdiff_t>(i));
     distance.erase(distance.begin() + static_cast<std::ptrdiff_t>(i));
   }
@@ -34,13 +34,17 @@ void ArrowFollow::UnregisterNPC(const SceneObject& npc) {
 }
 
 void ArrowFollow::FindCloset_Target() {
+  // Enemies destroyed without unregistering leave the list, or the arrow would never move on
+  // to the objectives.
+  for (size_t i = Npcs.size(); i-- > 0;) {
+    if (Npcs[i]) continue;
+    Npcs.erase(Npcs.begin() + static_cast<std::ptrdiff_t>(i));
+    if (i < distance.size()) distance.erase(distance.begin() + static_cast<std::ptrdiff_t>(i));
+  }
   if (Npcs.empty()) return;
-  // Destroyed enemies that never unregistered measure as infinitely far.
   distance.resize(Npcs.size());
   const glm::vec3 here = transform().position();
-  for (size_t i = 0; i < Npcs.size(); ++i) {
-    distance[i] = Npcs[i] ? glm::distance(here, Npcs[i]->transform().position()) : INFINITY;
-  }
+  for (size_t i = 0; i < Npcs.size(); ++i) distance[i] = glm::distance(here, Npcs[i]->transform().position());
   index = static_cast<int>(std::min_element(distance.begin(), distance.end()) - distance.begin());
 }
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/object/Behaviour.h"
+#include "npc/kit/HudLinks.h"
 #include "platform/object/Ref.h"
 
 namespace fs {
@@ -13,7 +13,7 @@ namespace fs {
 class SceneObject;
 class Transform;
 
-class ArrowFollow : public Behaviour {
+class ArrowFollow : public NpcArrow {
  public:
   /// Name of the arrow's object, by which enemies find it to register.
   static constexpr const char* kObjectName = "arrow follow";
@@ -41,11 +41,11 @@ class ArrowFollow : public Behaviour {
   void Update() override;
 
   /// Adds an enemy to point at; friendly NPCs (with a `companion`) are refused.
-  void RegisterNPC(SceneObject& npc);
+  void AddNPC(SceneObject& npc) override;
   /// Fills `distance` and sets `index` to the nearest enemy (the first on ties).
   void FindCloset_Target();
-  /// Forgets an enemy (it died).
-  void UnregisterNPC(const SceneObject& npc);
+  /// Forgets every entry of an enemy (it died).
+  void UnregisterNPC(AI& ai) override;
 
  private:
   void PointAtObjectives();

@@ -28,11 +28,16 @@ float AngleBetween(const glm::quat& a, const glm::quat& b) {
 
 }  // namespace
 
+void hitDirection::Awake() {
+  HitDirectionMarker::Awake();
+  instance = this;
+}
+
 void hitDirection::OnDestroy() {
   if (instance.get() == this) instance = Ref<hitDirection>();
 }
 
-void hitDirection::showHitDirection(const Transform& attacker, bool show) {
+void hitDirection::showHitDirection(Transform& attacker, bool show) {
   if (target) {
     // The marker sits on a flat screen, so the direction is taken in the player's own frame:
     // an attacker straight ahead reads the same whichever way the player faces.

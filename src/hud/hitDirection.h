@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/object/Behaviour.h"
+#include "npc/kit/HudLinks.h"
 #include "platform/object/Ref.h"
 
 namespace fs {
@@ -11,7 +11,7 @@ namespace fs {
 class Image;
 class Transform;
 
-class hitDirection : public Behaviour {
+class hitDirection : public HitDirectionMarker {
  public:
   static inline Ref<hitDirection> instance;
 
@@ -26,11 +26,11 @@ class hitDirection : public Behaviour {
   /// Marker angle, degrees; the marker's z rotation is its negative.
   float rot = 0;
 
-  void Awake() override { instance = this; }
+  void Awake() override;
   void OnDestroy() override;
 
   /// Turns the marker toward `attacker` and shows it (`show`), or hides it.
-  void showHitDirection(const Transform& attacker, bool show);
+  void showHitDirection(Transform& attacker, bool show) override;
 };
 
 }  // namespace fs

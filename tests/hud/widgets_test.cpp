@@ -14,6 +14,7 @@
 #include "hud/TargetRenderer.h"
 #include "hud/companion.h"
 #include "hud/hitDirection.h"
+#include "npc/AI.h"
 #include "platform/object/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
@@ -97,21 +98,24 @@ TEST_F(WidgetTest, TheArrowPointsAtTheNearestEnemyFirstRegisteredOnTies) {
   SceneObject& friendly = CreateObject("Friend");
   friendly.transform().SetPosition({0, 0, 2});
   friendly.AddComponent<companion>();
-  arrow.RegisterNPC(east);
-  arrow.RegisterNPC(west);
-  arrow.RegisterNPC(friendly);
+  auto& eastAi = east.AddComponent<AI>();
+  west.AddComponent<AI>();
+  arrow.AddNPC(east);
+  arrow.AddNPC(west);
+  arrow.AddNPC(friendly);
   ASSERT_EQ(arrow.Npcs.size(), 2u);
   StepFrames(1);
   EXPECT_EQ(arrow.index, 0);
   EXPECT_NEAR(arrow.transform().forward().x, 1, 1e-4f);
-  arrow.UnregisterNPC(east);
+  arrow.UnregisterNPC(eastAi);
   StepFrames(1);
   EXPECT_EQ(arrow.Npcs.size(), arrow.distance.size());
   EXPECT_NEAR(arrow.transform().forward().x, -1, 1e-4f);
-  // All down and nothing left to pick up: the arrow goes for good.
-  arrow.UnregisterNPC(west);
+  // An enemy gone without unregistering leaves the list too; with all down and nothing left
+  // to pick up the arrow goes for good.
+  Destroy(west);
   Constants::killCounter = 3;
-  StepFrames(1);
+  StepFrames(2);
   EXPECT_FALSE(arrow.gameObject().activeSelf());
 }
 
