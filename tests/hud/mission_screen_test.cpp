@@ -8,6 +8,7 @@
 #include "hud/MissionScreen.h"
 #include "hud/playerHealth.h"
 #include "mission/MissionTest.h"
+#include "platform/kits/minimap/Minimap.h"
 #include "platform/object/Transform.h"
 #include "platform/render/Light.h"
 #include "platform/render/LightingPreset.h"
@@ -269,6 +270,21 @@ TEST_F(MissionScreenTest, TheStoredLanguageIsAppliedAndTheLoadingLinesTranslated
   Prefs::DeleteKey("Language");
   OpenMission(0, 2);
   EXPECT_EQ(Prefs::GetString("Language"), "English");
+}
+
+TEST_F(MissionScreenTest, TheVehicleAndFreeModesFollowTheLastActiveCandidateOnTheMap) {
+  OpenMission(5, 2);
+  ASSERT_TRUE(ui().miniMap);
+  SceneObject& bike = CreateObject("BikeMarker");
+  SceneObject& car = CreateObject("CarMarker");
+  SceneObject& walker = CreateObject("WalkerMarker");
+  ui().miniMap_Targets = {bike, car, walker};
+  walker.SetActive(false);
+  StepFrames(1);
+  EXPECT_EQ(ui().miniMap->target(), &car.transform());
+  car.SetActive(false);
+  StepFrames(1);
+  EXPECT_EQ(ui().miniMap->target(), &bike.transform());
 }
 
 TEST_F(MissionScreenTest, NoWidgetLeavesTheScreenOrOverlapsAnother) {
