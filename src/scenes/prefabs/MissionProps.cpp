@@ -7,6 +7,7 @@
 #include "mission/props/TriggerEnterCheckForPickUps.h"
 #include "mission/props/VehicleDestroy.h"
 #include "mission/props/VehicleDestroySecond.h"
+#include "platform/kits/minimap/MinimapItem.h"
 #include "platform/object/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
@@ -51,7 +52,12 @@ TimeBomb& MakeTimeBomb(glm::vec3 position, float detonateTime, bool isEnemy, boo
   Transform& t = root.transform();
   // Children in order: body, minimap marker, beeping lamp.
   MakePart(t, "Body", PrimitiveKind::Box, {0, 0.25f, 0}, {0.8f, 0.5f, 0.5f}, kDark);
-  MakePart(t, "MiniMapEffect", PrimitiveKind::Cylinder, {0, 12, 0}, {2.5f, 0.05f, 2.5f}, kLamp);
+  // The marker: a red disc high above for the eye, and its icon on the minimap's rim.
+  SceneObject& marker = MakePart(t, "MiniMapEffect", PrimitiveKind::Cylinder, {0, 12, 0}, {2.5f, 0.05f, 2.5f}, kLamp);
+  auto& icon = marker.AddComponent<MinimapItem>();
+  icon.color = {1, 0.15f, 0.1f, 1};
+  icon.size = 16;
+  icon.clampToEdge = true;
   SceneObject& lamp = MakePart(t, "BeepingEffect", PrimitiveKind::Sphere, {0, 0.56f, 0}, glm::vec3(0.12f), kLamp);
   lamp.AddComponent<BeepingLight>();
 

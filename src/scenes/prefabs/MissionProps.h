@@ -16,9 +16,9 @@ class Transform;
 class TriggerEnterCheckForPickUps;
 
 /// A bomb on the ground, tagged "Metal" so the aim ray defuses it, with its children in order:
-/// the body, the minimap marker (a red disc high above it) and the beeping lamp; its defuse
-/// bar sits mid-screen, hidden until defusing. Walking into it sets it off (unless
-/// `isChapterTwo`). `detonateTime` seconds of fuse once defusing begins.
+/// the body, the minimap marker (a red disc high above it and a minimap icon) and the beeping
+/// lamp; its defuse bar sits across the top of the screen, hidden until defusing. Walking into
+/// it sets it off (unless `isChapterTwo`). `detonateTime` seconds of fuse once defusing begins.
 TimeBomb& MakeTimeBomb(glm::vec3 position, float detonateTime, bool isEnemy, bool isChapterTwo);
 
 /// A red fuel barrel that blows up when shot, and with it the bridge: `brokenRoad` (may be

@@ -2,6 +2,7 @@
 
 #include "mission/props/TimeBomb.h"
 #include "mission/props/PropsTest.h"
+#include "platform/kits/minimap/MinimapItem.h"
 #include "platform/object/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/runtime/Runtime.h"
@@ -74,6 +75,7 @@ TEST_F(TimeBombTest, LookingAwayRefillsTheBar) {
 
 TEST_F(TimeBombTest, ADefusedBombCountsAsAKillAndSwitchesItselfOff) {
   TimeBomb& bomb = PlaceBomb(100, true);
+  EXPECT_TRUE(bomb.miniMapEffect->GetComponent<MinimapItem>()->shown());
   int told = 0;
   bomb.onBombDefuseEvent.AddListener([&] { ++told; });
   Aim(bomb, true);
@@ -89,6 +91,7 @@ TEST_F(TimeBombTest, ADefusedBombCountsAsAKillAndSwitchesItselfOff) {
   EXPECT_FALSE(bomb.explosiveObject->enabled());
   EXPECT_FALSE(bomb.triggerCollider->enabled());
   EXPECT_FALSE(bomb.miniMapEffect->activeSelf());
+  EXPECT_FALSE(bomb.miniMapEffect->GetComponent<MinimapItem>()->shown());
   EXPECT_FALSE(bomb.beepingEffect->activeSelf());
   EXPECT_FALSE(bomb.defusingImage->gameObject().activeSelf());
   EXPECT_FLOAT_EQ(bomb.defusingImage->fillAmount, 1);
