@@ -9,6 +9,7 @@
 #include "npc/kit/HudLinks.h"
 #include "npc/kit/NPCAttack.h"
 #include "npc/kit/RemoveBody.h"
+#include "platform/kits/minimap/MinimapItem.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/audio/SoundBank.h"
@@ -175,6 +176,8 @@ SceneObject& BuildSoldier(const SoldierSpec& spec) {
     ai.followOnUse = true;
     root.AddComponent<companion>();
   }
+  // On the minimap: enemies red, companions green.
+  root.AddComponent<MinimapItem>().color = spec.faction == 1 ? glm::vec4(0.3f, 0.9f, 0.3f, 1) : glm::vec4(1, 0.2f, 0.2f, 1);
   root.SetLayerRecursively(kNpcLayer);
   return root;
 }
