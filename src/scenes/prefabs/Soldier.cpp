@@ -126,7 +126,9 @@ SceneObject& BuildSoldier(const SoldierSpec& spec) {
   auto& agent = root.AddComponent<NavAgent>();
   agent.radius = 0.4f;
   agent.height = 1.8f;
-  root.AddComponent<CapsuleCollider>(0.35f, 1.8f, CapsuleCollider::Axis::Y, glm::vec3(0, 0.9f, 0));
+  // The body stops below the head sphere (1.54 to 1.80 m), so rays aimed at the head meet the
+  // "Head" collider first and head shots can land.
+  root.AddComponent<CapsuleCollider>(0.35f, 1.52f, CapsuleCollider::Axis::Y, glm::vec3(0, 0.76f, 0));
 
   Ref<Transform> muzzle;
   for (const Part& part : kParts) {
