@@ -22,6 +22,7 @@
 #include "platform/render/LightingPreset.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/time/Time.h"
 #include "platform/touch/TouchButton.h"
 #include "platform/touch/TouchJoystick.h"
 #include "platform/touch/TouchLookPad.h"
@@ -144,6 +145,8 @@ void TopCentre(SceneUIManager& ui, Transform& hud) {
 }
 
 void TopRight(SceneUIManager& ui, Transform& hud) {
+  // The dispatcher leaves the clock alone on a pause; this screen's pause holds play still
+  // until "Resume" sets it going again.
   MissionButton(ui, hud, "Pause", "II", kTopRight, {-20, -20}, {80, 80}, [] { Time::SetTimeScale(0); });
   Button& ad = MissionButton(ui, hud, "FakeAd", "AD", kTopRight, {-20, -120}, {80, 80});
   ui.fakeAdButton = Hidden(ad.gameObject());

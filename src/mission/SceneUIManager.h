@@ -196,7 +196,8 @@ class SceneUIManager : public Behaviour {
   /// Candidate minimap targets of the vehicle and free modes; the last active one is followed.
   std::vector<Ref<SceneObject>> miniMap_Targets;
   Ref<FPSPlayer> fpsPlayerComponent;
-  /// The active gun has been found (3 s of real time after start).
+  /// The active gun has been found (3 s of real time after start): from then on its model
+  /// hides while scoped.
   bool weaponBehaviorComponent = false;
   /// Kills of this mission over the enemy total.
   Ref<Text> killCounterText;

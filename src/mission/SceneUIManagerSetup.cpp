@@ -210,7 +210,7 @@ void SceneUIManager::UpdateScreen() {
       if (candidate && candidate->activeInHierarchy()) miniMap->SetTarget(&candidate->transform());
     }
   }
-  // 4. Health pick-ups.
+  // 4. Health pick-ups; the free and zombie modes hide the button for good at start.
   const int pickUps = Prefs::GetInt("HealthPickUpsCount");
   if (healthPickUpImage_GB && !IsFreeOrZombieMode(chapterSelected)) healthPickUpImage_GB->SetActive(pickUps > 0);
   // 5. Reload hint while the gun reloads.

@@ -174,6 +174,37 @@ TEST_F(MissionScreenTest, TheSecondLevelShowsTheEnemyHintForThreeSecondsAfterThe
   EXPECT_FALSE(Shown(ui().TriggerIndicatorDialogue));
 }
 
+TEST_F(MissionScreenTest, TheFirstLevelsScriptedScopeLocksTheCameraUntilChecked) {
+  struct Case {
+    int level;
+    bool locks;
+  };
+  for (const Case c : {Case{0, true}, Case{3, false}, Case{1, false}}) {
+    SCOPED_TRACE(c.level);
+    SceneUIManager::isSniper = SceneUIManager::isTarget = false;
+    StartMission(0, c.level);
+    int zooms = 0;
+    int videos = 0;
+    ui().links.isGameplayVideo = [] { return true; };
+    ui().links.playLevelVideo = [&] { ++videos; };
+    ui().links.zoomOn = [&] { ++zooms; };
+    SceneObject& target = CreateObject("ZoomTarget");
+    target.transform().SetPosition(handler().playerCamera->position() + glm::vec3(10, 0, 0));
+    ui().zoomTarget = &target.transform();
+    ui().CutsceneLogicOkButton();
+    EXPECT_EQ(SceneUIManager::isSniper, c.level == 0 || c.level == 3);
+    EXPECT_EQ(videos, SceneUIManager::isSniper ? 1 : 0);
+    Step(5.1);
+    EXPECT_EQ(SceneUIManager::isTarget, c.locks);
+    EXPECT_EQ(zooms, c.locks ? 1 : 0);
+    if (!c.locks) continue;
+    StepFrames(1);
+    EXPECT_NEAR(handler().playerCamera->forward().x, 1, 1e-4f);
+    ui().Check();
+    EXPECT_FALSE(SceneUIManager::isTarget);
+  }
+}
+
 TEST_F(MissionScreenTest, NightVisionWorksOnlyInTheNightScene) {
   struct Case {
     int mode;
