@@ -18,6 +18,7 @@
 #include "platform/services/browser/Browser.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/kit/FPSPlayer.h"
 #include "services/CustomAnalytics.h"
@@ -76,7 +77,19 @@ Objectives* LevelObjective() {
 
 }  // namespace
 
-void SceneUIManager::Awake() { instance = this; }
+void SceneUIManager::Awake() {
+  CombatHud::Awake();
+  instance = this;
+}
+
+void SceneUIManager::SetReloading(bool reloading) {
+  isReloading = reloading;
+  if (!reloading && reloadImage) reloadImage->gameObject().SetActive(false);
+}
+
+void SceneUIManager::ShowRun(bool show) {
+  if (run) run->SetActive(show);
+}
 
 void SceneUIManager::Start() {
   chapterSelected = Prefs::GetInt("ChapterSelected");

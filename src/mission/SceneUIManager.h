@@ -22,6 +22,7 @@
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
 #include "platform/render/RenderSettings.h"
+#include "player/kit/CombatHud.h"
 
 namespace fs {
 
@@ -35,7 +36,7 @@ class Slider;
 class Text;
 class Transform;
 
-class SceneUIManager : public Behaviour {
+class SceneUIManager : public CombatHud {
  public:
   static inline Ref<SceneUIManager> instance;
   /// The bridge barrel has been destroyed; survives a reload of the scene.
@@ -263,16 +264,20 @@ class SceneUIManager : public Behaviour {
 
   /// Every mission button calls this with itself; its name picks what happens.
   void ButtonPressed(Button& b);
-  void ZoomSliderActive(bool t);
+  void ZoomSliderActive(bool t) override;
   /// The armour takes `damage` hit points while it is worn.
-  void JacketDamage(float damage);
+  void JacketDamage(float damage) override;
   void ShieldOn();
   void AutoShoot();
   void FireButtonRL(bool t);
-  void GrabGun(bool flag);
+  void GrabGun(bool flag) override;
   void TransParent(bool t);
   void Check() { isTarget = false; }
-  void showTargetDistanceIndicator(bool t);
+  void showTargetDistanceIndicator(bool t) override;
+  // What the player's weapons tell the screen (see CombatHud).
+  void SetReloading(bool reloading) override;
+  void ShowRun(bool show) override;
+  bool IsAutoShooting() const override { return autoShoot; }
   void ValueChangeCheck();
   void HideBigBanner();
   /// The briefing, `time` real seconds from now.
