@@ -13,6 +13,7 @@
 #include "scenes/MissionUi.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/prefabs/LootPlacerPrefab.h"
+#include "scenes/MissionLinks.h"
 #include "scenes/prefabs/PlayerPrefab.h"
 
 namespace fs {
@@ -86,6 +87,7 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   ui.fps_player_script = player;
   BuildMissionUi(ui, data);
   BuildMissionScreen(ui, camera);
+  LinkMissionScreenToRig(ui, playerRig);
   MakeLootPlacer(ui, data, handler.playerPositions);
 }
 

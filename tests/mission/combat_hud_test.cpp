@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "mission/MissionTest.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
 #include "player/kit/FPSPlayer.h"
 
@@ -31,6 +32,19 @@ TEST_F(CombatHudTest, TheMissionControllerIsTheScreenTheWeaponsTalkTo) {
   body->ApplyDamage(30);
   EXPECT_EQ(body->hitPoints, hitPoints);
   EXPECT_LT(ui().jacketPower, armour) << "the armour takes the hit while it is worn";
+}
+
+TEST_F(CombatHudTest, PuttingOnArmourMakesTheRealBodyInvulnerableUntilTheArmourIsSpent) {
+  Prefs::SetInt(Constants::jacket, 1);
+  StartMission(0, 1);
+  FPSPlayer* body = FindObjectOfType<FPSPlayer>();
+  ASSERT_NE(body, nullptr);
+  ui().ShieldOn();
+  EXPECT_TRUE(body->invulnerable);
+  const float hitPoints = body->hitPoints;
+  body->ApplyDamage(ui().jacketPower + 1);
+  EXPECT_EQ(body->hitPoints, hitPoints);
+  EXPECT_FALSE(body->invulnerable) << "spent armour hands the damage back to the body";
 }
 
 }  // namespace
