@@ -8,7 +8,9 @@
 #include "platform/audio/SoundBank.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/MenuBuilders.h"
 #include "scenes/SceneBuilders.h"
+#include "services/GDRPPopupCallbacks.h"
 
 namespace fs {
 namespace {
@@ -65,6 +67,14 @@ void BuildSplash(Scene& /*scene*/) {
   splash.firstSound = sounds.firstSound;
   splash.secondSound = sounds.secondSound;
   splash.logoSound = sounds.logoSound;
+
+  // The splash waits for consent: the dialog enables the controller at its start when consent
+  // is on record, and its OK button does once the player gives it.
+  splash.SetEnabled(false);
+  GDRPPopupCallbacks& consent = MakeConsentDialog(canvas);
+  consent.AfterOk->GetComponent<Button>()->onClick.AddListener([controller = Ref<SplashScene>(splash)] {
+    if (controller) controller->SetEnabled(true);
+  });
 }
 
 }  // namespace fs
