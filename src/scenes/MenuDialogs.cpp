@@ -110,7 +110,7 @@ Ref<Text> LabelAt(const Component* root, std::string_view path) {
 // with its tick. The chooser itself sits on an object of its own that stays active, so it
 // re-applies the stored language when the menu starts, with the panel closed.
 void MakeOptionPanel(Transform& canvas, MenuManager& menu) {
-  Transform& card = MenuDialog(canvas, "OptionPanel", {980, 470}, "LANGUAGE");
+  Transform& card = MenuDialog(canvas, "OptionPanel", {980, 430}, "LANGUAGE");
   SceneObject& panel = card.parent()->gameObject();
   auto& chooser = CreateObject("LanguageSettings", &canvas).AddComponent<ChangeLanguage>();
   for (size_t i = 0; i < kLanguages.size(); ++i) {
@@ -118,7 +118,7 @@ void MakeOptionPanel(Transform& canvas, MenuManager& menu) {
     const int column = static_cast<int>(i % 4);
     const int row = static_cast<int>(i / 4);
     Button& entry = MenuButton(card, fmt::format("Language_{}", language.name), std::string(language.nativeName),
-                               {0.5f, 0.5f}, {-345.0f + 230 * column, 80.0f - 100 * row}, {210, 80}, kButton, 28);
+                               {0.5f, 0.5f}, {-345.0f + 230 * column, 70.0f - 100 * row}, {210, 80}, kButton, 28);
     entry.onClick.AddListener([&chooser, name = std::string(language.name)] { chooser.Change_Language(name); });
     Image& tick = CreateImage(entry.transform(), "Tick", kPassed, Image::Shape::Circle);
     tick.raycastTarget = false;
