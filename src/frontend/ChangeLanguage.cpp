@@ -1,5 +1,6 @@
 #include "frontend/ChangeLanguage.h"
 
+#include <optional>
 #include <utility>
 
 #include "platform/object/SceneObject.h"
