@@ -19,6 +19,7 @@
 #include "platform/services/browser/Browser.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/kit/FPSPlayer.h"
 #include "services/CustomAnalytics.h"
@@ -77,7 +78,19 @@ Objectives* LevelObjective() {
 
 }  // namespace
 
-void SceneUIManager::Awake() { instance = this; }
+void SceneUIManager::Awake() {
+  CombatHud::Awake();
+  instance = this;
+}
+
+void SceneUIManager::SetReloading(bool reloading) {
+  isReloading = reloading;
+  if (!reloading && reloadImage) reloadImage->gameObject().SetActive(false);
+}
+
+void SceneUIManager::ShowRun(bool show) {
+  if (run) run->SetActive(show);
+}
 
 void SceneUIManager::Start() {
   MainMenu_ViewPresenter::isAd = true;
@@ -95,9 +108,13 @@ void SceneUIManager::Start() {
   Show(loading, false);
   MissionLog::Begin(ActiveSceneName());
   Send(MissionMoment::Started);
+  SetUpScreen();
 }
 
-void SceneUIManager::Update() { RunCountdown(); }
+void SceneUIManager::Update() {
+  UpdateScreen();
+  RunCountdown();
+}
 
 void SceneUIManager::OnDestroy() { MissionLog::End(); }
 
