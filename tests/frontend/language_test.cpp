@@ -40,6 +40,7 @@ class LanguageTest : public MenuTest {
       {&ChangeLanguage::backGunSelection, "BackGunSelection", "< BACK"},
       {&ChangeLanguage::backLevelSelection, "LevelSelectionBack", "BACK"},
       {&ChangeLanguage::yes, "Yes", "Yes"},
+      {&ChangeLanguage::buy, "Buy", "BUY"},
       {&ChangeLanguage::no, "No", "No"},
       {&ChangeLanguage::exitText, "Would You Like To Exit", "Would You Like To Exit"},
       {&ChangeLanguage::playGunSelection, "Play", "PLAY"},
