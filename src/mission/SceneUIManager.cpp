@@ -8,6 +8,7 @@
 #include "core/AudioManager.h"
 #include "core/Constants.h"
 #include "core/_DataManager.h"
+#include "frontend/MainMenu_ViewPresenter.h"
 #include "mission/LevelHandler.h"
 #include "mission/MissionLog.h"
 #include "platform/log/Log.h"
@@ -92,6 +93,7 @@ void SceneUIManager::ShowRun(bool show) {
 }
 
 void SceneUIManager::Start() {
+  MainMenu_ViewPresenter::isAd = true;
   chapterSelected = Prefs::GetInt("ChapterSelected");
   const int level = Constants::levelSelected;
   if (level >= 0 && level < static_cast<int>(levelWonWaitTime.size())) {
