@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 
 #include "app/App.h"
 #include "platform/animation/AnimationSystem.h"
@@ -11,6 +12,7 @@
 #include "platform/navigation/NavMeshSystem.h"
 #include "platform/pathmove/PathMoverSystem.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/ConfigFile.h"
 #include "platform/services/ads/AdNetwork.h"
@@ -53,6 +55,19 @@ void InstallServices(Runtime& runtime, const AppOptions& options) {
 }  // namespace
 
 void InstallFacilities(Runtime& runtime, const AppOptions& options) {
+  // Headless runs have no window, no GL context and no renderer at all.
+  if (!options.headless) {
+    WindowOptions window;
+    window.width = options.width;
+    window.height = options.height;
+    window.fullscreen = options.fullscreen;
+    window.vSyncCount = runtime.time().vSyncCount;
+    std::string error;
+    std::unique_ptr<Renderer> renderer = Renderer::Create(window, error);
+    if (!renderer) throw std::runtime_error(error);
+    renderer->SetKeepLastFrame(!options.screenshot.empty());
+    runtime.AddSystem(std::move(renderer));
+  }
   // Systems run in the order added within each frame step. Input first: the UI reads this
   // frame's pointers in the same step. The simulation runs the same with or without a window.
   runtime.AddSystem(std::make_unique<InputSystem>(!options.headless));

@@ -2,6 +2,8 @@
 
 #include "platform/scene/SceneManager.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/Showcase.h"
+#include "scenes/prefabs/CombatRange.h"
 
 namespace fs {
 
@@ -14,6 +16,8 @@ void RegisterScenes(SceneManager& scenes) {
   }
   scenes.Register("Scene_Gameplay", BuildMenuEnvironment);
   scenes.Register("Scene_Gameplay_SnowForest", BuildMenuEnvironment);
+  scenes.Register("CombatRange", BuildCombatRange);
+  scenes.Register("Showcase", BuildShowcase);
 }
 
 }  // namespace fs

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "core/Constants.h"
+#include "app/App.h"
 #include "core/_GameManager.h"
 #include "mission/MissionLog.h"
 #include "mission/SceneUIManager.h"

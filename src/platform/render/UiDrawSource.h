@@ -1,0 +1,18 @@
+#pragma once
+// What the renderer asks for the UI each frame. The UI facility implements it and registers
+// with `Renderer::SetUiSource`, so the renderer needs nothing of the UI tree but its list.
+#include <glm/glm.hpp>
+
+#include "platform/ui/DrawList.h"
+
+namespace fs {
+
+class UiDrawSource {
+ public:
+  virtual ~UiDrawSource() = default;
+  /// This frame's draw list, laid out for a screen of `screenPixels` (width, height). The
+  /// list is read before the call returns to the source again.
+  virtual const UiDrawList& BuildDrawList(glm::vec2 screenPixels) = 0;
+};
+
+}  // namespace fs
