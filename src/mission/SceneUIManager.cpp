@@ -93,9 +93,13 @@ void SceneUIManager::Start() {
   Show(loading, false);
   MissionLog::Begin(ActiveSceneName());
   Send(MissionMoment::Started);
+  SetUpScreen();
 }
 
-void SceneUIManager::Update() { RunCountdown(); }
+void SceneUIManager::Update() {
+  UpdateScreen();
+  RunCountdown();
+}
 
 void SceneUIManager::OnDestroy() { MissionLog::End(); }
 

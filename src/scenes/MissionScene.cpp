@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "hud/MissionScreen.h"
 #include "mission/LevelData.h"
 #include "mission/LevelHandler.h"
 #include "mission/LevelTable.h"
@@ -83,6 +84,7 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   ui.fPSPlayer = body;
   ui.fps_player_script = player;
   BuildMissionUi(ui, data);
+  BuildMissionScreen(ui);
 }
 
 }  // namespace fs

@@ -1,0 +1,48 @@
+#pragma once
+// What the mission screen asks of parts of the game that are built beside it: the player's
+// rig (look, armour, gun model, zoom, grenades, gun claim), the scene's lighting, the
+// localisation and the cut-scene player. The scene builder fills in the calls it has; every
+// call left empty is skipped, as an absent optional object would be.
+#include <functional>
+#include <string>
+
+#include "mission/ColorBlock.h"
+
+namespace fs {
+
+struct MissionScreenLinks {
+  // ---- the player's rig --------------------------------------------------------------------
+  /// Look sensitivity on both axes.
+  std::function<void(float)> setLookSensitivity;
+  /// While invulnerable the body's damage goes to the armour instead.
+  std::function<void(bool)> setInvulnerable;
+  /// Shows or hides the active gun's model (hidden while looking through the scope).
+  std::function<void(bool)> showGunModel;
+  /// Zooms the view in as the zoom button would.
+  std::function<void()> zoomOn;
+  /// The grenade weapon's ammunition, and setting its reserve, clip, clip size and reload
+  /// count all to one number.
+  std::function<int()> grenadeAmmo;
+  std::function<void(int)> setGrenades;
+  /// Marks a gun as claimed, and runs the weapons' initialisation again (which hands it over).
+  std::function<void(int gunIndex)> setClaimedGun;
+  std::function<void()> initialiseWeapons;
+
+  // ---- the scene ---------------------------------------------------------------------------
+  /// Puts a lighting preset on the sun and the ambient light, with sky 0 day, 1 night, 2 evening.
+  std::function<void(const ColorBlock&, int sky)> applyLighting;
+  /// A cut-scene video is playing.
+  std::function<bool()> isVideoPlaying;
+  /// Plays the level's cut-scene video.
+  std::function<void()> playLevelVideo;
+  /// The cut-scene player belongs to a mission scene.
+  std::function<bool()> isGameplayVideo;
+
+  // ---- localisation ------------------------------------------------------------------------
+  /// Makes a language current; the current language's name; a phrase's translation.
+  std::function<void(const std::string&)> setLanguage;
+  std::function<std::string()> currentLanguage;
+  std::function<std::string(const std::string&)> translate;
+};
+
+}  // namespace fs
