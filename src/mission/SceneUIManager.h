@@ -174,7 +174,6 @@ class SceneUIManager : public Behaviour {
   // ==== the mission screen: set-up, per-frame work, buttons and HUD operations ============
   /// The first level's scripted scope moment is running; the camera is locked on `zoomTarget`.
   static inline bool isSniper = false;
-  static inline bool isTarget = false;
   /// Look sensitivity while scoped, both axes.
   static constexpr float kScopedSensitivity = 0.035f;
   /// Real seconds before the briefing's accept button appears.
@@ -282,8 +281,6 @@ class SceneUIManager : public Behaviour {
   void Change_Language(const std::string& language);
   void promotion_game_click_links(const std::string& s);
 
-  /// What the last `RateUsStarBtnCallBack` opened (empty when nothing).
-  const std::string& openedLink() const { return openedLink_; }
 
  private:
   // Mission screen.

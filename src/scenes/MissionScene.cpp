@@ -1,6 +1,12 @@
 #include <fmt/format.h>
 
+#include "core/Constants.h"
 #include "hud/MissionScreen.h"
+#include "mission/props/PickLoot.h"
+#include "platform/ui/Button.h"
+#include "player/InputControl.h"
+#include "scenes/LevelContent.h"
+#include "scenes/prefabs/MissionProps.h"
 #include "mission/LevelData.h"
 #include "mission/LevelHandler.h"
 #include "mission/LevelTable.h"
@@ -23,8 +29,10 @@ SceneObject& Hidden(std::string name, Transform* parent = nullptr) {
   return o;
 }
 
-// Start points, level contents and, in the vehicle scene, checkpoint sets, one per level.
-void BuildLevels(LevelHandler& handler, const LevelData& data, bool vehicleScene) {
+// Start points, level contents and, in the vehicle scene, checkpoint sets, one per level. Only
+// the level being played is filled in: a scene holds one level at a time.
+void BuildLevels(LevelHandler& handler, const LevelData& data, bool vehicleScene, PickLoot& loot) {
+  const int playing = Constants::levelSelected % static_cast<int>(data.levels.size());
   Transform& starts = CreateObject("StartPoints").transform();
   Transform& contents = CreateObject("Levels").transform();
   Transform* checkpoints = vehicleScene ? &CreateObject("VehicleCheckPoints").transform() : nullptr;
@@ -33,10 +41,47 @@ void BuildLevels(LevelHandler& handler, const LevelData& data, bool vehicleScene
     Transform& start = CreateObject(fmt::format("StartPoint {}", i + 1), &starts).transform();
     start.SetPositionAndRotation(level.startPosition, Euler(level.startRotation));
     handler.playerPositions.emplace_back(start);
-    handler.levels.emplace_back(Hidden(fmt::format("Level {}", i + 1), &contents));
+    SceneObject& content = Hidden(fmt::format("Level {}", i + 1), &contents);
+    handler.levels.emplace_back(content);
+    if (static_cast<int>(i) == playing && handler.Bridge) {
+      BuildLevelPlace(level);
+      BuildLevelContents(level, playing, content.transform(), loot, *handler.Bridge);
+    }
     handler.levelObjectives.push_back(level.objective);
     if (checkpoints) {
       handler.chapter5_VehicleCheckPoints.emplace_back(Hidden(fmt::format("CheckPoints {}", i + 1), checkpoints));
+    }
+  }
+}
+
+// The screen's fire, zoom and reload controls drive the rig's input as a finger holds them.
+void BindTouchControls(InputControl& input) {
+  const Ref<InputControl> in(&input);
+  if (SceneObject* fire = FindObject("Fire")) {
+    if (auto* b = fire->GetComponent<Button>()) {
+      b->onPointerDown.AddListener([in] {
+        if (in) in->Fire(true);
+      });
+      b->onPointerUp.AddListener([in] {
+        if (in) in->Fire(false);
+      });
+    }
+  }
+  if (SceneObject* zoom = FindObject("Zoom")) {
+    if (auto* b = zoom->GetComponent<Button>()) {
+      b->onClick.AddListener([in] {
+        if (in) in->ZoomOn();
+      });
+    }
+  }
+  if (SceneObject* reload = FindObject("Reload")) {
+    if (auto* b = reload->GetComponent<Button>()) {
+      b->onPointerDown.AddListener([in] {
+        if (in) in->Reload(true);
+      });
+      b->onPointerUp.AddListener([in] {
+        if (in) in->Reload(false);
+      });
     }
   }
 }
@@ -78,13 +123,17 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   } else {
     handler.Bridge = CreateObject("Bridge");
   }
-  BuildLevels(handler, data, vehicleScene);
+  auto& loot = CreateObject("PickLoot").AddComponent<PickLoot>();
+  loot.loots.push_back([]() -> SceneObject& { return MakeLootCrate(); });
+  for (const LevelEntry& level : data.levels) loot.isLootLevel.push_back(level.isLootLevel);
+  BuildLevels(handler, data, vehicleScene, loot);
 
   auto& ui = CreateObject("SceneUIManager").AddComponent<SceneUIManager>();
   ui.fPSPlayer = body;
   ui.fps_player_script = player;
   BuildMissionUi(ui, data);
   BuildMissionScreen(ui);
+  BindTouchControls(*playerRig.input);
 }
 
 }  // namespace fs
