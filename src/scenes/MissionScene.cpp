@@ -55,9 +55,9 @@ void BuildLevels(LevelHandler& handler, const LevelData& data, bool vehicleScene
 }
 
 // The screen's fire, zoom and reload controls drive the rig's input as a finger holds them.
-void BindTouchControls(InputControl& input) {
+void BindTouchControls(SceneUIManager& ui, InputControl& input) {
   const Ref<InputControl> in(&input);
-  if (SceneObject* fire = FindObject("Fire")) {
+  if (SceneObject* fire = ui.firebuttonNew.get()) {
     if (auto* b = fire->GetComponent<Button>()) {
       b->onPointerDown.AddListener([in] {
         if (in) in->Fire(true);
@@ -67,14 +67,14 @@ void BindTouchControls(InputControl& input) {
       });
     }
   }
-  if (SceneObject* zoom = FindObject("Zoom")) {
+  if (SceneObject* zoom = ui.zoomButton.get()) {
     if (auto* b = zoom->GetComponent<Button>()) {
       b->onClick.AddListener([in] {
         if (in) in->ZoomOn();
       });
     }
   }
-  if (SceneObject* reload = FindObject("Reload")) {
+  if (SceneObject* reload = ui.reload_BTN.get()) {
     if (auto* b = reload->GetComponent<Button>()) {
       b->onPointerDown.AddListener([in] {
         if (in) in->Reload(true);
@@ -133,7 +133,7 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   ui.fps_player_script = player;
   BuildMissionUi(ui, data);
   BuildMissionScreen(ui);
-  BindTouchControls(*playerRig.input);
+  BindTouchControls(ui, *playerRig.input);
 }
 
 }  // namespace fs
