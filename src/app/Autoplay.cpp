@@ -28,6 +28,8 @@
 #include "platform/ui/Text.h"
 #include "player/kit/FPSPlayer.h"
 #include "player/InputControl.h"
+#include "player/PlayerWeapons.h"
+#include "player/kit/WeaponBehavior.h"
 
 namespace fs {
 namespace {
@@ -193,6 +195,14 @@ void Autoplay::Mission() {
     Log::Tracef("DBG eye {} {} {} yaw {} pitch {} target {} {} {} vis {} dist {} path {}", eye.x, eye.y, eye.z, yp.x, yp.y,
                 target->aim.x, target->aim.y, target->aim.z, visible, distance, path_.size());
     if (auto* ic = FindObjectOfType<InputControl>()) Log::Tracef("DBG fire {} held {} tol {} hp {}", ic->fireHold, fireHeld_, target->toleranceDegrees, target->object->GetComponent<CharacterDamage>() ? target->object->GetComponent<CharacterDamage>()->hitPoints : -1.0f);
+    if (auto* pw = FindObjectOfType<PlayerWeapons>()) Log::Tracef("DBG weapon {} beh {} gun {}", pw->currentWeapon, pw->CurrentWeaponBehaviorComponent ? pw->CurrentWeaponBehaviorComponent->gameObject().name() : std::string("none"), Constants::gunSelected);
+    if (auto* pw = FindObjectOfType<PlayerWeapons>(); pw && pw->CurrentWeaponBehaviorComponent) {
+      auto* wb = pw->CurrentWeaponBehaviorComponent.get();
+      glm::vec3 o = wb->mainCamTransform ? wb->mainCamTransform->position() : glm::vec3(-99);
+      glm::vec3 f = wb->mainCamTransform ? wb->mainCamTransform->forward() : glm::vec3(-99);
+      RaycastHit h; bool any = Physics::Raycast(o, f, h, 500, WeaponBehavior::kShotMask, QueryTriggers::Ignore);
+      Log::Tracef("DBG wb clip {} ammo {} range {} cam {} {} {} fwd {} {} {} hit {} {} d {}", wb->bulletsLeft, wb->ammo, wb->range, o.x,o.y,o.z,f.x,f.y,f.z, any, any && h.gameObject() ? h.gameObject()->name() : "", h.distance);
+    }
     if (auto* ammo = FindObject("AmmoText")) if (auto* t = ammo->GetComponent<Text>()) Log::Tracef("DBG ammo {}", t->text);
   }
   if (visible) {

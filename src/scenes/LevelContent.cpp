@@ -6,11 +6,14 @@
 #include "mission/props/PickLoot.h"
 #include "mission/props/TriggerEnterCheckForPickUps.h"
 #include "npc/AI.h"
+#include "npc/kit/BodyPartDamage.h"
 #include "npc/kit/WaypointGroup.h"
 #include "platform/object/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Runtime.h"
+#include "scenes/prefabs/BodyPartHitRelay.h"
 #include "scenes/prefabs/CivilianPrefabs.h"
+#include "scenes/prefabs/NpcHitRelay.h"
 #include "scenes/prefabs/MissionProps.h"
 #include "scenes/prefabs/PropParts.h"
 #include "scenes/prefabs/Soldier.h"
@@ -39,6 +42,12 @@ void BuildSoldier(const LevelSoldier& s, Transform& content, int index) {
   SceneObject& soldier = BuildSoldier(spec);
   soldier.transform().SetParent(&content);
   soldier.transform().SetPositionAndRotation(s.position, Euler({0, s.yaw, 0}));
+  // The player's weapon reaches the soldier's damage through the kit's hit targets.
+  soldier.AddComponent<NpcHitRelay>();
+  for (size_t i = 0; i < soldier.transform().childCount(); ++i) {
+    SceneObject& part = soldier.transform().GetChild(i).gameObject();
+    if (part.GetComponent<BodyPartDamage>()) part.AddComponent<BodyPartHitRelay>();
+  }
   AI* ai = soldier.GetComponent<AI>();
   if (!ai) return;
   if (s.faction == 1) ai->followPlayer = true;
