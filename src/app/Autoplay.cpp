@@ -20,7 +20,6 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/Physics.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/render/Camera.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UiSystem.h"
@@ -77,7 +76,6 @@ Autoplay::Autoplay(Runtime& runtime, Settings settings) : runtime_(runtime), set
 void Autoplay::OnSceneUnloading(Scene& /*scene*/) {
   LetGo();
   path_.clear();
-  haveLast_ = false;
   gunPresses_ = 0;
 }
 
@@ -94,9 +92,7 @@ void Autoplay::PreUpdate(float /*dt*/) {
 bool Autoplay::PressIfShown(const std::string& name) {
   UiSystem* ui = runtime_.GetSystem<UiSystem>();
   if (!ui || !ui->Locate(name)) return false;
-  const bool ok = ui->PressButton(name);
-  Log::Tracef("DBG press {} {} at {}", name, ok, Time::UnscaledTime());
-  return ok;
+  return ui->PressButton(name);
 }
 
 bool Autoplay::PressFirst(std::initializer_list<std::string> names) {
@@ -109,11 +105,6 @@ bool Autoplay::PressFirst(std::initializer_list<std::string> names) {
 // ---- menus ---------------------------------------------------------------------------------
 
 void Autoplay::Menus() {
-  if (frame_ % 600 == 0) {
-    std::string names;
-    for (Button* b : FindObjectsOfType<Button>()) names += b->gameObject().name() + (runtime_.GetSystem<UiSystem>()->Locate(b->gameObject().name()) ? "+ " : "- ");
-    Log::Tracef("DBG buttons {}", names);
-  }
   // 1. Dialogues in the way: consent, country, exit, coins, ads.
   if (PressFirst({"ExitNo", "AcceptButton", "OkButton", "Country_0", "NotEnoughCoinsOk", "RewardedClose",
                   "WatchVideoCancel", "OkWaiting"})) {
@@ -168,18 +159,13 @@ void Autoplay::Mission() {
   // 2. Nothing moves while the game is frozen (briefing, dialogues, pause).
   SceneObject* camera = FindObject("MainCamera");
   FPSPlayer* player = FindObjectOfType<FPSPlayer>();
-  if (frame_ % 60 == 0) {
-    Log::Tracef("DBG ts {} cam {} player {}", Time::TimeScale(), camera != nullptr, player != nullptr);
-    std::string names;
-    for (Button* b : FindObjectsOfType<Button>()) if (ui->Locate(b->gameObject().name())) names += b->gameObject().name() + " ";
-    Log::Tracef("DBG buttons {}", names);
-  }
   if (Time::TimeScale() <= 0 || !camera || !player) {
     LetGo();
     return;
   }
   const glm::vec3 eye = camera->transform().position();
   const glm::vec3 body = player->transform().position();
+  ChangeEmptyGun();
 
   // 3. The thing to deal with next, and whether it can be seen from here.
   const std::optional<Target> target = ChooseTarget(eye);
@@ -190,27 +176,12 @@ void Autoplay::Mission() {
   const float distance = glm::length(target->aim - eye);
   const bool visible = target->shoot && Visible(eye, *target);
   float yawError = 0, pitchError = 0;
-  if (frame_ % 60 == 0) {
-    const glm::vec2 yp = YawPitch(camera->transform().forward());
-    Log::Tracef("DBG eye {} {} {} yaw {} pitch {} target {} {} {} vis {} dist {} path {}", eye.x, eye.y, eye.z, yp.x, yp.y,
-                target->aim.x, target->aim.y, target->aim.z, visible, distance, path_.size());
-    if (auto* ic = FindObjectOfType<InputControl>()) Log::Tracef("DBG fire {} held {} tol {} hp {}", ic->fireHold, fireHeld_, target->toleranceDegrees, target->object->GetComponent<CharacterDamage>() ? target->object->GetComponent<CharacterDamage>()->hitPoints : -1.0f);
-    if (auto* pw = FindObjectOfType<PlayerWeapons>()) Log::Tracef("DBG weapon {} beh {} gun {}", pw->currentWeapon, pw->CurrentWeaponBehaviorComponent ? pw->CurrentWeaponBehaviorComponent->gameObject().name() : std::string("none"), Constants::gunSelected);
-    if (auto* pw = FindObjectOfType<PlayerWeapons>(); pw && pw->CurrentWeaponBehaviorComponent) {
-      auto* wb = pw->CurrentWeaponBehaviorComponent.get();
-      glm::vec3 o = wb->mainCamTransform ? wb->mainCamTransform->position() : glm::vec3(-99);
-      glm::vec3 f = wb->mainCamTransform ? wb->mainCamTransform->forward() : glm::vec3(-99);
-      RaycastHit h; bool any = Physics::Raycast(o, f, h, 500, WeaponBehavior::kShotMask, QueryTriggers::Ignore);
-      Log::Tracef("DBG wb clip {} ammo {} range {} cam {} {} {} fwd {} {} {} hit {} {} d {}", wb->bulletsLeft, wb->ammo, wb->range, o.x,o.y,o.z,f.x,f.y,f.z, any, any && h.gameObject() ? h.gameObject()->name() : "", h.distance);
-    }
-    if (auto* ammo = FindObject("AmmoText")) if (auto* t = ammo->GetComponent<Text>()) Log::Tracef("DBG ammo {}", t->text);
-  }
   if (visible) {
     // 4. In sight: stop, aim, fire once the sights are on it; close in when far.
     AimAt(eye, target->aim, yawError, pitchError);
     const bool onTarget = std::abs(yawError) < target->toleranceDegrees && std::abs(pitchError) < target->toleranceDegrees;
     SetFire(onTarget);
-    if (distance > 30) {
+    if (distance > 18) {
       WalkToward(body, target->aim);
     } else {
       Input::Scripted().SetAxis("Horizontal", 0);
@@ -230,6 +201,14 @@ void Autoplay::Mission() {
   if (frame_ % 300 == 0) {
     if (auto at = ui->Locate("Reload")) Input::Scripted().Tap(kReloadFinger, *at);
   }
+}
+
+void Autoplay::ChangeEmptyGun() {
+  // A gun with nothing left in it or in reserve is swapped for the next.
+  const PlayerWeapons* weapons = FindObjectOfType<PlayerWeapons>();
+  const WeaponBehavior* gun = weapons ? weapons->CurrentWeaponBehaviorComponent.get() : nullptr;
+  if (!gun || gun->bulletsLeft > 0 || gun->ammo > 0 || frame_ % 60 != 0) return;
+  if (auto at = runtime_.GetSystem<UiSystem>()->Locate("GunChange")) Input::Scripted().Tap(kReloadFinger, *at);
 }
 
 std::optional<Autoplay::Target> Autoplay::ChooseTarget(glm::vec3 eye) const {

@@ -60,6 +60,7 @@ class Autoplay final : public System {
   void AimAt(glm::vec3 eye, glm::vec3 point, float& yawError, float& pitchError);
   void WalkToward(glm::vec3 from, glm::vec3 to);
   void SetFire(bool held);
+  void ChangeEmptyGun();
   void LetGo();
 
   Runtime& runtime_;
@@ -68,11 +69,6 @@ class Autoplay final : public System {
   bool firstMissionChosen_ = false;
   int gunPresses_ = 0;
   bool gave_up_ = false;
-  // The look pad's turn per unit of axis, degrees per frame, learnt as it turns.
-  glm::vec2 lookGain_{2, 2};
-  glm::vec2 lastCommand_{0};
-  glm::vec2 lastAngles_{0};
-  bool haveLast_ = false;
   bool fireHeld_ = false;
   int fireFrames_ = 0;
   // The path being walked and where it goes.
