@@ -176,12 +176,23 @@ void Autoplay::Mission() {
   const float distance = glm::length(target->aim - eye);
   const bool visible = target->shoot && Visible(eye, *target);
   float yawError = 0, pitchError = 0;
+  if (frame_ % 120 == 0) {
+    const PlayerWeapons* w = FindObjectOfType<PlayerWeapons>();
+    const WeaponBehavior* g = w ? w->CurrentWeaponBehaviorComponent.get() : nullptr;
+    Log::Tracef("autoplay: at {} {} {}, target {} {} {}, in sight {}, {} m, clip {}, reserve {}, slot {}, path {}", body.x, body.y, body.z, target->aim.x,
+                target->aim.y, target->aim.z, visible, distance, g ? g->bulletsLeft : -1, g ? g->ammo : -1, w ? w->currentWeapon : -1, path_.size());
+  }
   if (visible) {
     // 4. In sight: stop, aim, fire once the sights are on it; close in when far.
     AimAt(eye, target->aim, yawError, pitchError);
     const bool onTarget = std::abs(yawError) < target->toleranceDegrees && std::abs(pitchError) < target->toleranceDegrees;
-    SetFire(onTarget);
-    if (distance > 18) {
+    // Where head shots are counted, close in until the head is an easy mark and shoot only
+    // standing, one round at a time, so neither the walk nor the recoil spoils the aim.
+    const int level = Constants::levelSelected;
+    const bool careful = (level == 3 || level == 4 || level == 8 || level == 9) && target->object->GetComponent<AI>();
+    const bool closeIn = distance > (careful ? 7.0f : 18.0f);
+    SetFire(onTarget && !(careful && closeIn), careful);
+    if (closeIn) {
       WalkToward(body, target->aim);
     } else {
       Input::Scripted().SetAxis("Horizontal", 0);
@@ -190,7 +201,7 @@ void Autoplay::Mission() {
     return;
   }
   // 5. Out of sight, or something to walk into: go there along the mesh, looking ahead.
-  SetFire(false);
+  SetFire(false, false);
   WalkToward(body, target->aim);
   if (!path_.empty()) {
     glm::vec3 ahead = path_.front();
@@ -208,7 +219,7 @@ void Autoplay::ChangeEmptyGun() {
   const PlayerWeapons* weapons = FindObjectOfType<PlayerWeapons>();
   const WeaponBehavior* gun = weapons ? weapons->CurrentWeaponBehaviorComponent.get() : nullptr;
   if (!gun || gun->bulletsLeft > 0 || gun->ammo > 0 || frame_ % 60 != 0) return;
-  if (auto at = runtime_.GetSystem<UiSystem>()->Locate("GunChange")) Input::Scripted().Tap(kReloadFinger, *at);
+  Input::Scripted().TapButton("Select Next Weapon");
 }
 
 std::optional<Autoplay::Target> Autoplay::ChooseTarget(glm::vec3 eye) const {
@@ -351,12 +362,13 @@ void Autoplay::WalkToward(glm::vec3 from, glm::vec3 to) {
   lastBody_ = from;
 }
 
-void Autoplay::SetFire(bool wanted) {
+void Autoplay::SetFire(bool wanted, bool singleRounds) {
   // Fire in bursts so a gun that shoots once a press fires again.
   bool hold = false;
   if (wanted) {
-    fireFrames_ = (fireFrames_ + 1) % 10;
-    hold = fireFrames_ < 6;
+    const int cycle = singleRounds ? 30 : 10;
+    fireFrames_ = (fireFrames_ + 1) % cycle;
+    hold = fireFrames_ < (singleRounds ? 2 : 6);
   } else {
     fireFrames_ = 0;
   }

@@ -59,7 +59,8 @@ class Autoplay final : public System {
   bool Visible(glm::vec3 eye, const Target& target) const;
   void AimAt(glm::vec3 eye, glm::vec3 point, float& yawError, float& pitchError);
   void WalkToward(glm::vec3 from, glm::vec3 to);
-  void SetFire(bool held);
+  /// Holds the fire button in bursts while `wanted`; `singleRounds` presses once at a time.
+  void SetFire(bool wanted, bool singleRounds);
   void ChangeEmptyGun();
   void LetGo();
 

@@ -125,7 +125,8 @@ SceneObject& BuildSoldier(const SoldierSpec& spec) {
   auto& agent = root.AddComponent<NavAgent>();
   agent.radius = 0.4f;
   agent.height = 1.8f;
-  root.AddComponent<CapsuleCollider>(0.35f, 1.8f, CapsuleCollider::Axis::Y, glm::vec3(0, 0.9f, 0));
+  // The body capsule stops below the head, or it would take every shot meant for the head.
+  root.AddComponent<CapsuleCollider>(0.35f, 1.5f, CapsuleCollider::Axis::Y, glm::vec3(0, 0.75f, 0));
 
   Ref<Transform> muzzle;
   for (const Part& part : kParts) {
