@@ -53,7 +53,10 @@ def building(blocks, x, z, w, d, h, wall, roof):
 
 
 def layout(index):
+    """The place's blocks, its random source and the footprints (x, z, half width, half depth)
+    soldiers must keep out of."""
     rng = random.Random(1000 + index)
+    keep_out = []
     ground, road, wall = THEMES[PLACES[index]]
     blocks = [block("box", (0, -0.1, 0), (120, 0.2, 120), ground, solid=False),
               block("box", (0, 0.01, 0), (6, 0.02, 110), road, solid=False)]
@@ -67,9 +70,10 @@ def layout(index):
     for i in range(count):
         side = -1 if i % 2 == 0 else 1
         z = -30 + (60 / max(1, count - 1)) * i if count > 1 else 10
-        x = side * rng.uniform(14, 30)
-        building(blocks, x, z, rng.uniform(6, 10), rng.uniform(6, 9), rng.uniform(3.5, 6.5), wall,
-                 (0.35, 0.2, 0.15))
+        x = side * rng.uniform(17, 30)
+        w, d = rng.uniform(6, 10), rng.uniform(6, 9)
+        building(blocks, x, z, w, d, rng.uniform(3.5, 6.5), wall, (0.35, 0.2, 0.15))
+        keep_out.append((x, z, w / 2, d / 2))
     # Trees at the edges.
     for i in range(6 + index // 3):
         x = rng.choice([-1, 1]) * rng.uniform(34, 42)
@@ -83,22 +87,31 @@ def layout(index):
             z = rng.uniform(-18, 18)
             if rng.random() < 0.5:
                 blocks.append(block("box", (x, 0.6, z), (1.2, 1.2, 1.2), (0.55, 0.42, 0.25)))
+                keep_out.append((x, z, 0.6, 0.6))
             else:
                 blocks.append(block("box", (x, 0.45, z), (3, 0.9, 0.8), (0.6, 0.55, 0.4)))
-    return blocks, rng
+                keep_out.append((x, z, 1.5, 0.4))
+    return blocks, rng, keep_out
 
 
-def soldiers(index, rng):
+def clear_of(x, z, keep_out, margin=1.5):
+    return all(abs(x - bx) > hw + margin or abs(z - bz) > hd + margin for bx, bz, hw, hd in keep_out)
+
+
+def soldiers(index, rng, keep_out):
     n = ENEMIES[index]
     out = []
     # Enemies stand in the north half, the distance and spread growing with the level.
-    spread = 6 + index * 1.0
+    spread = min(12, 6 + index * 0.5)
     near, far = (10, 18) if index < 5 else (12, 30)
     if index in MOVING_START:
         near, far, spread = 12, 24, 14
     for i in range(n):
-        x = ((i + 0.5) / n - 0.5) * 2 * spread + rng.uniform(-1.5, 1.5)
-        z = rng.uniform(near, far)
+        while True:
+            x = ((i + 0.5) / n - 0.5) * 2 * spread + rng.uniform(-1.5, 1.5)
+            z = rng.uniform(near, far)
+            if clear_of(x, z, keep_out):
+                break
         s = {"position": r2((x, 0, z)), "yaw": 180, "faction": 2, "hitPoints": 100 + 5 * index}
         # Every third enemy from level index 5 on walks a beat across the road.
         if index >= 5 and i % 3 == 1 and index not in MOVING_START:
@@ -139,11 +152,11 @@ def river(blocks, index):
 def main():
     data = json.loads(FILE.read_text())
     for index, level in enumerate(data["levels"]):
-        blocks, rng = layout(index)
+        blocks, rng, keep_out = layout(index)
         river(blocks, index)
         level["start"] = {"position": [0, 0, -28], "rotation": [0, 0, 0]}
         level["blocks"] = blocks
-        level["soldiers"] = soldiers(index, rng)
+        level["soldiers"] = soldiers(index, rng, keep_out)
         level["props"] = props(index)
     FILE.write_text(json.dumps(data, indent=1) + "\n")
     print(f"wrote {FILE}", file=sys.stderr)

@@ -259,9 +259,9 @@ std::optional<Autoplay::Target> Autoplay::ChooseTarget(glm::vec3 eye) const {
     for (BarrelDestroy* barrel : FindObjectsOfType<BarrelDestroy>()) return shootAt(barrel->gameObject(), {0, 0.5f, 0}, 0.3f);
   }
   if (level == 4 || level == 8) {
-    for (MyExplosiveObject* target : FindObjectsOfType<MyExplosiveObject>()) {
-      const bool vehicle = target->GetComponent<VehicleDestroy>() || target->GetComponent<VehicleDestroySecond>();
-      if (vehicle && !target->detonated) return shootAt(target->gameObject(), {0, 1.0f, 0}, 0.8f);
+    for (VehicleDestroy* truck : FindObjectsOfType<VehicleDestroy>()) return shootAt(truck->gameObject(), {0, 1.0f, 0}, 0.8f);
+    for (VehicleDestroySecond* truck : FindObjectsOfType<VehicleDestroySecond>()) {
+      return shootAt(truck->gameObject(), {0, 1.0f, 0}, 0.8f);
     }
   }
   for (MyExplosiveObject* target : FindObjectsOfType<MyExplosiveObject>()) {

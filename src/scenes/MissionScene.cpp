@@ -131,6 +131,16 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   auto& ui = CreateObject("SceneUIManager").AddComponent<SceneUIManager>();
   ui.fPSPlayer = body;
   ui.fps_player_script = player;
+  // The loot placer drops the loot and holds the objective pickup the controller shows.
+  ui.timeBombPickup = loot.timeBombPickUp_Level_2;
+  ui.keyPickup = loot.keyPickUp_Level_12;
+  for (const Ref<SceneObject>* rifle : {&loot.sniperPickUp_Level_4, &loot.sniperPickUp_Level_6, &loot.sniperPickUp_Level_8,
+                                        &loot.sniperPickUp_Level_13, &loot.sniperPickUp_Level_15, &loot.sniperPickUp_Level_17}) {
+    if (*rifle) ui.sniperRiflePickup = *rifle;
+  }
+  ui.onSpawnLoot.AddListener([placer = Ref<PickLoot>(&loot)] {
+    if (placer) placer->Instantiate_Loots();
+  });
   BuildMissionUi(ui, data);
   BuildMissionScreen(ui);
   BindTouchControls(ui, *playerRig.input);
