@@ -155,7 +155,6 @@ void Autoplay::Mission() {
     }
   }
   gave_up_ = false;
-  if (settings_.tactic == Tactic::StandStill) return;
   // 2. Nothing moves while the game is frozen (briefing, dialogues, pause).
   SceneObject* camera = FindObject("MainCamera");
   FPSPlayer* player = FindObjectOfType<FPSPlayer>();
@@ -191,8 +190,9 @@ void Autoplay::Mission() {
     const int level = Constants::levelSelected;
     const bool careful = (level == 3 || level == 4 || level == 8 || level == 9) && target->object->GetComponent<AI>();
     const bool closeIn = distance > (careful ? 7.0f : 18.0f);
-    SetFire(onTarget && !(careful && closeIn), careful);
-    if (closeIn) {
+    const bool standStill = settings_.tactic == Tactic::StandStill;
+    SetFire(onTarget && !(careful && closeIn) && !standStill, careful);
+    if (closeIn && !(standStill && distance < 12)) {
       WalkToward(body, target->aim);
     } else {
       Input::Scripted().SetAxis("Horizontal", 0);

@@ -27,7 +27,7 @@ class Autoplay final : public System {
  public:
   enum class Tactic {
     Win,         // play every level to its end
-    StandStill,  // accept the briefing, then touch nothing (the enemies win)
+    StandStill,  // walk up to the enemies, then stand there and never fire (the enemies win)
   };
 
   struct Settings {

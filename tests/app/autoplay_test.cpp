@@ -54,17 +54,22 @@ TEST_F(AutoplayTest, WinsLevelsOfDifferentRules) {
     ResetSession();
     Play(c.level);
     ASSERT_EQ(RunToOutcome(240), "completed");
-    EXPECT_EQ(Constants::killCounter, Constants::totalEnemies);
+    const MissionRecord won = MissionLog::Missions().back();
+    EXPECT_EQ(won.kills, Constants::totalEnemies);
     if (c.level == 3) {
-      EXPECT_GE(Constants::headShotCounter, 1);
+      EXPECT_GE(won.headShots, 1);
     }
-    EXPECT_TRUE(Sent("Chapter_1_Level_" + std::to_string(c.level + 1) + "_Completed"));
+    // The completion dialogue follows the countdown.
+    const std::string completed = "Chapter_1_Level_" + std::to_string(c.level + 1) + "_Completed";
+    for (int i = 0; i < 30 && !Sent(completed); ++i) Step(0.5);
+    EXPECT_TRUE(Sent(completed));
   }
 }
 
 TEST_F(AutoplayTest, StandingStillLosesWithTheArmourText) {
   Play(5, Autoplay::Tactic::StandStill);
   ASSERT_EQ(RunToOutcome(400), "failed");
+  Step(3);  // the failure dialogue follows the death
   EXPECT_EQ(MissionLog::Missions().back().reason,
             "PURCHASE BODY ARMOR OR SOME GRENADES TO CLEAR THIS MISSION EASILY");
   const Text* reason = SceneUIManager::instance ? SceneUIManager::instance->missionFailDetail.get() : nullptr;
