@@ -189,10 +189,11 @@ void Autoplay::Mission() {
     // standing, one round at a time, so neither the walk nor the recoil spoils the aim.
     const int level = Constants::levelSelected;
     const bool careful = (level == 3 || level == 4 || level == 8 || level == 9) && target->object->GetComponent<AI>();
-    const bool closeIn = distance > (careful ? 7.0f : 18.0f);
+    // One standing still goes well within the enemies' firing range first.
     const bool standStill = settings_.tactic == Tactic::StandStill;
+    const bool closeIn = distance > (careful ? 7.0f : standStill ? 8.0f : 18.0f);
     SetFire(onTarget && !(careful && closeIn) && !standStill, careful);
-    if (closeIn && !(standStill && distance < 12)) {
+    if (closeIn) {
       WalkToward(body, target->aim);
     } else {
       Input::Scripted().SetAxis("Horizontal", 0);

@@ -4,6 +4,8 @@
 #include "hud/MissionScreen.h"
 #include "mission/props/PickLoot.h"
 #include "platform/ui/Button.h"
+#include "npc/kit/NPCRegistry.h"
+#include "npc/kit/PlayerLink.h"
 #include "player/InputControl.h"
 #include "scenes/LevelContent.h"
 #include "scenes/prefabs/MissionProps.h"
@@ -101,6 +103,10 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   Transform& camera = playerRig.camera->transform();
   SceneObject& body = *playerRig.body;
   FPSPlayer& player = *playerRig.player;
+  // What the soldiers know of the player: where he is and that he is armed.
+  body.AddComponent<PlayerLink>().hasWeapon = true;
+  // The soldiers find each other and their targets through the registry.
+  CreateObject("NPC Manager").AddComponent<NPCRegistry>();
   // The ground every level stands on until the levels bring their own.
   SceneObject& ground = CreateObject("Ground");
   ground.transform().SetPosition({0, -0.5f, 0});
