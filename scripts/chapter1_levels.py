@@ -154,7 +154,9 @@ def main():
     for index, level in enumerate(data["levels"]):
         blocks, rng, keep_out = layout(index)
         river(blocks, index)
-        level["start"] = {"position": [0, 0, -28], "rotation": [0, 0, 0]}
+        # The player cannot walk off a moving start: it starts within range of the enemies.
+        start_z = -6 if index in MOVING_START else -28
+        level["start"] = {"position": [0, 0, start_z], "rotation": [0, 0, 0]}
         level["blocks"] = blocks
         level["soldiers"] = soldiers(index, rng, keep_out)
         level["props"] = props(index)
