@@ -8,6 +8,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/Autoplay.h"
 #include "app/Report.h"
 #include "core/GameStartup.h"
 #include "platform/log/Log.h"
@@ -51,6 +52,9 @@ int App::Run() {
     return 1;
   }
   RegisterScenes(runtime.scenes());
+  if (options_.autoplay) {
+    runtime.AddSystem(std::make_unique<Autoplay>(runtime, Autoplay::Settings{options_.mode, options_.level, options_.gun}));
+  }
   ApplyGameStartOptions({options_.mode, options_.level});
 
   const std::string first = options_.scene.empty() ? runtime.scenes().NameAt(0) : options_.scene;

@@ -1,6 +1,9 @@
 #include "mission/LevelData.h"
 
+#include <algorithm>
+#include <array>
 #include <fstream>
+#include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -51,6 +54,33 @@ class Reader {
     return v.get<bool>();
   }
 
+  float Number(const json& object, const std::string& path, const char* key, float min, float max) const {
+    const json& v = Member(object, path, key);
+    if (!v.is_number() || v.get<double>() < min || v.get<double>() > max) {
+      Fail(path + "/" + key, fmt::format("expected a number from {} to {}", min, max));
+    }
+    return v.get<float>();
+  }
+
+  /// An optional array member: empty when absent.
+  const json& OptionalArray(const json& object, const std::string& path, const char* key) const {
+    static const json kEmpty = json::array();
+    auto it = object.find(key);
+    if (it == object.end()) return kEmpty;
+    if (!it->is_array()) Fail(path + "/" + key, "expected an array");
+    return *it;
+  }
+
+  glm::vec3 Point(const json& v, const std::string& at) const {
+    if (!v.is_array() || v.size() != 3) Fail(at, "expected an array of 3 numbers");
+    glm::vec3 out;
+    for (int i = 0; i < 3; ++i) {
+      if (!v[i].is_number()) Fail(fmt::format("{}/{}", at, i), "expected a number");
+      out[i] = v[i].get<float>();
+    }
+    return out;
+  }
+
   int NonNegativeInt(const json& object, const std::string& path, const char* key) const {
     const json& v = Member(object, path, key);
     if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > 3600) {
@@ -62,6 +92,63 @@ class Reader {
  private:
   std::string file_;
 };
+
+constexpr std::array<std::pair<std::string_view, LevelPropKind>, 10> kPropKinds{{
+    {"bridgeBarrel", LevelPropKind::BridgeBarrel},
+    {"bridge", LevelPropKind::Bridge},
+    {"brokenRoad", LevelPropKind::BrokenRoad},
+    {"vehicle1", LevelPropKind::Vehicle1},
+    {"vehicle2", LevelPropKind::Vehicle2},
+    {"cage", LevelPropKind::Cage},
+    {"timeBombPickup", LevelPropKind::TimeBombPickup},
+    {"sniperPickup", LevelPropKind::SniperPickup},
+    {"keyPickup", LevelPropKind::KeyPickup},
+    {"lootPoint", LevelPropKind::LootPoint},
+}};
+
+LevelBlock ReadBlock(const Reader& r, const json& b, const std::string& path) {
+  LevelBlock block;
+  block.shape = r.String(b, path, "shape");
+  if (block.shape != "box" && block.shape != "sphere" && block.shape != "capsule" && block.shape != "cylinder") {
+    r.Fail(path + "/shape", "expected \"box\", \"sphere\", \"capsule\" or \"cylinder\"");
+  }
+  block.position = r.Vec3(b, path, "position");
+  block.size = r.Vec3(b, path, "size");
+  for (int i = 0; i < 3; ++i) {
+    if (block.size[i] <= 0) r.Fail(fmt::format("{}/size/{}", path, i), "expected a size above 0");
+  }
+  if (b.contains("rotation")) block.rotation = r.Vec3(b, path, "rotation");
+  block.colour = r.Vec3(b, path, "colour");
+  for (int i = 0; i < 3; ++i) {
+    if (block.colour[i] < 0 || block.colour[i] > 1) r.Fail(fmt::format("{}/colour/{}", path, i), "expected 0 to 1");
+  }
+  if (b.contains("solid")) block.solid = r.Bool(b, path, "solid");
+  return block;
+}
+
+LevelSoldier ReadSoldier(const Reader& r, const json& s, const std::string& path) {
+  LevelSoldier soldier;
+  soldier.position = r.Vec3(s, path, "position");
+  soldier.yaw = r.Number(s, path, "yaw", -360, 360);
+  soldier.faction = static_cast<int>(r.Number(s, path, "faction", 1, 3));
+  soldier.hitPoints = r.Number(s, path, "hitPoints", 1, 10000);
+  const json& patrol = r.OptionalArray(s, path, "patrol");
+  for (size_t i = 0; i < patrol.size(); ++i) {
+    soldier.patrol.push_back(r.Point(patrol[i], fmt::format("{}/patrol/{}", path, i)));
+  }
+  return soldier;
+}
+
+LevelProp ReadProp(const Reader& r, const json& p, const std::string& path) {
+  LevelProp prop;
+  const std::string kind = r.String(p, path, "kind");
+  auto it = std::find_if(kPropKinds.begin(), kPropKinds.end(), [&](const auto& k) { return k.first == kind; });
+  if (it == kPropKinds.end()) r.Fail(path + "/kind", fmt::format("unknown prop kind \"{}\"", kind));
+  prop.kind = it->second;
+  prop.position = r.Vec3(p, path, "position");
+  if (p.contains("yaw")) prop.yaw = r.Number(p, path, "yaw", -360, 360);
+  return prop;
+}
 
 LevelEntry ReadLevel(const Reader& r, const json& level, const std::string& path) {
   LevelEntry e;
@@ -75,6 +162,14 @@ LevelEntry ReadLevel(const Reader& r, const json& level, const std::string& path
   e.isLootLevel = r.Bool(level, path, "isLootLevel");
   e.mission = r.String(level, path, "mission");
   e.inGameMission = r.String(level, path, "inGameMission");
+  const json& blocks = r.OptionalArray(level, path, "blocks");
+  for (size_t i = 0; i < blocks.size(); ++i) e.blocks.push_back(ReadBlock(r, blocks[i], fmt::format("{}/blocks/{}", path, i)));
+  const json& soldiers = r.OptionalArray(level, path, "soldiers");
+  for (size_t i = 0; i < soldiers.size(); ++i) {
+    e.soldiers.push_back(ReadSoldier(r, soldiers[i], fmt::format("{}/soldiers/{}", path, i)));
+  }
+  const json& props = r.OptionalArray(level, path, "props");
+  for (size_t i = 0; i < props.size(); ++i) e.props.push_back(ReadProp(r, props[i], fmt::format("{}/props/{}", path, i)));
   return e;
 }
 

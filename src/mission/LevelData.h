@@ -4,9 +4,16 @@
 //   { "levels": [ { "start": { "position": [x, y, z], "rotation": [x, y, z] },
 //                   "objective": { "objectiveString": "...", "haveObjective": false },
 //                   "levelWonWaitTime": 5, "isLootLevel": false,
-//                   "mission": "...", "inGameMission": "..." }, ... ] }
+//                   "mission": "...", "inGameMission": "...",
+//                   "blocks": [ { "shape": "box", "position": [..], "size": [..],
+//                                 "rotation": [..], "colour": [r, g, b], "solid": true } ],
+//                   "soldiers": [ { "position": [..], "yaw": 180, "faction": 2,
+//                                   "hitPoints": 100, "patrol": [[x, y, z], ...] } ],
+//                   "props": [ { "kind": "bridgeBarrel", "position": [..], "yaw": 0 } ] },
+//               ... ] }
 //
-// one entry per level index. Positions are in metres, rotations Euler degrees. A file that
+// one entry per level index. "blocks", "soldiers" and "props" may be left out (an empty
+// place). Shapes: box, sphere, capsule, cylinder; a block's size is its extent in metres. Positions are in metres, rotations Euler degrees. A file that
 // does not match stops the load with a `LevelDataError` naming the file, the JSON path of the
 // bad entry and what is wrong with it.
 #include <filesystem>
@@ -30,6 +37,48 @@ struct Objectives {
   bool isObjectiveCompleted = false;
 };
 
+/// A piece of a level's place: ground, road, wall, building, cover.
+struct LevelBlock {
+  std::string shape;         // "box", "sphere", "capsule" or "cylinder"
+  glm::vec3 position{0};     // metres, centre
+  glm::vec3 size{1};         // metres, full extent
+  glm::vec3 rotation{0};     // Euler degrees
+  glm::vec3 colour{0.5f};    // linear RGB 0..1
+  /// Blocks the player, bullets and the navigation mesh.
+  bool solid = true;
+};
+
+/// A soldier of a level: an enemy guard (no patrol), an enemy on patrol, or a friend.
+struct LevelSoldier {
+  glm::vec3 position{0};  // metres, feet
+  float yaw = 0;          // degrees
+  /// 1 a friendly soldier, 2 or 3 an enemy.
+  int faction = 2;
+  float hitPoints = 100;
+  /// Waypoints walked back and forth, metres; empty for a guard.
+  std::vector<glm::vec3> patrol;
+};
+
+/// The kinds of props a level can lay out.
+enum class LevelPropKind {
+  BridgeBarrel,     // the barrel that blows the bridge
+  Bridge,           // the deck that drops on its story beat
+  BrokenRoad,       // shown once the bridge barrel goes (level index 3)
+  Vehicle1,         // the first target vehicle
+  Vehicle2,         // the second, with its pointer arrows
+  Cage,             // the cage of civilians with its lock
+  TimeBombPickup,   // objective pickups, hidden until announced
+  SniperPickup,
+  KeyPickup,
+  LootPoint,        // where the loot of a won loot level drops
+};
+
+struct LevelProp {
+  LevelPropKind kind = LevelPropKind::LootPoint;
+  glm::vec3 position{0};  // metres
+  float yaw = 0;          // degrees
+};
+
 struct LevelEntry {
   glm::vec3 startPosition{0};  // metres
   glm::vec3 startRotation{0};  // Euler degrees
@@ -40,6 +89,9 @@ struct LevelEntry {
   /// Mission statement of the pause dialogue, and the short line shown during play.
   std::string mission;
   std::string inGameMission;
+  std::vector<LevelBlock> blocks;
+  std::vector<LevelSoldier> soldiers;
+  std::vector<LevelProp> props;
 };
 
 struct LevelData {

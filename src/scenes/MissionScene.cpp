@@ -1,6 +1,14 @@
 #include <fmt/format.h>
 
+#include "core/Constants.h"
 #include "hud/MissionScreen.h"
+#include "mission/props/PickLoot.h"
+#include "platform/ui/Button.h"
+#include "npc/kit/NPCRegistry.h"
+#include "npc/kit/PlayerLink.h"
+#include "player/InputControl.h"
+#include "scenes/LevelContent.h"
+#include "scenes/prefabs/MissionProps.h"
 #include "mission/LevelData.h"
 #include "mission/LevelHandler.h"
 #include "mission/LevelTable.h"
@@ -12,7 +20,6 @@
 #include "player/kit/FPSPlayer.h"
 #include "scenes/MissionUi.h"
 #include "scenes/SceneBuilders.h"
-#include "scenes/prefabs/LootPlacerPrefab.h"
 #include "scenes/MissionLinks.h"
 #include "scenes/prefabs/PlayerPrefab.h"
 
@@ -25,8 +32,10 @@ SceneObject& Hidden(std::string name, Transform* parent = nullptr) {
   return o;
 }
 
-// Start points, level contents and, in the vehicle scene, checkpoint sets, one per level.
-void BuildLevels(LevelHandler& handler, const LevelData& data, bool vehicleScene) {
+// Start points, level contents and, in the vehicle scene, checkpoint sets, one per level. Only
+// the level being played is filled in: a scene holds one level at a time.
+void BuildLevels(LevelHandler& handler, const LevelData& data, bool vehicleScene, PickLoot& loot) {
+  const int playing = Constants::levelSelected % static_cast<int>(data.levels.size());
   Transform& starts = CreateObject("StartPoints").transform();
   Transform& contents = CreateObject("Levels").transform();
   Transform* checkpoints = vehicleScene ? &CreateObject("VehicleCheckPoints").transform() : nullptr;
@@ -35,10 +44,47 @@ void BuildLevels(LevelHandler& handler, const LevelData& data, bool vehicleScene
     Transform& start = CreateObject(fmt::format("StartPoint {}", i + 1), &starts).transform();
     start.SetPositionAndRotation(level.startPosition, Euler(level.startRotation));
     handler.playerPositions.emplace_back(start);
-    handler.levels.emplace_back(Hidden(fmt::format("Level {}", i + 1), &contents));
+    SceneObject& content = Hidden(fmt::format("Level {}", i + 1), &contents);
+    handler.levels.emplace_back(content);
+    if (static_cast<int>(i) == playing && handler.Bridge) {
+      BuildLevelPlace(level);
+      BuildLevelContents(level, playing, content.transform(), loot, *handler.Bridge);
+    }
     handler.levelObjectives.push_back(level.objective);
     if (checkpoints) {
       handler.chapter5_VehicleCheckPoints.emplace_back(Hidden(fmt::format("CheckPoints {}", i + 1), checkpoints));
+    }
+  }
+}
+
+// The screen's fire, zoom and reload controls drive the rig's input as a finger holds them.
+void BindTouchControls(SceneUIManager& ui, InputControl& input) {
+  const Ref<InputControl> in(&input);
+  if (SceneObject* fire = ui.firebuttonNew.get()) {
+    if (auto* b = fire->GetComponent<Button>()) {
+      b->onPointerDown.AddListener([in] {
+        if (in) in->Fire(true);
+      });
+      b->onPointerUp.AddListener([in] {
+        if (in) in->Fire(false);
+      });
+    }
+  }
+  if (SceneObject* zoom = ui.zoomButton.get()) {
+    if (auto* b = zoom->GetComponent<Button>()) {
+      b->onClick.AddListener([in] {
+        if (in) in->ZoomOn();
+      });
+    }
+  }
+  if (SceneObject* reload = ui.reload_BTN.get()) {
+    if (auto* b = reload->GetComponent<Button>()) {
+      b->onPointerDown.AddListener([in] {
+        if (in) in->Reload(true);
+      });
+      b->onPointerUp.AddListener([in] {
+        if (in) in->Reload(false);
+      });
     }
   }
 }
@@ -58,6 +104,10 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   Transform& camera = playerRig.camera->transform();
   SceneObject& body = *playerRig.body;
   FPSPlayer& player = *playerRig.player;
+  // What the soldiers know of the player: where he is and that he is armed.
+  body.AddComponent<PlayerLink>().hasWeapon = true;
+  // The soldiers find each other and their targets through the registry.
+  CreateObject("NPC Manager").AddComponent<NPCRegistry>();
   // The ground every level stands on until the levels bring their own.
   SceneObject& ground = CreateObject("Ground");
   ground.transform().SetPosition({0, -0.5f, 0});
@@ -80,15 +130,28 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   } else {
     handler.Bridge = CreateObject("Bridge");
   }
-  BuildLevels(handler, data, vehicleScene);
+  auto& loot = CreateObject("PickLoot").AddComponent<PickLoot>();
+  loot.loots.push_back([]() -> SceneObject& { return MakeLootCrate(); });
+  for (const LevelEntry& level : data.levels) loot.isLootLevel.push_back(level.isLootLevel);
+  BuildLevels(handler, data, vehicleScene, loot);
 
   auto& ui = CreateObject("SceneUIManager").AddComponent<SceneUIManager>();
   ui.fPSPlayer = body;
   ui.fps_player_script = player;
+  // The loot placer drops the loot and holds the objective pickup the controller shows.
+  ui.timeBombPickup = loot.timeBombPickUp_Level_2;
+  ui.keyPickup = loot.keyPickUp_Level_12;
+  for (const Ref<SceneObject>* rifle : {&loot.sniperPickUp_Level_4, &loot.sniperPickUp_Level_6, &loot.sniperPickUp_Level_8,
+                                        &loot.sniperPickUp_Level_13, &loot.sniperPickUp_Level_15, &loot.sniperPickUp_Level_17}) {
+    if (*rifle) ui.sniperRiflePickup = *rifle;
+  }
+  ui.onSpawnLoot.AddListener([placer = Ref<PickLoot>(&loot)] {
+    if (placer) placer->Instantiate_Loots();
+  });
   BuildMissionUi(ui, data);
   BuildMissionScreen(ui, camera);
   LinkMissionScreenToRig(ui, playerRig);
-  MakeLootPlacer(ui, data, handler.playerPositions);
+  BindTouchControls(ui, *playerRig.input);
 }
 
 }  // namespace fs

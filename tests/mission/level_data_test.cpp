@@ -19,7 +19,12 @@ json GoodLevel() {
   return json::parse(R"({"start": {"position": [1, 0, 2], "rotation": [0, 90, 0]},
                          "objective": {"objectiveString": "Find the key", "haveObjective": true},
                          "levelWonWaitTime": 12, "isLootLevel": true,
-                         "mission": "Storm the yard", "inGameMission": "Kill 11"})");
+                         "mission": "Storm the yard", "inGameMission": "Kill 11",
+                         "blocks": [{"shape": "cylinder", "position": [3, 1, 4], "size": [1, 2, 1],
+                                     "colour": [0.5, 0.4, 0.3], "solid": false}],
+                         "soldiers": [{"position": [0, 0, 9], "yaw": 180, "faction": 2, "hitPoints": 120,
+                                       "patrol": [[-4, 0, 9], [4, 0, 9]]}],
+                         "props": [{"kind": "cage", "position": [0, 0, 20], "yaw": 90}]})");
 }
 
 json GoodDocument(int levels) {
@@ -49,6 +54,23 @@ TEST(LevelDataTest, AGoodEntryIsReadInFull) {
   EXPECT_TRUE(e.isLootLevel);
   EXPECT_EQ(e.mission, "Storm the yard");
   EXPECT_EQ(e.inGameMission, "Kill 11");
+  ASSERT_EQ(e.blocks.size(), 1u);
+  EXPECT_EQ(e.blocks[0].shape, "cylinder");
+  EXPECT_EQ(e.blocks[0].size, glm::vec3(1, 2, 1));
+  EXPECT_FALSE(e.blocks[0].solid);
+  ASSERT_EQ(e.soldiers.size(), 1u);
+  EXPECT_EQ(e.soldiers[0].hitPoints, 120);
+  EXPECT_EQ(e.soldiers[0].patrol.size(), 2u);
+  ASSERT_EQ(e.props.size(), 1u);
+  EXPECT_EQ(e.props[0].kind, LevelPropKind::Cage);
+  EXPECT_EQ(e.props[0].yaw, 90);
+}
+
+TEST(LevelDataTest, ALevelWithoutContentsIsAnEmptyPlace) {
+  json d = GoodDocument(1);
+  for (const char* key : {"blocks", "soldiers", "props"}) d["levels"][0].erase(key);
+  const LevelEntry e = ParseLevelData(d, "x.json", 1).levels[0];
+  EXPECT_TRUE(e.blocks.empty() && e.soldiers.empty() && e.props.empty());
 }
 
 TEST(LevelDataTest, ABadFileNamesItselfThePathAndTheReason) {
@@ -71,6 +93,17 @@ TEST(LevelDataTest, ABadFileNamesItselfThePathAndTheReason) {
        "x.json: /levels/0/levelWonWaitTime: expected a whole number of seconds, 0 to 3600"},
       {[](json& d) { d["levels"][0]["mission"] = nullptr; }, "x.json: /levels/0/mission: expected a string"},
       {[](json& d) { d["levels"][1] = "level"; }, "x.json: /levels/1: expected an object"},
+      {[](json& d) { d["levels"][0]["blocks"][0]["shape"] = "cone"; },
+       "x.json: /levels/0/blocks/0/shape: expected \"box\", \"sphere\", \"capsule\" or \"cylinder\""},
+      {[](json& d) { d["levels"][0]["blocks"][0]["size"][1] = 0; },
+       "x.json: /levels/0/blocks/0/size/1: expected a size above 0"},
+      {[](json& d) { d["levels"][1]["soldiers"][0]["faction"] = 7; },
+       "x.json: /levels/1/soldiers/0/faction: expected a number from 1 to 3"},
+      {[](json& d) { d["levels"][1]["soldiers"][0]["patrol"][1] = {4, 0}; },
+       "x.json: /levels/1/soldiers/0/patrol/1: expected an array of 3 numbers"},
+      {[](json& d) { d["levels"][0]["props"][0]["kind"] = "tank"; },
+       "x.json: /levels/0/props/0/kind: unknown prop kind \"tank\""},
+      {[](json& d) { d["levels"][0]["props"] = {}; }, "x.json: /levels/0/props: expected an array"},
   };
   for (const Row& r : rows) {
     json d = GoodDocument(2);

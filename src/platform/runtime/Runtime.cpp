@@ -153,6 +153,7 @@ void Runtime::WakePending() {
     const Behaviour* b = r.get();
     return !b || b->awoken_;
   });
+  wakeScanned_ = pendingWake_.size();
   waking_ = false;
 }
 
@@ -244,7 +245,10 @@ void Runtime::ForEachBehaviour(Filter&& filter, F&& f) {
   for (size_t i = 0; i < count; ++i) {
     if (!filter(behaviours_[i])) continue;
     f(*behaviours_[i].behaviour);
-    if (!pendingWake_.empty()) WakePending();
+    // Only behaviours registered by this callback can have become awakeable here: activation
+    // wakes its own, and the frame's scans catch scenes going live. Rescanning the ones that
+    // wait inactive after every callback would cost the pass their number each time.
+    if (pendingWake_.size() != wakeScanned_) WakePending();
   }
 }
 

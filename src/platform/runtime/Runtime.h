@@ -139,6 +139,8 @@ class Runtime {
   std::vector<BehaviourSlot> behaviours_;
   bool compactBehaviours_ = false;
   std::vector<Ref<Behaviour>> pendingWake_;
+  /// Size of `pendingWake_` after its last scan: a larger one means new behaviours to try.
+  size_t wakeScanned_ = 0;
   bool waking_ = false;
   struct TimedDestroy {
     Ref<SceneObject> object;

@@ -27,14 +27,15 @@ TEST_F(HazardsTest, TheBarrelBlowsTheBridgeAndOnLevelFourShowsTheBrokenRoad) {
       {3, 3, 2, true, 3, true},    // level index 3: the barrel is the last enemy
       {1, 2, 2, false, 2, true},   // level index 1: every enemy down, the bridge rule completes
       {1, 2, 1, false, 1, false},  // ... but not while one is still up
-      {5, 2, 2, false, 2, false},  // other levels have no bridge rule
+      {9, 2, 2, false, 2, false},  // other levels have no bridge rule
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     SceneUIManager::isMainBridgeDestroyed = false;
     StartPlaying(0, c.level, c.enemies, c.kills);
-    SceneObject& road = MakeBrokenRoad({0, 0, 30}, 0);
-    BarrelDestroy& barrel = MakeBridgeBarrel({0, 0, 25}, &road, true);
+    // Far from the level's own content, so the blast reaches none of its soldiers.
+    SceneObject& road = MakeBrokenRoad({400, 0, 430}, 0);
+    BarrelDestroy& barrel = MakeBridgeBarrel({400, 0, 425}, &road, true);
     StepFrames(1);
     Blow(barrel.gameObject());
     StepFrames(1);

@@ -18,17 +18,21 @@ class MissionGateTest : public PropsTest {
 TEST_F(MissionGateTest, AWonLootLevelDropsItsLootAheadOfTheStart) {
   struct Case {
     int level;
-    size_t crates;
+    bool loot;
   };
-  // Level index 6 of chapter 1 is a loot level; 2 is not.
-  for (const Case& c : {Case{6, 4}, Case{2, 0}}) {
+  // Level index 6 of chapter 1 is a loot level: one crate at each of its spawn points; 2 is not.
+  for (const Case& c : {Case{6, true}, Case{2, false}}) {
     SCOPED_TRACE(c.level);
     StartPlaying(0, c.level, 1, 1);
     ASSERT_TRUE(PickLoot::instance);
+    const size_t points = PickLoot::instance->lootSpawnPoints.at(c.level).spawnPoints.size();
+    if (c.loot) {
+      EXPECT_GT(points, 0u) << "the level file gives the loot level its spawn points";
+    }
     const size_t before = FindObjectsOfType<AmmoPickup>().size();
     ui().GameComplete();
     StepFrames(1);
-    EXPECT_EQ(FindObjectsOfType<AmmoPickup>().size() - before, c.crates);
+    EXPECT_EQ(FindObjectsOfType<AmmoPickup>().size() - before, c.loot ? points : 0u);
   }
 }
 

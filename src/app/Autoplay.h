@@ -1,0 +1,83 @@
+#pragma once
+// The built-in playtester. It plays the game through the inputs a player has and nothing
+// else: it presses menu and dialogue buttons by name through the UI, holds a finger on the
+// fire button, and drives the move stick and the look pad through the scripted input source.
+// It reads the scene (where the enemies, props and pickups are, what is visible) to decide,
+// but never writes game state.
+//
+// In the menus it follows the mode, level and gun it was given; in a mission it accepts the
+// briefing, hunts the visible enemies along navigation-mesh paths, aims at the head where the
+// level counts head shots, shoots the level's barrel, trucks and cage lock, defuses bombs by
+// aiming at them, walks into objective pickups, and presses "Next" on the completion
+// dialogue. On a failure dialogue it lets go of everything and waits.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/runtime/System.h"
+
+namespace fs {
+
+class Runtime;
+class SceneObject;
+
+class Autoplay final : public System {
+ public:
+  enum class Tactic {
+    Win,         // play every level to its end
+    StandStill,  // walk up to the enemies, then stand there and never fire (the enemies win)
+  };
+
+  struct Settings {
+    std::optional<int> mode;
+    std::optional<int> level;
+    std::optional<int> gun;
+    Tactic tactic = Tactic::Win;
+  };
+
+  Autoplay(Runtime& runtime, Settings settings);
+
+  void PreUpdate(float dt) override;
+  void OnSceneUnloading(Scene& scene) override;
+
+ private:
+  struct Target {
+    SceneObject* object = nullptr;
+    glm::vec3 aim{0};  // metres
+    bool shoot = true; // false: walk into it
+    /// Aim within this many degrees before firing.
+    float toleranceDegrees = 2;
+  };
+
+  void Menus();
+  void Mission();
+  bool PressFirst(std::initializer_list<std::string> names);
+  bool PressIfShown(const std::string& name);
+  std::optional<Target> ChooseTarget(glm::vec3 eye) const;
+  bool Visible(glm::vec3 eye, const Target& target) const;
+  void AimAt(glm::vec3 eye, glm::vec3 point, float& yawError, float& pitchError);
+  void WalkToward(glm::vec3 from, glm::vec3 to);
+  /// Holds the fire button in bursts while `wanted`; `singleRounds` presses once at a time.
+  void SetFire(bool wanted, bool singleRounds);
+  void ChangeEmptyGun();
+  void LetGo();
+
+  Runtime& runtime_;
+  Settings settings_;
+  int frame_ = 0;
+  bool firstMissionChosen_ = false;
+  int gunPresses_ = 0;
+  bool gave_up_ = false;
+  bool fireHeld_ = false;
+  int fireFrames_ = 0;
+  // The path being walked and where it goes.
+  std::vector<glm::vec3> path_;
+  glm::vec3 pathGoal_{1e9f};
+  int pathAge_ = 0;
+  int stuckFrames_ = 0;
+  glm::vec3 lastBody_{0};
+};
+
+}  // namespace fs

@@ -1,0 +1,134 @@
+#include "scenes/LevelContent.h"
+
+#include <fmt/format.h>
+
+#include "mission/props/BarrelDestroy.h"
+#include "mission/props/PickLoot.h"
+#include "mission/props/TriggerEnterCheckForPickUps.h"
+#include "npc/AI.h"
+#include "npc/kit/BodyPartDamage.h"
+#include "npc/kit/WaypointGroup.h"
+#include "platform/object/SceneObject.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/runtime/Runtime.h"
+#include "scenes/prefabs/CivilianPrefabs.h"
+#include "scenes/prefabs/MissionProps.h"
+#include "scenes/prefabs/PropParts.h"
+#include "scenes/prefabs/Soldier.h"
+#include "modes/CageCivilians.h"
+
+namespace fs {
+namespace {
+
+PrimitiveKind ShapeKind(const std::string& shape) {
+  if (shape == "sphere") return PrimitiveKind::Sphere;
+  if (shape == "capsule") return PrimitiveKind::Capsule;
+  if (shape == "cylinder") return PrimitiveKind::Cylinder;
+  return PrimitiveKind::Box;
+}
+
+// Primitives are 1 m boxes, or 1 m across and 2 m tall along Y: a block's size is its extent.
+glm::vec3 ScaleFor(PrimitiveKind kind, glm::vec3 size) {
+  if (kind == PrimitiveKind::Capsule || kind == PrimitiveKind::Cylinder) return {size.x, size.y / 2, size.z};
+  return size;
+}
+
+void BuildSoldier(const LevelSoldier& s, Transform& content, int index) {
+  SoldierSpec spec;
+  spec.faction = s.faction;
+  spec.hitPoints = s.hitPoints;
+  SceneObject& soldier = BuildSoldier(spec);
+  soldier.transform().SetParent(&content);
+  soldier.transform().SetPositionAndRotation(s.position, Euler({0, s.yaw, 0}));
+  AI* ai = soldier.GetComponent<AI>();
+  if (!ai) return;
+  if (s.faction == 1) ai->followPlayer = true;
+  if (s.patrol.empty()) return;
+  SceneObject& group = CreateObject(fmt::format("Waypoints {}", index + 1), &content);
+  auto& waypoints = group.AddComponent<WaypointGroup>();
+  for (size_t i = 0; i < s.patrol.size(); ++i) {
+    SceneObject& w = CreateObject(fmt::format("Waypoint {}", i + 1), &group.transform());
+    w.transform().SetPosition(s.patrol[i]);
+    waypoints.wayPoints.emplace_back(w.transform());
+  }
+  ai->waypointGroup = waypoints;
+}
+
+// The pickup slot of the loot placer that the mission controller shows for this level.
+Ref<SceneObject>* PickupSlot(PickLoot& loot, int levelIndex) {
+  switch (levelIndex) {
+    case 1: return &loot.timeBombPickUp_Level_2;
+    case 3: return &loot.sniperPickUp_Level_4;
+    case 5: return &loot.sniperPickUp_Level_6;
+    case 7: return &loot.sniperPickUp_Level_8;
+    case 11: return &loot.keyPickUp_Level_12;
+    case 12: return &loot.sniperPickUp_Level_13;
+    case 14: return &loot.sniperPickUp_Level_15;
+    case 16: return &loot.sniperPickUp_Level_17;
+    default: return nullptr;
+  }
+}
+
+void BuildPickup(ObjectivePickupKind kind, const LevelProp& p, int levelIndex, PickLoot& loot) {
+  SceneObject& pickup = MakeObjectivePickup(kind, p.position).gameObject();
+  if (Ref<SceneObject>* slot = PickupSlot(loot, levelIndex)) *slot = pickup;
+}
+
+}  // namespace
+
+void BuildLevelPlace(const LevelEntry& level) {
+  Transform& place = CreateObject("Place").transform();
+  for (size_t i = 0; i < level.blocks.size(); ++i) {
+    const LevelBlock& b = level.blocks[i];
+    const PrimitiveKind kind = ShapeKind(b.shape);
+    // A round block stands in the way as its bounding box.
+    MakePart(place, fmt::format("Block {}", i + 1), kind, b.position, ScaleFor(kind, b.size),
+             Material::Opaque(glm::vec4(b.colour, 1)), b.solid, b.rotation);
+  }
+}
+
+void BuildLevelContents(const LevelEntry& level, int levelIndex, Transform& content, PickLoot& loot,
+                        SceneObject& bridge) {
+  for (size_t i = 0; i < level.soldiers.size(); ++i) BuildSoldier(level.soldiers[i], content, static_cast<int>(i));
+
+  SceneObject* brokenRoad = nullptr;
+  for (const LevelProp& p : level.props) {
+    if (p.kind == LevelPropKind::BrokenRoad) brokenRoad = &MakeBrokenRoad(p.position, p.yaw);
+  }
+  if (static_cast<int>(loot.lootSpawnPoints.size()) <= levelIndex) loot.lootSpawnPoints.resize(levelIndex + 1);
+  for (const LevelProp& p : level.props) {
+    switch (p.kind) {
+      case LevelPropKind::BridgeBarrel: {
+        SceneObject& barrel = MakeBridgeBarrel(p.position, brokenRoad, false).gameObject();
+        barrel.transform().SetParent(&content);
+        break;
+      }
+      case LevelPropKind::Bridge: {
+        bridge.transform().SetPositionAndRotation(p.position, Euler({0, p.yaw, 0}));
+        const Material deck = Material::Opaque({0.45f, 0.33f, 0.22f, 1});
+        const Material rail = Material::Opaque({0.3f, 0.22f, 0.15f, 1});
+        MakePart(bridge.transform(), "Deck", PrimitiveKind::Box, {0, 0.15f, 0}, {4, 0.3f, 14}, deck);
+        MakePart(bridge.transform(), "RailL", PrimitiveKind::Box, {-1.9f, 0.75f, 0}, {0.15f, 0.9f, 14}, rail);
+        MakePart(bridge.transform(), "RailR", PrimitiveKind::Box, {1.9f, 0.75f, 0}, {0.15f, 0.9f, 14}, rail);
+        break;
+      }
+      case LevelPropKind::Vehicle1:
+      case LevelPropKind::Vehicle2:
+        MakeTargetVehicle(p.position, p.yaw, p.kind == LevelPropKind::Vehicle2).transform().SetParent(&content);
+        break;
+      case LevelPropKind::Cage: MakeCage(p.position, p.yaw, 3).transform().SetParent(&content); break;
+      case LevelPropKind::TimeBombPickup: BuildPickup(ObjectivePickupKind::TimeBomb, p, levelIndex, loot); break;
+      case LevelPropKind::SniperPickup: BuildPickup(ObjectivePickupKind::SniperRifle, p, levelIndex, loot); break;
+      case LevelPropKind::KeyPickup: BuildPickup(ObjectivePickupKind::Key, p, levelIndex, loot); break;
+      case LevelPropKind::LootPoint: {
+        SceneObject& point = CreateObject("LootPoint", &content);
+        point.transform().SetPosition(p.position);
+        loot.lootSpawnPoints[levelIndex].spawnPoints.emplace_back(point.transform());
+        break;
+      }
+      case LevelPropKind::BrokenRoad: break;
+    }
+  }
+}
+
+}  // namespace fs
