@@ -9,6 +9,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/SceneBuilders.h"
+#include "services/AdsManagerPrefab.h"
 
 namespace fs {
 namespace {
@@ -40,6 +41,8 @@ SceneObject& Screen(Transform& canvas, std::string name, std::string line, glm::
 void BuildSplash(Scene& /*scene*/) {
   MakeGameManagers();
   CreateObject("CheckScenes").AddComponent<CheckScenes>();
+  // The ad facade starts here and is kept for the rest of the run.
+  BuildAdsManager();
 
   SceneObject& music = CreateObject("SplashMusic");
   auto& sounds = music.AddComponent<SplashMusic>();
