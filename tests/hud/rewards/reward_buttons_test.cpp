@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "hud/RewardedVideo.h"
 #include "mission/MissionTest.h"
 #include "platform/object/SceneObject.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/services/ads/AdNetwork.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
@@ -159,6 +161,33 @@ TEST_F(RewardButtonsTest, SkippingALevelTakesAWatchedVideo) {
   }
 }
 
+TEST_F(RewardButtonsTest, FreeCoinsAddAThousandForEachWatchedVideo) {
+  Prefs::SetInt("totalCoins", 500);
+  Load("MainMenu");
+  AdsManagerWrapper& ads = ReadyFacade();
+  SceneObject& offer = CreateObject("FreeCoinsOffer");
+  RewardedVideo& freeCoins = offer.AddComponent<RewardedVideo>();
+  freeCoins.Panel = CreateObject("Panel", &offer.transform());
+
+  struct Row {
+    bool watched;
+    int coins;
+  } rows[] = {{true, 1500}, {false, 1500}, {true, 2500}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.watched ? "watched" : "closed early");
+    freeCoins.Panel->SetActive(true);
+    StepUntilVideoLoaded(ads);
+    freeCoins.GetFreeCoins();
+    StepFrames(2);
+    ASSERT_TRUE(VideoOnScreen());
+    if (r.watched) WatchToEnd();
+    else CloseEarly();
+    Step(1);
+    EXPECT_EQ(Coins(), r.coins);
+    EXPECT_EQ(freeCoins.Panel->activeSelf(), !r.watched);
+  }
+}
+
 // Before the facade has a video to show — no facade at all, or one still preloading — the
 // offers put nothing on screen and grant nothing, however long the player waits.
 TEST_F(RewardButtonsTest, ARewardAskedForBeforeAVideoIsLoadedGivesNothing) {
@@ -178,6 +207,7 @@ TEST_F(RewardButtonsTest, ARewardAskedForBeforeAVideoIsLoadedGivesNothing) {
     ASSERT_TRUE(Press("WatchDoubleCoins"));
     ui().HealthResetFunction();
     ASSERT_TRUE(Press("ReviveHealth"));
+    CreateObject("FreeCoinsOffer").AddComponent<RewardedVideo>().GetFreeCoins();
     StepFrames(2);
     EXPECT_FALSE(network().overlay());
     Step(10);
