@@ -27,6 +27,9 @@ class SceneUIManager : public Behaviour {
   static inline Ref<SceneUIManager> instance;
   /// The bridge barrel has been destroyed; survives a reload of the scene.
   static inline bool isMainBridgeDestroyed = false;
+  /// The scripted scope zoom of the first level holds the camera on its target; an NPC's
+  /// death ends it.
+  static inline bool isTarget = false;
 
   /// Worth of a kill and of a head shot, in coins.
   static constexpr int kKillScore = 100;

@@ -1,0 +1,200 @@
+#include "scenes/prefabs/Soldier.h"
+
+#include <memory>
+#include <string>
+
+#include "npc/AI.h"
+#include "npc/CharacterDamage.h"
+#include "npc/kit/BodyPartDamage.h"
+#include "npc/kit/HudLinks.h"
+#include "npc/kit/NPCAttack.h"
+#include "npc/kit/RemoveBody.h"
+#include "platform/animation/Animation.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/audio/SoundBank.h"
+#include "platform/navigation/NavAgent.h"
+#include "platform/object/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+
+namespace fs {
+namespace {
+
+constexpr int kNpcLayer = 13;
+
+/// One part of the body: where it sits on the root, its shape and what a hit on it is worth.
+struct Part {
+  const char* name;
+  glm::vec3 position;  // metres from the feet
+  glm::vec3 size;      // box extent, or (radius, height, 0) of a capsule along Y
+  enum Shape { Box, Capsule, Sphere } shape;
+  const char* tag;
+  float damageFactor;  // 0: no relay (the head and hips are handled by the tag and the capsule)
+  float mass;          // kilograms of the dead body's part
+};
+
+const Part kParts[] = {
+    {"Hips", {0, 0.95f, 0}, {0.34f, 0.2f, 0.2f}, Part::Box, "Flesh", 0, 2.5f},
+    {"Chest", {0, 1.3f, 0}, {0.4f, 0.45f, 0.24f}, Part::Box, "Flesh", 1, 3},
+    {"Head", {0, 1.67f, 0}, {0.13f, 0, 0}, Part::Sphere, "Head", 0, 1},
+    {"ArmL", {-0.27f, 1.28f, 0}, {0.06f, 0.6f, 0}, Part::Capsule, "Flesh", 0.5f, 0.8f},
+    {"ArmR", {0.27f, 1.28f, 0}, {0.06f, 0.6f, 0}, Part::Capsule, "Flesh", 0.5f, 0.8f},
+    {"LegL", {-0.1f, 0.44f, 0}, {0.08f, 0.8f, 0}, Part::Capsule, "Flesh", 0.6f, 1.2f},
+    {"LegR", {0.1f, 0.44f, 0}, {0.08f, 0.8f, 0}, Part::Capsule, "Flesh", 0.6f, 1.2f},
+    {"Gun", {0.27f, 1.2f, 0.45f}, {0.06f, 0.1f, 0.7f}, Part::Box, "Metal", 0, 1},
+};
+
+void AddShape(SceneObject& object, const Part& part) {
+  switch (part.shape) {
+    case Part::Box: object.AddComponent<BoxCollider>(part.size); break;
+    case Part::Capsule: object.AddComponent<CapsuleCollider>(part.size.x, part.size.y); break;
+    case Part::Sphere: object.AddComponent<SphereCollider>(part.size.x); break;
+  }
+}
+
+using ClipPtr = std::shared_ptr<const AnimationClip>;
+
+/// Legs and arms swinging in opposition; `swing` in degrees, `length` one stride.
+ClipPtr Gait(const char* name, float length, float swing, float lean) {
+  auto clip = std::make_shared<AnimationClip>(name, length, WrapMode::Loop);
+  const float half = length / 2;
+  for (const auto& [limb, sign] : {std::pair{"LegL", 1.0f}, {"LegR", -1.0f}, {"ArmL", -0.6f}}) {
+    clip->AddKey(limb, CurveProperty::LocalRotation, 0, {swing * sign, 0, 0})
+        .AddKey(limb, CurveProperty::LocalRotation, half, {-swing * sign, 0, 0})
+        .AddKey(limb, CurveProperty::LocalRotation, length, {swing * sign, 0, 0});
+  }
+  clip->AddKey("Chest", CurveProperty::LocalRotation, 0, {lean, 0, 0});
+  clip->AddKey("Hips", CurveProperty::LocalPosition, 0, {0, 0.95f, 0})
+      .AddKey("Hips", CurveProperty::LocalPosition, half / 2, {0, 0.98f, 0})
+      .AddKey("Hips", CurveProperty::LocalPosition, half, {0, 0.95f, 0})
+      .AddKey("Hips", CurveProperty::LocalPosition, length, {0, 0.95f, 0});
+  return clip;
+}
+
+ClipPtr Idle() {
+  auto clip = std::make_shared<AnimationClip>("idle", 2.0f, WrapMode::Loop);
+  clip->AddKey("Chest", CurveProperty::LocalPosition, 0, {0, 1.3f, 0})
+      .AddKey("Chest", CurveProperty::LocalPosition, 1, {0, 1.315f, 0})
+      .AddKey("Chest", CurveProperty::LocalPosition, 2, {0, 1.3f, 0});
+  clip->AddKey("ArmR", CurveProperty::LocalRotation, 0, {-30, 0, 0});
+  clip->AddKey("Gun", CurveProperty::LocalRotation, 0, {30, 0, 0});
+  return clip;
+}
+
+/// The rifle raised to the shoulder, a kick, and down again.
+ClipPtr Shoot() {
+  auto clip = std::make_shared<AnimationClip>("shoot", 0.4f, WrapMode::Once);
+  clip->AddKey("ArmR", CurveProperty::LocalRotation, 0, {-80, 0, 0})
+      .AddKey("ArmR", CurveProperty::LocalRotation, 0.1f, {-95, 0, 0})
+      .AddKey("ArmR", CurveProperty::LocalRotation, 0.4f, {-80, 0, 0});
+  clip->AddKey("ArmL", CurveProperty::LocalRotation, 0, {-70, 20, 0});
+  clip->AddKey("Gun", CurveProperty::LocalPosition, 0, {0.27f, 1.38f, 0.45f})
+      .AddKey("Gun", CurveProperty::LocalPosition, 0.1f, {0.27f, 1.4f, 0.4f})
+      .AddKey("Gun", CurveProperty::LocalPosition, 0.4f, {0.27f, 1.38f, 0.45f});
+  return clip;
+}
+
+struct SoldierClips {
+  ClipPtr idle = Idle();
+  ClipPtr walk = Gait("walk", 1.0f, 25, 0);
+  ClipPtr run = Gait("run", 0.6f, 45, 12);
+  ClipPtr shoot = Shoot();
+};
+
+const SoldierClips& Clips() {
+  static const SoldierClips clips;
+  return clips;
+}
+
+}  // namespace
+
+glm::vec3 SoldierColour(int faction) {
+  switch (faction) {
+    case 1: return {0.25f, 0.45f, 0.8f};   // the player's side: blue
+    case 3: return {0.55f, 0.4f, 0.2f};    // against everyone: brown
+    default: return {0.35f, 0.42f, 0.2f};  // enemy: olive
+  }
+}
+
+SceneObject& BuildSoldier(const SoldierSpec& spec) {
+  SceneObject& root = CreateObject(spec.faction == 1 ? "Companion" : "Soldier");
+  root.SetTag("Flesh");
+  // The agent first: it is on the mesh by the time the behaviour asks at activation.
+  auto& agent = root.AddComponent<NavAgent>();
+  agent.radius = 0.4f;
+  agent.height = 1.8f;
+  root.AddComponent<CapsuleCollider>(0.35f, 1.8f, CapsuleCollider::Axis::Y, glm::vec3(0, 0.9f, 0));
+
+  Ref<Transform> muzzle;
+  for (const Part& part : kParts) {
+    SceneObject& object = CreateObject(part.name, &root.transform());
+    object.transform().SetLocalPosition(part.position);
+    object.SetTag(part.tag);
+    if (std::string_view(part.name) == "Gun") {
+      SceneObject& tip = CreateObject("Muzzle", &object.transform());
+      tip.transform().SetLocalPosition({0, 0, 0.36f});
+      muzzle = tip.transform();
+      continue;  // the living gun has no collider: it would block its own soldier's sight
+    }
+    AddShape(object, part);
+    if (part.damageFactor > 0) object.AddComponent<BodyPartDamage>().damageMultiplier = part.damageFactor;
+  }
+
+  auto& anim = root.AddComponent<Animation>();
+  const SoldierClips& clips = Clips();
+  for (const ClipPtr& clip : {clips.idle, clips.walk, clips.run, clips.shoot}) anim.AddClip(clip);
+  anim.clip = "idle";
+
+  auto& attack = root.AddComponent<NPCAttack>();
+  attack.damage = spec.shotDamage;
+  attack.muzzle = muzzle;
+  attack.fireSnd = SoundBank::Get("shot_rifle");
+
+  auto& damage = root.AddComponent<CharacterDamage>();
+  damage.hitPoints = spec.hitPoints;
+  damage.deadReplacement = [] () -> SceneObject& { return BuildDeadSoldier(); };
+  damage.removeBody = true;
+  damage.bodyStayTime = 15;
+
+  auto& ai = root.AddComponent<AI>();
+  ai.factionNum = spec.faction;
+  ai.eyeHeight = 1.6f;
+  ai.walkSpeed = 1.5f;
+  ai.runSpeed = 4.5f;
+  ai.shotDuration = 0.5f;
+  ai.walkStepTime = 0.55f;
+  ai.runStepTime = 0.3f;
+  for (const char* step : {"footstep_1", "footstep_2", "footstep_3", "footstep_4"}) {
+    ai.footSteps.push_back(SoundBank::Get(step));
+  }
+  if (spec.faction == 1) {
+    ai.followOnUse = true;
+    root.AddComponent<companion>();
+  }
+  root.SetLayerRecursively(kNpcLayer);
+  return root;
+}
+
+Prefab SoldierPrefab(SoldierSpec spec) {
+  return [spec]() -> SceneObject& { return BuildSoldier(spec); };
+}
+
+SceneObject& BuildDeadSoldier() {
+  SceneObject& root = CreateObject("Dead Soldier");
+  for (const Part& part : kParts) {
+    SceneObject& object = CreateObject(part.name, &root.transform());
+    object.transform().SetLocalPosition(part.position);
+    object.SetTag(part.tag);
+    AddShape(object, part);
+    object.AddComponent<Rigidbody>(part.mass);
+    // The dropped rifle; the player's pickup takes it from here.
+    if (std::string_view(part.name) == "Gun") object.SetTag("Usable");
+  }
+  root.AddComponent<RemoveBody>().SetEnabled(false);
+  root.SetLayerRecursively(kNpcLayer);
+  return root;
+}
+
+}  // namespace fs
