@@ -11,6 +11,7 @@
 #include "app/Report.h"
 #include "core/GameStartup.h"
 #include "platform/log/Log.h"
+#include "platform/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
 #include "scenes/BuildList.h"
 
@@ -43,7 +44,12 @@ int App::Run() {
   ro.dataDirectory = options_.dataDirectory.empty() ? DefaultDataDirectory() : options_.dataDirectory;
   ro.seed = options_.seed;
   Runtime runtime(ro);
-  InstallFacilities(runtime, options_);
+  try {
+    InstallFacilities(runtime, options_);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "fieldstrike: %s\n", e.what());
+    return 1;
+  }
   RegisterScenes(runtime.scenes());
   ApplyGameStartOptions({options_.mode, options_.level});
 
@@ -84,19 +90,38 @@ int App::Run() {
 }
 
 int App::Finish(Runtime& runtime) {
-  if (options_.report.empty()) return 0;
+  const bool shotOk = WriteScreenshot(runtime);
+  const bool reportOk = WriteReport(runtime);
+  return shotOk && reportOk ? 0 : 1;
+}
+
+bool App::WriteScreenshot(Runtime& runtime) const {
+  if (options_.screenshot.empty()) return true;
+  const Renderer* renderer = runtime.GetSystem<Renderer>();
+  std::string error;
+  if (!renderer) {
+    error = "--screenshot needs a window (it cannot be taken with --headless)";
+  } else if (renderer->WriteScreenshot(options_.screenshot, error)) {
+    return true;
+  }
+  std::fprintf(stderr, "fieldstrike: %s\n", error.c_str());
+  return false;
+}
+
+bool App::WriteReport(Runtime& runtime) const {
+  if (options_.report.empty()) return true;
   const std::string text = BuildReport(stats_, runtime).dump(2);
   if (options_.report == "-") {
     std::cout << text << std::endl;
-    return 0;
+    return true;
   }
   std::ofstream out(options_.report);
   out << text << '\n';
   if (!out) {
     std::fprintf(stderr, "fieldstrike: cannot write the report to %s\n", options_.report.c_str());
-    return 1;
+    return false;
   }
-  return 0;
+  return true;
 }
 
 }  // namespace fs

@@ -17,6 +17,8 @@ class App {
  private:
   bool Done(const Runtime& runtime) const;
   int Finish(Runtime& runtime);
+  bool WriteScreenshot(Runtime& runtime) const;
+  bool WriteReport(Runtime& runtime) const;
 
   AppOptions options_;
   RunStats stats_;

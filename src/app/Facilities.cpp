@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 
 #include "app/App.h"
 #include "platform/animation/AnimationSystem.h"
@@ -11,6 +12,8 @@
 #include "platform/navigation/NavMeshSystem.h"
 #include "platform/pathmove/PathMoverSystem.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/UiDrawSource.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/ConfigFile.h"
 #include "platform/services/ads/AdNetwork.h"
@@ -20,11 +23,53 @@
 #include "platform/services/browser/RecordingUrlOpener.h"
 #include "platform/services/browser/XdgOpener.h"
 #include "platform/services/device/Device.h"
+#include "platform/services/localization/LocalizationService.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiSystem.h"
 
 namespace fs {
 namespace {
+
+// The phrase tables of assets/i18n; a bad file stops the program with the file, the JSON path
+// and the fault. Every scene re-applies the stored language when it starts, so `--lang` goes
+// in there; a name the service does not know stores nothing.
+void InstallLocalization(Runtime& runtime, const AppOptions& options) {
+  try {
+    auto& localization = runtime.AddSystem(std::make_unique<LocalizationService>());
+    if (!options.language.empty() && localization.SetCurrentLanguage(options.language)) {
+      runtime.prefs().SetString("Language", localization.CurrentLanguage());
+    }
+  } catch (const PhraseTableError& e) {
+    std::fprintf(stderr, "fieldstrike: %s\n", e.what());
+    std::exit(2);
+  }
+}
+
+// Hands the UI tree's draw list to the renderer, which knows nothing of the tree.
+class UiDrawBridge final : public System, public UiDrawSource {
+ public:
+  explicit UiDrawBridge(UiSystem& ui) : ui_(ui) {}
+  const UiDrawList& BuildDrawList(glm::vec2 screenPixels) override { return ui_.BuildDrawList(screenPixels); }
+
+ private:
+  UiSystem& ui_;
+};
+
+// The window and the renderer, with the UI drawn over the scene. Without a display this
+// stops with a one-line reason.
+void InstallRenderer(Runtime& runtime, const AppOptions& options, UiSystem& ui) {
+  WindowOptions window;
+  window.width = options.width;
+  window.height = options.height;
+  window.fullscreen = options.fullscreen;
+  window.vSyncCount = runtime.time().vSyncCount;
+  std::string error;
+  std::unique_ptr<Renderer> made = Renderer::Create(window, error);
+  if (!made) throw std::runtime_error(error);
+  made->SetKeepLastFrame(!options.screenshot.empty());
+  Renderer& renderer = runtime.AddSystem(std::move(made));
+  renderer.AddUiSource(&runtime.AddSystem(std::make_unique<UiDrawBridge>(ui)));
+}
 
 // The stand-ins for the outside services, set up from assets/config/services.json. A bad file
 // stops the program with the file, the JSON path and the fault.
@@ -48,6 +93,7 @@ void InstallServices(Runtime& runtime, const AppOptions& options) {
   else opener = std::make_unique<XdgOpener>();
   runtime.AddSystem(std::make_unique<Browser>(std::move(opener)));
   runtime.AddSystem(std::make_unique<AnalyticsService>(runtime.options().dataDirectory));
+  InstallLocalization(runtime, options);
 }
 
 }  // namespace
@@ -56,7 +102,9 @@ void InstallFacilities(Runtime& runtime, const AppOptions& options) {
   // Systems run in the order added within each frame step. Input first: the UI reads this
   // frame's pointers in the same step. The simulation runs the same with or without a window.
   runtime.AddSystem(std::make_unique<InputSystem>(!options.headless));
-  runtime.AddSystem(std::make_unique<UiSystem>(glm::vec2(options.width, options.height)));
+  UiSystem& ui = runtime.AddSystem(std::make_unique<UiSystem>(glm::vec2(options.width, options.height)));
+  // Headless runs have no window, no GL context and no renderer at all.
+  if (!options.headless) InstallRenderer(runtime, options, ui);
   runtime.AddSystem(std::make_unique<PhysicsWorld>());
   runtime.AddSystem(std::make_unique<NavMeshSystem>());
   runtime.AddSystem(std::make_unique<PathMoverSystem>());

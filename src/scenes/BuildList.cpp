@@ -2,6 +2,7 @@
 
 #include "platform/scene/SceneManager.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/Showcase.h"
 
 namespace fs {
 
@@ -14,6 +15,7 @@ void RegisterScenes(SceneManager& scenes) {
   }
   scenes.Register("Scene_Gameplay", BuildMenuEnvironment);
   scenes.Register("Scene_Gameplay_SnowForest", BuildMenuEnvironment);
+  scenes.Register("Showcase", BuildShowcase);
 }
 
 }  // namespace fs

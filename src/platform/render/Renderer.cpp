@@ -1,0 +1,480 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+#include <stdexcept>
+#include <vector>
+
+#include <fmt/format.h>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/norm.hpp>
+
+#include "platform/log/Log.h"
+#include "platform/object/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawUi.h"
+#include "platform/render/GlyphTextures.h"
+#include "platform/render/Gl.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshCache.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/SceneShaders.h"
+#include "platform/render/ShaderProgram.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/text/TextShaper.h"
+
+namespace fs {
+namespace {
+
+// Mesh draws handed to the GL between flushes. A software rasteriser starts on a batch only
+// when it is flushed, so flushing as we go lets it shade earlier batches while later ones are
+// still being submitted; a hardware driver barely notices a few flushes a frame.
+constexpr int kFlushBatch = 64;
+
+struct DrawItem {
+  glm::mat4 model;
+  glm::mat3 normalMatrix;
+  glm::vec4 color;
+  float distance2;  // squared metres from the camera, the sort key
+  PrimitiveKind kind;
+  bool lit;
+};
+
+struct OutlineItem {
+  DrawItem body;
+  glm::mat4 shell;  // the body's matrix grown by the outline width
+  glm::vec4 rim;
+};
+
+// The body's matrix scaled about its centre so each side grows by `width` metres.
+glm::mat4 ShellMatrix(const glm::mat4& model, PrimitiveKind kind, float width) {
+  const glm::vec3 size = PrimitiveSize(kind);
+  glm::vec3 grow(1);
+  for (int axis = 0; axis < 3; ++axis) {
+    const float extent = size[axis] * glm::length(glm::vec3(model[axis]));
+    if (extent > 0) grow[axis] = 1 + 2 * width / extent;
+  }
+  return glm::scale(model, grow);
+}
+
+glm::vec3 Rgb(const glm::vec4& c) { return glm::vec3(c); }
+
+int FogModeCode(const RenderSettings& s) {
+  if (!s.fog) return 0;
+  switch (s.fogMode) {
+    case FogMode::Linear: return 1;
+    case FogMode::Exponential: return 2;
+    case FogMode::ExponentialSquared: return 3;
+  }
+  return 0;
+}
+
+std::filesystem::path NewScreenshotPath(const std::filesystem::path& directory) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  std::filesystem::path path = directory / fmt::format("screenshot-{}.png", stamp);
+  for (int n = 2; std::filesystem::exists(path); ++n) {
+    path = directory / fmt::format("screenshot-{}-{}.png", stamp, n);
+  }
+  return path;
+}
+
+}  // namespace
+
+// Everything that needs the GL context: it is made after the window and goes before it.
+struct Renderer::Gpu {
+  explicit Gpu(Window& window);
+  ~Gpu();
+
+  void BeginFrame(glm::ivec2 size, const RenderSettings& settings, const Light* sun);
+  void DrawCamera(const Camera& camera, glm::ivec2 size, FrameStats& stats);
+  int DrawUiFrame(const std::vector<UiDrawSource*>& sources);
+  void ReadBack(glm::ivec2 size, RgbaImage& image);
+
+ private:
+  void DrawSky(const glm::mat4& view, const glm::mat4& projection);
+  void Collect(const Camera& camera, glm::vec3 eye);
+  void DrawItems(const std::vector<DrawItem>& items, FrameStats& stats);
+  void DrawOutlines(FrameStats& stats);
+
+  MeshCache meshes_;
+  ShaderProgram meshProgram_;
+  ShaderProgram skyProgram_;
+  GLuint emptyVertexArray_ = 0;
+  struct {
+    GLint model, normalMatrix, viewProjection, color, lit, sunDirection, sunColor, ambientSky, ambientEquator,
+        ambientGround, cameraPosition, fogMode, fogParams, fogColor, nightVision;
+  } mesh_{};
+  struct {
+    GLint inverseViewProjection, top, horizon, bottom, exponent, sunDirection, sunDisc, sunGlow, sunEdge,
+        nightVision;
+  } sky_{};
+  int fogMode_ = 0;
+  ImGuiContext* imgui_ = nullptr;
+  TextShaper text_;
+  GlyphTextures glyphTextures_;
+  UiTextPath textPath_{text_, [this](int page) -> void* {
+                         return reinterpret_cast<void*>(static_cast<intptr_t>(glyphTextures_.TextureOf(page)));
+                       }};
+
+  // Reused every frame, so drawing allocates nothing once the scene has been seen.
+  std::vector<Camera*> cameras_;
+  std::vector<DrawItem> opaque_;
+  std::vector<DrawItem> transparent_;
+  std::vector<OutlineItem> outlined_;
+  std::vector<uint8_t> readback_;
+
+  friend class Renderer;
+};
+
+Renderer::Gpu::Gpu(Window& window) {
+  std::string error;
+  if (!meshProgram_.Build(window.isEs(), shaders::kMeshVertex, shaders::kMeshFragment, error) ||
+      !skyProgram_.Build(window.isEs(), shaders::kSkyVertex, shaders::kSkyFragment, error)) {
+    throw std::runtime_error(error);
+  }
+  const ShaderProgram& m = meshProgram_;
+  mesh_ = {m.Uniform("uModel"),          m.Uniform("uNormalMatrix"),   m.Uniform("uViewProjection"),
+           m.Uniform("uColor"),          m.Uniform("uLit"),            m.Uniform("uSunDirection"),
+           m.Uniform("uSunColor"),       m.Uniform("uAmbientSky"),     m.Uniform("uAmbientEquator"),
+           m.Uniform("uAmbientGround"),  m.Uniform("uCameraPosition"), m.Uniform("uFogMode"),
+           m.Uniform("uFogParams"),      m.Uniform("uFogColor"),       m.Uniform("uNightVision")};
+  const ShaderProgram& s = skyProgram_;
+  sky_ = {s.Uniform("uInverseViewProjection"), s.Uniform("uTop"),       s.Uniform("uHorizon"),
+          s.Uniform("uBottom"),                s.Uniform("uExponent"),  s.Uniform("uSunDirection"),
+          s.Uniform("uSunDisc"),               s.Uniform("uSunGlow"),   s.Uniform("uSunEdge"),
+          s.Uniform("uNightVision")};
+  glGenVertexArrays(1, &emptyVertexArray_);
+
+  IMGUI_CHECKVERSION();
+  imgui_ = ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // the UI is ours, there are no ImGui windows to remember
+  io.LogFilename = nullptr;
+  io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;  // the input facility owns the cursor
+  ImGui_ImplSDL2_InitForOpenGL(window.sdlWindow(), window.glContext());
+  ImGui_ImplOpenGL3_Init(window.isEs() ? "#version 300 es" : "#version 330 core");
+}
+
+Renderer::Gpu::~Gpu() {
+  ImGui::SetCurrentContext(imgui_);
+  ImGui_ImplOpenGL3_Shutdown();
+  ImGui_ImplSDL2_Shutdown();
+  ImGui::DestroyContext(imgui_);
+  glDeleteVertexArrays(1, &emptyVertexArray_);
+}
+
+void Renderer::Gpu::BeginFrame(glm::ivec2 size, const RenderSettings& settings, const Light* sun) {
+  glViewport(0, 0, size.x, size.y);
+  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // see Primitive.h: faces wind clockwise seen from the front
+
+  const glm::vec3 toSun = sun ? -sun->direction() : glm::vec3(0, 1, 0);
+  const glm::vec3 sunColor = sun ? Rgb(sun->color) * sun->intensity : glm::vec3(0);
+  fogMode_ = FogModeCode(settings);
+
+  glUseProgram(meshProgram_.id());
+  glUniform3fv(mesh_.sunDirection, 1, &toSun[0]);
+  glUniform3fv(mesh_.sunColor, 1, &sunColor[0]);
+  const glm::vec3 ambient[3] = {Rgb(settings.ambientSkyColor), Rgb(settings.ambientEquatorColor),
+                                Rgb(settings.ambientGroundColor)};
+  glUniform3fv(mesh_.ambientSky, 1, &ambient[0][0]);
+  glUniform3fv(mesh_.ambientEquator, 1, &ambient[1][0]);
+  glUniform3fv(mesh_.ambientGround, 1, &ambient[2][0]);
+  glUniform1i(mesh_.fogMode, fogMode_);
+  const glm::vec3 fogParams(settings.fogStartDistance, settings.fogEndDistance, settings.fogDensity);
+  glUniform3fv(mesh_.fogParams, 1, &fogParams[0]);
+  const glm::vec3 fogColor = Rgb(settings.fogColor);
+  glUniform3fv(mesh_.fogColor, 1, &fogColor[0]);
+  glUniform1i(mesh_.nightVision, settings.nightVision ? 1 : 0);
+
+  const SkyMaterial& sky = settings.skybox;
+  glUseProgram(skyProgram_.id());
+  const glm::vec3 gradient[3] = {Rgb(sky.topColor), Rgb(sky.horizonColor), Rgb(sky.bottomColor)};
+  glUniform3fv(sky_.top, 1, &gradient[0][0]);
+  glUniform3fv(sky_.horizon, 1, &gradient[1][0]);
+  glUniform3fv(sky_.bottom, 1, &gradient[2][0]);
+  glUniform1f(sky_.exponent, std::max(sky.exponent, 0.01f));
+  glUniform3fv(sky_.sunDirection, 1, &toSun[0]);
+  const glm::vec3 disc = sun ? Rgb(sun->color) * std::max(sun->intensity, 0.8f) : glm::vec3(0);
+  const glm::vec3 glow = sunColor * 0.35f;
+  glUniform3fv(sky_.sunDisc, 1, &disc[0]);
+  glUniform3fv(sky_.sunGlow, 1, &glow[0]);
+  // An outer cosine above 1 never matches: no disc without a sun or a size.
+  const float radius = glm::radians(sky.sunSize);
+  const glm::vec2 edge = sun && sky.sunSize > 0 ? glm::vec2(std::cos(radius), std::cos(radius * 0.75f)) : glm::vec2(2, 3);
+  glUniform2fv(sky_.sunEdge, 1, &edge[0]);
+  glUniform1i(sky_.nightVision, settings.nightVision ? 1 : 0);
+}
+
+// Drawn after the opaque meshes on the far plane, so only the pixels they left are shaded.
+void Renderer::Gpu::DrawSky(const glm::mat4& view, const glm::mat4& projection) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);  // the full-screen triangle has no front to speak of
+  glUseProgram(skyProgram_.id());
+  const glm::mat4 inverse = glm::inverse(projection * glm::mat4(glm::mat3(view)));
+  glUniformMatrix4fv(sky_.inverseViewProjection, 1, GL_FALSE, &inverse[0][0]);
+  glBindVertexArray(emptyVertexArray_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glEnable(GL_CULL_FACE);
+}
+
+void Renderer::Gpu::Collect(const Camera& camera, glm::vec3 eye) {
+  opaque_.clear();
+  transparent_.clear();
+  outlined_.clear();
+  for (const auto& object : Runtime::Get().objects()) {
+    if (object->isDestroying() || !object->activeInHierarchy()) continue;
+    if (!(camera.cullingMask & (1u << object->layer()))) continue;
+    for (const auto& component : object->components()) {
+      const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
+      if (!renderer || !renderer->enabled) continue;
+      const Material& material = renderer->material;
+      const glm::mat4& model = object->transform().localToWorldMatrix();
+      const DrawItem item{model,
+                          glm::inverseTranspose(glm::mat3(model)),
+                          material.color,
+                          glm::distance2(eye, glm::vec3(model[3])),
+                          renderer->primitive,
+                          material.mode != Material::Mode::Emissive};
+      if (material.outline) {
+        outlined_.push_back({item, ShellMatrix(model, item.kind, material.outlineWidth), material.outlineColor});
+      } else if (material.mode == Material::Mode::Transparent) {
+        transparent_.push_back(item);
+      } else {
+        opaque_.push_back(item);
+      }
+    }
+  }
+  // Near opaque meshes first so the depth test rejects what they hide; blended ones far first.
+  std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance2 < b.distance2; });
+  std::sort(transparent_.begin(), transparent_.end(),
+            [](const DrawItem& a, const DrawItem& b) { return a.distance2 > b.distance2; });
+}
+
+void Renderer::Gpu::DrawItems(const std::vector<DrawItem>& items, FrameStats& stats) {
+  int bound = -1;
+  GLsizei indexCount = 0;
+  for (const DrawItem& d : items) {
+    if (static_cast<int>(d.kind) != bound) {
+      indexCount = meshes_.Bind(d.kind);
+      bound = static_cast<int>(d.kind);
+    }
+    glUniformMatrix4fv(mesh_.model, 1, GL_FALSE, &d.model[0][0]);
+    glUniformMatrix3fv(mesh_.normalMatrix, 1, GL_FALSE, &d.normalMatrix[0][0]);
+    glUniform4fv(mesh_.color, 1, &d.color[0]);
+    glUniform1i(mesh_.lit, d.lit ? 1 : 0);
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
+    if (++stats.meshes % kFlushBatch == 0) glFlush();
+  }
+}
+
+// Outlined targets show through whatever stands in front: on a fresh depth buffer, first
+// their grown shells in the flat rim colour, then the bodies over them.
+void Renderer::Gpu::DrawOutlines(FrameStats& stats) {
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  glUniform1i(mesh_.fogMode, 0);
+  opaque_.clear();
+  for (const OutlineItem& o : outlined_) {
+    DrawItem shell = o.body;
+    shell.model = o.shell;
+    shell.color = o.rim;
+    shell.lit = false;
+    opaque_.push_back(shell);
+  }
+  DrawItems(opaque_, stats);
+  glUniform1i(mesh_.fogMode, fogMode_);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  opaque_.clear();
+  for (const OutlineItem& o : outlined_) opaque_.push_back(o.body);
+  DrawItems(opaque_, stats);
+}
+
+void Renderer::Gpu::DrawCamera(const Camera& camera, glm::ivec2 size, FrameStats& stats) {
+  const glm::mat4 view = camera.ViewMatrix();
+  const glm::mat4 projection = camera.ProjectionMatrix(static_cast<float>(size.x) / static_cast<float>(size.y));
+  const glm::vec3 eye = camera.transform().position();
+
+  // 1. Clear as the camera asks (the sky is drawn after the opaque meshes).
+  glDepthMask(GL_TRUE);
+  switch (camera.clearFlags) {
+    case Camera::ClearFlags::Skybox:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
+    case Camera::ClearFlags::SolidColor: {
+      const glm::vec4& c = camera.backgroundColor;
+      glClearColor(c.r, c.g, c.b, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    }
+    case Camera::ClearFlags::Depth:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
+    case Camera::ClearFlags::Nothing:
+      break;
+  }
+
+  // 2. Gather what this camera sees, sorted for drawing.
+  Collect(camera, eye);
+
+  // 3. Opaque and emissive meshes, then the sky around them.
+  glUseProgram(meshProgram_.id());
+  const glm::mat4 viewProjection = projection * view;
+  glUniformMatrix4fv(mesh_.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+  glUniform3fv(mesh_.cameraPosition, 1, &eye[0]);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  DrawItems(opaque_, stats);
+  if (camera.clearFlags == Camera::ClearFlags::Skybox) DrawSky(view, projection);
+
+  // 4. Transparent meshes, blended over what is behind them without hiding each other.
+  glUseProgram(meshProgram_.id());
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  DrawItems(transparent_, stats);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+
+  // 5. Outlined targets over everything.
+  if (!outlined_.empty()) DrawOutlines(stats);
+  glBindVertexArray(0);
+}
+
+int Renderer::Gpu::DrawUiFrame(const std::vector<UiDrawSource*>& sources) {
+  ImGui::SetCurrentContext(imgui_);
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGui::NewFrame();
+  const ImVec2 display = ImGui::GetIO().DisplaySize;
+  int commands = 0;
+  for (UiDrawSource* source : sources) {
+    const UiDrawList& list = source->BuildDrawList({display.x, display.y});
+    DrawUi(list, textPath_);
+    commands += static_cast<int>(list.commands.size());
+  }
+  glyphTextures_.Upload(text_.atlas());  // the glyphs this frame's text added
+  ImGui::Render();
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  return commands;
+}
+
+void Renderer::Gpu::ReadBack(glm::ivec2 size, RgbaImage& image) {
+  const size_t row = static_cast<size_t>(size.x) * 4;
+  readback_.resize(row * size.y);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, readback_.data());
+  image.width = size.x;
+  image.height = size.y;
+  image.rgba.resize(readback_.size());
+  // GL's rows run bottom up; the framebuffer's alpha is whatever blending left, so it is
+  // made opaque for the picture.
+  for (int y = 0; y < size.y; ++y) {
+    uint8_t* out = image.rgba.data() + row * y;
+    std::memcpy(out, readback_.data() + row * (size.y - 1 - y), row);
+    for (size_t a = 3; a < row; a += 4) out[a] = 255;
+  }
+}
+
+std::unique_ptr<Renderer> Renderer::Create(const WindowOptions& options, std::string& error) {
+  std::unique_ptr<Window> window = Window::Open(options, error);
+  if (!window) return nullptr;
+  try {
+    return std::unique_ptr<Renderer>(new Renderer(std::move(window)));
+  } catch (const std::runtime_error& e) {
+    error = fmt::format("cannot prepare drawing: {}", e.what());
+    return nullptr;
+  }
+}
+
+Renderer::Renderer(std::unique_ptr<Window> window)
+    : window_(std::move(window)), gpu_(std::make_unique<Gpu>(*window_)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Render() {
+  // 1. Frame set-up: the framebuffer's size (it follows resizes), vertical sync, the active
+  // scene's lighting.
+  stats_ = {};
+  const glm::ivec2 size = window_->drawableSize();
+  if (size.x <= 0 || size.y <= 0) return;  // minimised: nothing to draw on
+  Runtime& runtime = Runtime::Get();
+  window_->SetVSyncCount(runtime.time().vSyncCount);
+  const RenderSettings& settings = RenderSettings::Peek(runtime.scenes().GetActiveScene());
+  gpu_->BeginFrame(size, settings, Light::Sun());
+
+  // 2. Every camera's view, in depth order; black when there is none.
+  Camera::CollectDrawOrder(gpu_->cameras_);
+  if (gpu_->cameras_.empty()) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (const Camera* camera : gpu_->cameras_) {
+    gpu_->DrawCamera(*camera, size, stats_);
+    ++stats_.cameras;
+  }
+
+  // 3. The UI on top.
+  if (!uiSources_.empty()) stats_.uiCommands = gpu_->DrawUiFrame(uiSources_);
+
+  // 4. Screenshots: the frame kept for --screenshot, and F12 into the data directory.
+  const bool f12Down = SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_F12] != 0;
+  const bool f12Pressed = f12Down && !f12WasDown_;
+  f12WasDown_ = f12Down;
+  if (keepLastFrame_ || f12Pressed) gpu_->ReadBack(size, lastFrame_);
+  if (f12Pressed) {
+    const std::filesystem::path file = NewScreenshotPath(runtime.options().dataDirectory);
+    std::string error;
+    if (WritePng(file, lastFrame_, error)) {
+      Log::Tracef("screenshot: {}", file.string());
+    } else {
+      Log::Tracef("screenshot: {}", error);
+    }
+  }
+
+  // 5. Present.
+  window_->Present();
+}
+
+void Renderer::AddUiSource(UiDrawSource* source) {
+  if (source && std::find(uiSources_.begin(), uiSources_.end(), source) == uiSources_.end()) {
+    uiSources_.push_back(source);
+  }
+}
+
+void Renderer::RemoveUiSource(const UiDrawSource* source) { std::erase(uiSources_, source); }
+
+bool Renderer::WriteScreenshot(const std::filesystem::path& file, std::string& error) const {
+  if (lastFrame_.empty()) {
+    error = fmt::format("no frame was kept to write to {}", file.string());
+    return false;
+  }
+  return WritePng(file, lastFrame_, error);
+}
+
+}  // namespace fs

@@ -1,0 +1,57 @@
+#pragma once
+// The phrase tables: for every shipped language, its text of each phrase key.
+//
+// They are read from one JSON file per language, `<directory>/<language name>.json` (for
+// example `Korean.json`), each an object of phrase key → text. The English file defines the
+// phrase keys: another language may leave a key out (lookups then fall back to English), but a
+// key that English lacks is a mistake in that file. Every text is a non-empty string.
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/services/localization/Languages.h"
+
+namespace fs {
+
+/// A phrase file that cannot be used: which file, where in it (a JSON pointer, "" for the
+/// whole document) and what is wrong. `what()` reads "<file>: <path>: <reason>".
+class PhraseTableError : public std::runtime_error {
+ public:
+  PhraseTableError(std::filesystem::path file, std::string jsonPath, std::string reason);
+  const std::filesystem::path& file() const { return file_; }
+  const std::string& jsonPath() const { return jsonPath_; }
+  const std::string& reason() const { return reason_; }
+
+ private:
+  std::filesystem::path file_;
+  std::string jsonPath_;
+  std::string reason_;
+};
+
+struct PhraseKeyHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+/// One language's texts by phrase key (looked up with a string_view, no copy).
+using PhraseTable = std::unordered_map<std::string, std::string, PhraseKeyHash, std::equal_to<>>;
+
+struct PhraseTables {
+  /// Indexed like `kLanguages`.
+  std::array<PhraseTable, kLanguages.size()> byLanguage;
+};
+
+/// Reads and checks the eleven files in `directory`; throws `PhraseTableError` on the first
+/// bad or missing one.
+PhraseTables LoadPhraseTables(const std::filesystem::path& directory);
+
+/// The tables shipped in the game's assets, read once per process.
+std::shared_ptr<const PhraseTables> ShippedPhraseTables();
+
+/// Where the shipped tables live.
+std::filesystem::path ShippedPhraseDirectory();
+
+}  // namespace fs
