@@ -24,6 +24,7 @@
 #include "platform/services/browser/XdgOpener.h"
 #include "platform/services/device/Device.h"
 #include "platform/services/localization/LocalizationService.h"
+#include "platform/services/remoteconfig/RemoteConfigService.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiSystem.h"
 
@@ -92,6 +93,7 @@ void InstallServices(Runtime& runtime, const AppOptions& options) {
   if (options.headless) opener = std::make_unique<RecordingUrlOpener>();
   else opener = std::make_unique<XdgOpener>();
   runtime.AddSystem(std::make_unique<Browser>(std::move(opener)));
+  runtime.AddSystem(std::make_unique<RemoteConfigService>());
   runtime.AddSystem(std::make_unique<AnalyticsService>(runtime.options().dataDirectory));
   InstallLocalization(runtime, options);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/scene/SceneManager.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/prefabs/CombatRange.h"
 #include "scenes/Showcase.h"
 
 namespace fs {
@@ -16,6 +17,7 @@ void RegisterScenes(SceneManager& scenes) {
   scenes.Register("Scene_Gameplay", BuildMenuEnvironment);
   scenes.Register("Scene_Gameplay_SnowForest", BuildMenuEnvironment);
   scenes.Register("Showcase", BuildShowcase);
+  scenes.Register("CombatRange", BuildCombatRange);
 }
 
 }  // namespace fs

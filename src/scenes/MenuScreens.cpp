@@ -1,7 +1,6 @@
 #include "scenes/MenuScreens.h"
 
 #include "core/LoadingSlider_Script.h"
-#include "core/_SceneManager.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/FlagLogos.h"
@@ -28,16 +27,6 @@ SceneObject& MakeLoadingScreen(Transform& canvas) {
   script.Russian_Logo = logos.russian;
   cover.gameObject().SetActive(false);
   return cover.gameObject();
-}
-
-void MakePlayButton(Transform& canvas, SceneObject& loading, std::string (*next)()) {
-  auto& loader = CreateObject("SceneManager").AddComponent<_SceneManager>();
-  Button& play = CreateButton(canvas, "Play", "PLAY");
-  play.rectTransform().Place({0.5f, 0.5f}, {0, -120}, {260, 80});
-  play.onClick.AddListener([cover = Ref<SceneObject>(loading), manager = Ref<_SceneManager>(loader), next] {
-    if (cover) cover->SetActive(true);
-    if (manager) manager->LoadNewSceneAsychronous(next(), {}, true);
-  });
 }
 
 }  // namespace fs

@@ -11,6 +11,7 @@
 #include "player/kit/FPSPlayer.h"
 #include "scenes/MissionUi.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/prefabs/PlayerPrefab.h"
 
 namespace fs {
 namespace {
@@ -48,15 +49,12 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   MakeGameManagers();
   MakeAudioManager("music_loop");
 
-  // The on-foot rig: its root with the view, and the body the level places.
-  SceneObject& rig = CreateObject("Player");
-  Transform& camera = CreateObject("MainCamera", &rig.transform()).transform();
-  camera.SetLocalPosition({0, 1.6f, 0});
-  SceneObject& body = CreateObject("FPSPlayer");
-  body.SetTag("Player");
-  auto& player = body.AddComponent<FPSPlayer>();
-  body.AddComponent<Rigidbody>(80.0f).SetFreezeRotation(true);
-  body.AddComponent<CapsuleCollider>(0.4f, 1.8f, CapsuleCollider::Axis::Y, glm::vec3(0, 0.9f, 0));
+  // The on-foot rig: its root with the view and weapons, and the body the level places.
+  const PlayerRig playerRig = MakePlayerRig();
+  SceneObject& rig = *playerRig.root;
+  Transform& camera = playerRig.camera->transform();
+  SceneObject& body = *playerRig.body;
+  FPSPlayer& player = *playerRig.player;
   // The ground every level stands on until the levels bring their own.
   SceneObject& ground = CreateObject("Ground");
   ground.transform().SetPosition({0, -0.5f, 0});

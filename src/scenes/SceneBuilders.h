@@ -12,7 +12,7 @@ class _SoundManager;
 /// The logo and title screens, then the main menu.
 void BuildSplash(Scene& scene);
 void BuildMainMenu(Scene& scene);
-/// The menu scene that opens on the gun selection before the next level.
+/// The menu scene opening on the gun panel, for the next level (the same scene as "MainMenu").
 void BuildGunSelection(Scene& scene);
 /// A mission scene ("GamePlay", "Desert", "NightMode", "FreeZombieMode") with its level data;
 /// throws `LevelDataError` when the scene's level file is bad.

@@ -29,10 +29,10 @@ TEST(ReportTest, TheSplashHandsOverToTheMenuAndSeedsTheGunFlagsOnce) {
   const auto r = RunHeadless(dir.path(), {"--seconds", "8"});
   EXPECT_EQ(r["scenes"], nlohmann::json({"Splash", "MainMenu"}));
   EXPECT_EQ(r["active_scene"], "MainMenu");
-  EXPECT_EQ(r["events"], nlohmann::json({"Loading_After_GDPR"}));
+  EXPECT_EQ(r["events"], nlohmann::json({"Loading_After_GDPR", "Main_Menu"}));
   EXPECT_EQ(r["missions"], nlohmann::json::array());
   EXPECT_EQ(r["unlocked"], nlohmann::json::object());
-  EXPECT_FALSE(r.contains("coins"));
+  EXPECT_EQ(r["coins"], 500) << "the menu seeds the starting balance";
   auto gunFlags = [&] {
     PrefsStore prefs(dir.path() / "prefs.sqlite");
     return std::vector<int>{prefs.GetInt("gun0", -1), prefs.GetInt("gun1", -1), prefs.GetInt("gun2", -1),

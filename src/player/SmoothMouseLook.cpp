@@ -1,0 +1,78 @@
+#include "player/SmoothMouseLook.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "mission/LevelHandler.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/time/Time.h"
+#include "player/InputControl.h"
+#include "player/kit/CameraControl.h"
+
+namespace fs {
+
+void SmoothMouseLook::Start() {
+  // 1. The player and its input, through the main camera's camera control.
+  if (SceneObject* camera = FindWithTag("MainCamera")) {
+    if (auto* control = camera->GetComponent<CameraControl>()) playerObj = control->playerObj;
+  }
+  if (playerObj) InputComponent = playerObj->GetComponent<InputControl>();
+  myTransform = transform();
+  // 2. A body on the pivot must not be spun by contacts.
+  if (auto* body = GetComponent<Rigidbody>()) body->SetFreezeRotation(true);
+  // 3. The level puts the player at its start point.
+  if (LevelHandler* level = LevelHandler::instance.get()) level->ResetPlayer();
+  // 4. Where the look starts from.
+  if (Transform* parent = transform().parent()) {
+    const glm::vec3 angles = parent->eulerAngles();
+    originalRotation = Euler({angles.x, angles.y, 0});
+  }
+  sensitivityAmt = sensitivity;
+  m_CharacterTargetRot = transform().localRotation();
+}
+
+void SmoothMouseLook::Update() {
+  const float timeScale = Time::TimeScale();
+  if (timeScale <= 0 || Time::SmoothDeltaTime() <= 0) return;
+  const float lookX = InputComponent ? InputComponent->lookX : 0.0f;
+  const float lookY = InputComponent ? InputComponent->lookY : 0.0f;
+
+  // 1. The old yaw.
+  const float oldYaw = rotationX;
+  horizontalDelta = rotationX;
+  // 2. Yaw from the look input.
+  if (!dzAiming) rotationX += lookX * sensitivityAmt * timeScale;
+  // 3. and 4. Recoil beyond the clamp is taken into the angles at once.
+  if (maximumY - lookY * sensitivityAmt * timeScale < recoilY) {
+    rotationY += recoilY;
+    recoilY = 0;
+  }
+  if (maximumX - lookX * sensitivityAmt * timeScale < recoilX) {
+    rotationX += recoilX;
+    recoilX = 0;
+  }
+  // 5. and 6. Wrap and clamp.
+  rotationX = std::clamp(std::fmod(rotationX, 360.0f), minimumX, maximumX);
+  rotationY = std::clamp(std::fmod(rotationY, 360.0f), minimumY - recoilY, maximumY - recoilY);
+  inputY = recoilY + rotationY;
+  // 7. The look as rotations.
+  xQuaternion = glm::angleAxis(glm::radians(rotationX + recoilX), glm::vec3(0, 1, 0));
+  yQuaternion = glm::angleAxis(glm::radians(rotationY + recoilY), glm::vec3(-1, 0, 0));
+  // 8. This frame's turn, in (-180, 180].
+  float delta = std::fmod(rotationX - oldYaw, 360.0f);
+  if (delta < 0) delta += 360;
+  horizontalDelta = delta > 180 ? delta - 360 : delta;
+  // 9. The look pad turns the camera.
+  if (thirdPerson) return;
+  const float padX = Input::GetAxis("Mouse X", InputLayer::Touch);
+  const float padY = Input::GetAxis("Mouse Y", InputLayer::Touch);
+  float yaw = transform().localEulerAngles().y;
+  if (yaw > 180) yaw -= 360;
+  rotationX = yaw + padX * XSensitivity;
+  rotationY += padY * YSensitivity;
+  transform().SetLocalRotation(Euler({-rotationY, rotationX, 0}));
+}
+
+}  // namespace fs

@@ -1,0 +1,52 @@
+#pragma once
+// Turns the look pad into the camera's yaw and pitch. Sits on the camera pivot; the weapons
+// add their recoil to `recoilX`/`recoilY` and the camera control shows and recovers it.
+//
+// Angles are in degrees. The camera turns by the look pad ("Mouse X", "Mouse Y" of the touch
+// controls) scaled by `XSensitivity`/`YSensitivity`; the pitch is clamped to ±85 degrees (less
+// the recoil) before each frame's look-pad step is added.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/object/Behaviour.h"
+#include "platform/object/Ref.h"
+
+namespace fs {
+
+class InputControl;
+class SceneObject;
+class Transform;
+
+class SmoothMouseLook : public Behaviour {
+ public:
+  Ref<InputControl> InputComponent;
+  /// The player object, taken from the main camera's camera control.
+  Ref<SceneObject> playerObj;
+  float sensitivity = 4;
+  float sensitivityAmt = 4;
+  float minimumX = -360, maximumX = 360;
+  float minimumY = -85, maximumY = 85;
+  /// Yaw and pitch.
+  float rotationX = 0, rotationY = 0;
+  /// Yaw about world up and pitch about world left; computed, not applied here.
+  glm::quat xQuaternion{1, 0, 0, 0}, yQuaternion{1, 0, 0, 0};
+  /// Pitch including recoil.
+  float inputY = 0;
+  /// Yaw change of this frame, in (-180, 180].
+  float horizontalDelta = 0;
+  glm::quat originalRotation{1, 0, 0, 0};
+  Ref<Transform> myTransform;
+  float recoilX = 0, recoilY = 0;
+  /// Dead-zone aiming: the yaw from `lookX` is not applied.
+  bool dzAiming = false;
+  /// The camera rotation is left alone while set.
+  bool thirdPerson = false;
+  /// Look-pad multipliers (the mission screen's sensitivity slider sets them).
+  float XSensitivity = 2, YSensitivity = 2;
+  glm::quat m_CharacterTargetRot{1, 0, 0, 0};
+
+  void Start() override;
+  void Update() override;
+};
+
+}  // namespace fs

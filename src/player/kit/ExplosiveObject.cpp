@@ -1,0 +1,44 @@
+#include "player/kit/ExplosiveObject.h"
+
+#include "core/Constants.h"
+#include "mission/SceneUIManager.h"
+#include "platform/audio/SoundBank.h"
+#include "platform/runtime/Runtime.h"
+#include "player/kit/Blast.h"
+#include "player/kit/PlayAudioAtPos.h"
+
+namespace fs {
+
+void ExplosiveObject::Start() {
+  if (fuseTime > 0) StartRoutine(Fuse());
+}
+
+Routine ExplosiveObject::Fuse() {
+  co_await Seconds(fuseTime);
+  Detonate();
+}
+
+void ExplosiveObject::ApplyDamage(float damage) {
+  if (detonated_) return;
+  hitPoints -= damage;
+  if (hitPoints <= 0) Detonate();
+}
+
+void ExplosiveObject::Detonate() {
+  if (detonated_) return;
+  // Set first: a neighbour caught in this blast may blow up and reach back here.
+  detonated_ = true;
+  const glm::vec3 centre = transform().position();
+  PlayAudioAtPos::PlayClipAt(SoundBank::Get("explosion"), centre, 1.0f);
+  ApplyBlast(centre, blastRadius, explosionDamage, blastForce, &transform());
+  if (isEnemyCounter) {
+    ++Constants::killCounter;
+    if (Constants::killCounter == Constants::totalEnemies) {
+      if (SceneUIManager* ui = SceneUIManager::instance.get()) ui->GameComplete();
+    }
+  }
+  OnDetonate.Invoke();
+  Destroy(gameObject());
+}
+
+}  // namespace fs

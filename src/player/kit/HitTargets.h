@@ -1,0 +1,52 @@
+#pragma once
+// What a weapon hit may land on besides the soldier NPCs (whose `CharacterDamage`, `AI` and
+// `BodyPartDamage` the dispatch calls directly). The hit dispatch (`WeaponBehavior::HitObject`)
+// and the blasts (`ExplosiveObject`, `MineExplosion`) find these on the hit object and call
+// them; the game's path enemy, zombie, civilian, cage and prop components derive from the one
+// that fits them, so the weapons never depend on those components' own code.
+#include "platform/object/Behaviour.h"
+
+namespace fs {
+
+/// A simple enemy that walks a path and dies from any hit.
+class PathEnemyTarget : public Behaviour {
+ public:
+  virtual void Die() = 0;
+};
+
+/// A target that only takes an amount of damage: zombies, free-mode civilians, the mission's
+/// explosive targets, falling fruit and breakables.
+class AmountDamageTarget : public Behaviour {
+ public:
+  virtual void ApplyDamage(float amount) = 0;
+};
+
+/// Which of the amount targets an object carries; the dispatch asks for one kind per layer.
+class ZombieTarget : public AmountDamageTarget {};
+class FreeCivilianTarget : public AmountDamageTarget {};
+class MissionExplosiveTarget : public AmountDamageTarget {};
+class FallingFruitTarget : public AmountDamageTarget {};
+class BreakableTarget : public AmountDamageTarget {};
+
+/// The civilians' cage: a hit opens its door.
+class CageTarget : public Behaviour {
+ public:
+  virtual void OpenCageDoor() = 0;
+};
+
+/// A time bomb defused by keeping the aim on it.
+class TimeBombTarget : public Behaviour {
+ public:
+  bool hasStartedDefusing = false;
+  bool isDefusing = false;
+  /// Empties the defuse bar.
+  virtual void ResetDefuseTime() = 0;
+};
+
+/// Something the player's use action picks up: it is sent "PickUpItem".
+class UseTarget : public Behaviour {
+ public:
+  virtual void PickUpItem() = 0;
+};
+
+}  // namespace fs

@@ -1,0 +1,52 @@
+#include "player/kit/WeaponEffects.h"
+
+#include "platform/audio/SoundBank.h"
+#include "platform/object/SceneObject.h"
+#include "platform/render/MeshRenderer.h"
+#include "player/kit/ObjectPool.h"
+#include "player/kit/PlayAudioAtPos.h"
+
+namespace fs {
+
+WeaponEffects::Look WeaponEffects::LookOf(const std::string& tag) {
+  if (tag == "Water") return {{0.6f, 0.75f, 0.9f, 0.8f}, 0.3f, "impact_flesh"};
+  if (tag == "Flesh") return {{0.5f, 0.0f, 0.0f, 1.0f}, 0.12f, "impact_flesh"};
+  if (tag == "Glass") return {{0.85f, 0.9f, 0.95f, 0.9f}, 0.1f, "impact_metal"};
+  if (tag == "Dirt") return {{0.35f, 0.25f, 0.15f, 1.0f}, 0.15f, "impact_concrete"};
+  if (tag == "Metal") return {{0.2f, 0.2f, 0.22f, 1.0f}, 0.06f, "impact_metal"};
+  if (tag == "Wood") return {{0.3f, 0.2f, 0.1f, 1.0f}, 0.08f, "impact_wood"};
+  return {{0.15f, 0.15f, 0.15f, 1.0f}, 0.08f, "impact_concrete"};
+}
+
+void WeaponEffects::ImpactEffects(SceneObject& target, glm::vec3 point, glm::vec3 normal) {
+  const Look look = LookOf(target.tag());
+  PlayAudioAtPos::PlayClipAt(SoundBank::Get(look.sound), point);
+  ObjectPool* pool = ObjectPool::instance.get();
+  if (!pool) return;
+  // Just off the surface, its +Z along the normal.
+  const glm::vec3 n = glm::length(normal) > 1e-4f ? glm::normalize(normal) : glm::vec3(0, 1, 0);
+  const glm::vec3 up = std::abs(n.y) > 0.99f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+  const glm::quat facing = glm::quatLookAtLH(n, up);
+  SceneObject* mark = pool->Spawn(decalPoolIndex, point + n * 0.01f, facing);
+  if (!mark) return;
+  mark->transform().SetParent(&target.transform());
+  mark->transform().SetLocalScale(glm::vec3(look.size, look.size, 0.004f) / target.transform().lossyScale());
+  if (auto* m = mark->GetComponent<ImpactMark>()) {
+    m->poolIndex = decalPoolIndex;
+    m->colour = look.colour;
+  }
+  if (auto* drawn = mark->GetComponent<MeshRenderer>()) {
+    drawn->material.color = look.colour;
+    drawn->material.mode = look.colour.a < 1 ? Material::Mode::Transparent : Material::Mode::Opaque;
+  }
+}
+
+void WeaponEffects::ReleaseMarks(SceneObject& object) {
+  ObjectPool* pool = ObjectPool::instance.get();
+  if (!pool) return;
+  for (ImpactMark* mark : object.GetComponentsInChildren<ImpactMark>(true)) {
+    pool->Return(mark->poolIndex, mark->gameObject());
+  }
+}
+
+}  // namespace fs

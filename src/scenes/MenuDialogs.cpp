@@ -1,0 +1,123 @@
+#include "frontend/CoinAnimation.h"
+#include "frontend/ForUnlockPopUs.h"
+#include "frontend/MainMenu_ViewPresenter.h"
+#include "frontend/MenuManager.h"
+#include "frontend/TopPanel_ViewPresenter.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/Widgets.h"
+#include "scenes/MenuBuilders.h"
+#include "services/AdsManagerWrapper.h"
+#include "services/GDRPPopupCallbacks.h"
+
+namespace fs {
+namespace {
+
+using namespace menu_style;
+
+// The consent dialog: accept, then OK; or decline, which records the withdrawal.
+void MakeConsentDialog(Transform& canvas, MenuManager& menu) {
+  Transform& card = MenuDialog(canvas, "GDPRPopup", {760, 440}, "YOUR DATA, YOUR CHOICE");
+  SceneObject& root = card.parent()->gameObject();
+  auto& consent = root.AddComponent<GDRPPopupCallbacks>();
+  MenuLabel(card, "Body",
+            "We use your play data to tune missions and rewards.\n"
+            "Accept to let the game fetch its settings;\n"
+            "withdraw at any time from CONSENT on the title screen.",
+            {0.5f, 0.5f}, {0, 60}, {680, 130}, 24);
+  Button& privacy = MenuButton(card, "ConsentPrivacy", "PRIVACY POLICY", {0.5f, 0.5f}, {0, -30}, {260, 46}, kButton, 20);
+  privacy.onClick.AddListener([&consent] { consent.OnPrivacyButtonClicked(); });
+
+  Button& accept = MenuButton(card, "AcceptButton", "I ACCEPT", {0.5f, 0}, {-200, 70}, {220, 70}, kButton);
+  accept.onClick.AddListener([&consent] { consent.AcceptedButtonClicked(); });
+  Button& accepted = MenuButton(card, "Accepted", "ACCEPTED", {0.5f, 0}, {-200, 70}, {220, 70}, kPassed * 0.7f);
+  accepted.SetInteractable(false);
+  accepted.gameObject().SetActive(false);
+  Button& okWaiting = MenuButton(card, "OkWaiting", "OK", {0.5f, 0}, {40, 70}, {180, 70}, kButton);
+  okWaiting.SetInteractable(false);
+  Button& ok = MenuButton(card, "OkButton", "OK", {0.5f, 0}, {40, 70}, {180, 70}, kAction);
+  ok.onClick.AddListener([&consent] { consent.OnOkButtonClicked(); });
+  ok.gameObject().SetActive(false);
+  Button& decline = MenuButton(card, "DeclineButton", "NO THANKS", {0.5f, 0}, {250, 70}, {180, 70}, kLocked * 0.8f, 22);
+  decline.onClick.AddListener([&menu, dialog = Ref<SceneObject>(root)] {
+    menu.GotItGDPR();
+    if (dialog) dialog->SetActive(false);
+  });
+
+  consent.AccetptButton = accept.gameObject();
+  consent.AfterAccetpt = accepted.gameObject();
+  consent.OkButton = okWaiting.gameObject();
+  consent.AfterOk = ok.gameObject();
+  menu.GDPRPopup = root;
+  menu.AccetptButton = consent.AccetptButton;
+  menu.AfterAccetpt = consent.AfterAccetpt;
+  menu.OkButton = consent.OkButton;
+  menu.AfterOk = consent.AfterOk;
+}
+
+void MakeWithdrawQuestion(Transform& canvas, MenuManager& menu) {
+  Transform& card = MenuDialog(canvas, "SettingsPopup", {640, 300}, "WITHDRAW YOUR CONSENT?");
+  Button& yes = MenuButton(card, "WithdrawYes", "YES", {0.5f, 0.5f}, {-120, -50}, {200, 76}, kLocked);
+  yes.onClick.AddListener([&menu] { menu.OnSettingsYesClicked(); });
+  Button& no = MenuButton(card, "WithdrawNo", "NO", {0.5f, 0.5f}, {120, -50}, {200, 76});
+  no.onClick.AddListener([&menu] { menu.OnSettingsNoClicked(); });
+  menu.SettingsPopup = card.parent()->gameObject();
+  menu.SettingsPopup->SetActive(false);
+}
+
+// Free coins for a video: the reward flies coins to the counter. The close button shows after
+// a pause.
+void MakeCoinsForVideo(Transform& canvas, MenuManager& menu) {
+  Transform& card = MenuDialog(canvas, "RewardedPopup", {600, 320}, "FREE COINS");
+  SceneObject& root = card.parent()->gameObject();
+  MenuLabel(card, "Offer", "Watch a short video and get 500 coins.", {0.5f, 0.5f}, {0, 30}, {540, 40}, 24);
+  Button& watch = MenuButton(card, "WatchForCoins", "WATCH", {0.5f, 0.5f}, {0, -60}, {220, 76}, kAction);
+  Button& close = MenuButton(card, "RewardedClose", "X", {1, 1}, {-35, -35}, {50, 50}, kButton);
+  close.onClick.AddListener([dialog = Ref<SceneObject>(root)] {
+    if (dialog) dialog->SetActive(false);
+  });
+  root.AddComponent<ForUnlockPopUs>().gb = {close.gameObject()};
+
+  // The burst starts in the dialog's place and ends on the top panel's coin count.
+  SceneObject& burst = CreateObject("CoinBurst", &canvas);
+  RectTransform::Of(burst).Stretch();
+  burst.SetActive(false);
+  auto& coins = burst.AddComponent<CoinAnimation>();
+  coins.prefab = []() -> SceneObject& {
+    SceneObject& coin = CreateObject("Coin");
+    Image& face = coin.AddComponent<Image>();
+    face.shape = Image::Shape::Circle;
+    face.color = kGold;
+    face.raycastTarget = false;
+    face.rectTransform().sizeDelta = {40, 40};
+    return coin;
+  };
+  coins.parent = &RectTransform::Of(burst);
+  if (menu.TopPanel && menu.TopPanel->coinsText) coins.Target = &menu.TopPanel->coinsText->rectTransform();
+  coins.speedToAnimate = 90;
+
+  watch.onClick.AddListener([&menu, burst = Ref<SceneObject>(burst)] {
+    menu.watchVideo();
+    if (!AdsManagerWrapper::Instance) return;
+    AdsManagerWrapper::Instance->ShowRewardedVideo([burst] {
+      if (!MenuManager::Instance) return;
+      MenuManager::Instance->RewardedVideoComplete();
+      if (MenuManager::Instance->TopPanel) MenuManager::Instance->TopPanel->Update_Top_Panel();
+      if (burst) {
+        burst->SetActive(false);
+        burst->SetActive(true);
+      }
+    });
+  });
+  root.SetActive(false);
+  menu.rewardedPopup = root;
+}
+
+}  // namespace
+
+void MakeMenuDialogs(Transform& canvas, MenuManager& menu) {
+  MakeWithdrawQuestion(canvas, menu);
+  MakeCoinsForVideo(canvas, menu);
+  MakeConsentDialog(canvas, menu);
+}
+
+}  // namespace fs

@@ -1,0 +1,218 @@
+#include <filesystem>
+#include <fstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "frontend/ArmorPanel_ViewPresenter.h"
+#include "frontend/GrenadePanel_ViewPresenter.h"
+#include "frontend/GunSelection_ViewPresenter.h"
+#include "frontend/MenuManager.h"
+#include "frontend/Menu_Gun.h"
+#include "platform/log/Log.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/Widgets.h"
+#include "scenes/MenuBuilders.h"
+
+namespace fs {
+namespace {
+
+using namespace menu_style;
+
+// A gun of the menu as the gun table describes it.
+struct GunEntry {
+  int slot = 0;
+  std::string name;
+  float damage = 0, reload = 0, zoom = 0, ammo = 0;
+  bool sniper = false;
+  bool automatic = false;
+};
+
+// The guns of assets/config/guns.json, bare hands left out. A file that cannot be read leaves
+// the panel without guns, with a trace line saying why.
+std::vector<GunEntry> ReadGunTable() {
+  const auto file = std::filesystem::path(FS_ASSET_DIR) / "config" / "guns.json";
+  std::ifstream in(file);
+  const nlohmann::json root = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+  std::vector<GunEntry> guns;
+  if (!root.is_object() || !root.contains("guns") || !root["guns"].is_array()) {
+    Log::Tracef("gun panel: {} cannot be read: no guns to show", file.string());
+    return guns;
+  }
+  for (const auto& g : root["guns"]) {
+    GunEntry e;
+    e.slot = g.value("slot", 0);
+    if (e.slot == 0) continue;
+    e.name = g.value("name", std::string("Gun"));
+    e.sniper = g.value("isSniper", false);
+    e.automatic = g.value("automatic", false);
+    if (g.contains("stats") && g["stats"].is_object()) {
+      const auto& s = g["stats"];
+      e.damage = s.value("Damage", 0.0f);
+      e.reload = s.value("Reload", 0.0f);
+      e.zoom = s.value("Zoom", 0.0f);
+      e.ammo = s.value("Ammo", 0.0f);
+    }
+    guns.push_back(std::move(e));
+  }
+  return guns;
+}
+
+// A side view of a gun from coloured blocks: stock, body, magazine, barrel and, for snipers,
+// a scope. Longer barrels reach further; automatics carry a longer magazine.
+Menu_Gun& MakeGunPicture(Transform& stage, const GunEntry& gun, int index) {
+  SceneObject& model = CreateObject(fmt::format("Gun_{}", index), &stage);
+  RectTransform::Of(model).Place({0.5f, 0.5f}, {index == 0 ? 0 : 1100, 0}, {560, 220});
+  auto& menuGun = model.AddComponent<Menu_Gun>();
+  menuGun.ID = gun.slot;
+  menuGun.gunName = gun.name;
+  menuGun.power = gun.damage;
+  menuGun.stability = gun.reload;
+  menuGun.zoom = gun.zoom;
+  menuGun.capacity = gun.ammo;
+
+  const float hue = static_cast<float>(gun.slot % 5) / 5;
+  const glm::vec4 metal{0.22f + 0.1f * hue, 0.24f, 0.22f + 0.08f * (1 - hue), 1};
+  const glm::vec4 wood{0.45f, 0.3f, 0.18f, 1};
+  const float barrel = 120 + 200 * gun.zoom;
+  auto block = [&](const char* name, glm::vec4 color, glm::vec2 at, glm::vec2 size) {
+    Image& part = CreateImage(model.transform(), name, color, Image::Shape::RoundedRect);
+    part.cornerRadius = 6;
+    part.raycastTarget = false;
+    part.rectTransform().Place({0.5f, 0.5f}, at, size);
+  };
+  block("Stock", wood, {-190, -5}, {130, 55});
+  block("Body", metal, {-40, 10}, {190, 70});
+  block("Grip", wood, {-80, -50}, {40, 70});
+  block("Magazine", {0.15f, 0.15f, 0.15f, 1}, {10, gun.automatic ? -65 : -45}, {45, gun.automatic ? 100 : 60});
+  block("Barrel", {0.12f, 0.12f, 0.13f, 1}, {55 + barrel / 2, 20}, {barrel, 18});
+  if (gun.sniper) block("Scope", {0.1f, 0.1f, 0.1f, 1}, {-30, 65}, {150, 30});
+  return menuGun;
+}
+
+void MakeStatBar(Transform& parent, const char* caption, int row, Ref<Image>& field) {
+  MenuLabel(parent, fmt::format("{}Caption", caption), caption, {0, 1}, {30, -22.0f - 40 * row}, {150, 30}, 22)
+      .alignment = TextAnchor::MiddleLeft;
+  field = MenuBar(parent, fmt::format("{}Fill", caption), {0, 1}, {200, -28.0f - 40 * row}, {460, 18});
+}
+
+void MakeArmourShop(Transform& gunPanel) {
+  Image& card = CreateImage(gunPanel, "ArmorPanel", kPanel, Image::Shape::RoundedRect);
+  card.rectTransform().Place({1, 0.5f}, {-20, 150}, {380, 200});
+  auto& armour = card.gameObject().AddComponent<ArmorPanel_ViewPresenter>();
+  Transform& c = card.transform();
+  MenuLabel(c, "Title", "BODY ARMOUR", {0.5f, 1}, {0, -10}, {340, 40}, 28).color = kAction;
+  Button& buy = MenuButton(c, "BuyArmor", "BUY  500", {0, 1}, {20, -60}, {160, 56}, kAction, 22);
+  buy.onClick.AddListener([&armour] { armour.Equip_Armor(); });
+  Button& upgrade = MenuButton(c, "UpgradeArmor", "UPGRADE", {1, 1}, {-20, -60}, {160, 56}, kButton, 22);
+  upgrade.onClick.AddListener([&armour] { armour.Upgrade_Armor(); });
+  MenuLabel(c, "LevelCaption", "LEVEL", {0, 0}, {20, 50}, {90, 30}, 20).color = kDim;
+  armour.img_armorDurabilityFill = MenuBar(c, "ArmorLevel", {0, 0}, {120, 58}, {240, 16}, {0.3f, 0.8f, 1, 1});
+  armour.text_armorPrice = MenuLabel(c, "ArmorPrice", "", {0.5f, 0}, {0, 12}, {340, 34}, 24);
+  armour.text_armorPrice->color = kGold;
+  armour.btn_equipArmor = buy;
+  armour.btn_upgradeArmor = upgrade;
+}
+
+void MakeGrenadeShop(Transform& gunPanel) {
+  Image& card = CreateImage(gunPanel, "GrenadePanel", kPanel, Image::Shape::RoundedRect);
+  card.rectTransform().Place({1, 0.5f}, {-20, -70}, {380, 200});
+  auto& grenades = card.gameObject().AddComponent<GrenadePanel_ViewPresenter>();
+  Transform& c = card.transform();
+  MenuLabel(c, "Title", "GRENADES", {0.5f, 1}, {0, -10}, {340, 40}, 28).color = kAction;
+  Image& icon = CreateImage(c, "GrenadeIcon", {0.3f, 0.4f, 0.2f, 1}, Image::Shape::Circle);
+  icon.raycastTarget = false;
+  icon.rectTransform().Place({0, 1}, {20, -60}, {50, 56});
+  grenades.text_grenadeCounter = MenuLabel(c, "GrenadeCounter", "0 / 10", {0, 1}, {80, -60}, {130, 56}, 30);
+  Button& buy = MenuButton(c, "BuyGrenade", "BUY", {1, 1}, {-20, -60}, {140, 56}, kAction, 24);
+  buy.onClick.AddListener([&grenades] { grenades.Buy_Grenade(); });
+  grenades.grenadeFillImage = MenuBar(c, "GrenadeFill", {0, 0}, {20, 58}, {340, 16});
+  grenades.text_grenadePrice = MenuLabel(c, "GrenadePrice", "", {0.5f, 0}, {0, 12}, {340, 34}, 24);
+  grenades.text_grenadePrice->color = kGold;
+  grenades.btn_grenadeBuy = buy;
+}
+
+}  // namespace
+
+void MakeGunPanel(Transform& canvas, MenuManager& menu) {
+  SceneObject& root = CreateObject("GunSelectionPanel", &canvas);
+  RectTransform::Of(root).Stretch();
+  auto& panel = root.AddComponent<GunSelection_ViewPresenter>();
+  Transform& t = root.transform();
+
+  // 1. The stage the gun models slide across, with its three places.
+  SceneObject& stage = CreateObject("GunStage", &t);
+  RectTransform::Of(stage).Place({0.5f, 0.5f}, {-230, 80}, {700, 260});
+  auto place = [&](const char* name, float x) {
+    SceneObject& p = CreateObject(name, &stage.transform());
+    RectTransform::Of(p).Place({0.5f, 0.5f}, {x, 0}, {10, 10});
+    return Ref<RectTransform>(&RectTransform::Of(p));
+  };
+  panel.leftPosition = place("LeftPosition", -1100);
+  panel.centerPosition = place("CenterPosition", 0);
+  panel.rightPosition = place("RightPosition", 1100);
+  const std::vector<GunEntry> table = ReadGunTable();
+  for (size_t i = 0; i < table.size(); ++i) {
+    panel.guns.push_back(MakeGunPicture(stage.transform(), table[i], static_cast<int>(i)));
+    Button& buy = MenuButton(t, fmt::format("BuyGun_{}", i), "BUY", {0.5f, 0.5f}, {-230, -60}, {160, 56}, kAction);
+    buy.gameObject().SetActive(false);
+    panel.buyButtons.push_back(buy.gameObject());
+  }
+  panel.text_gunName = MenuLabel(t, "GunName", "", {0.5f, 1}, {-230, -125}, {600, 60}, 44);
+  panel.text_gunName->color = kAction;
+  Image& lock = CreateImage(t, "WeaponLock", {0, 0, 0, 0.6f}, Image::Shape::RoundedRect);
+  lock.rectTransform().Place({0.5f, 0.5f}, {-230, 80}, {300, 160});
+  lock.gameObject().SetActive(false);
+  panel.img_weaponLock = lock.gameObject();
+  Text& price = MenuLabel(t, "UnlockPrice", "", {0.5f, 0.5f}, {-230, 20}, {300, 40}, 26);
+  price.gameObject().SetActive(false);
+  panel.unlockButtonPriceText = price.gameObject();
+
+  // 2. Browsing.
+  Button& previous = MenuButton(t, "PreviousGun", "<", {0.5f, 0.5f}, {-590, 80}, {80, 120}, kButton, 48);
+  previous.onClick.AddListener([&panel] { panel.Gun_Change(0); });
+  Button& next = MenuButton(t, "NextGun", ">", {0.5f, 0.5f}, {130, 80}, {80, 120}, kButton, 48);
+  next.onClick.AddListener([&panel] { panel.Gun_Change(1); });
+  panel.btn_previousGun = previous;
+  panel.btn_nextGun = next;
+
+  // 3. Stats.
+  Image& stats = CreateImage(t, "Stats", kPanel, Image::Shape::RoundedRect);
+  stats.rectTransform().Place({0.5f, 0.5f}, {-230, -150}, {700, 190});
+  MakeStatBar(stats.transform(), "Damage", 0, panel.powerFillImage);
+  MakeStatBar(stats.transform(), "Reload", 1, panel.stabilityFillImage);
+  MakeStatBar(stats.transform(), "Zoom", 2, panel.zoomFillImage);
+  MakeStatBar(stats.transform(), "Ammo", 3, panel.capacityFillImage);
+
+  // 4. The shops, equip and play.
+  MakeArmourShop(t);
+  MakeGrenadeShop(t);
+  Button& equip = MenuButton(t, "EquipGun", "EQUIP & PLAY", {1, 0}, {-200, 30}, {240, 80}, kPassed * glm::vec4(0.7f, 0.7f, 0.7f, 1), 26);
+  equip.onClick.AddListener([&panel] { panel.OnClick_GunEquip(); });
+  panel.btn_gunEquip = equip;
+  Button& play = MenuButton(t, "PlayGun", "PLAY", {1, 0}, {-20, 30}, {160, 80}, kAction, 34);
+  play.onClick.AddListener([&panel] { panel.OnClick_PlayGunSelection(); });
+  panel.playButton = play.gameObject();
+  Text& tips = MenuLabel(t, "Tips", "", {0.5f, 0}, {-230, 40}, {760, 40}, 22);
+  tips.color = kDim;
+  panel.text_tips = tips;
+  panel.tipsToShow = {"Take head shots to earn maximum coins...", "Buy high specs weapons to save yourself...",
+                      "Use special glasses to see hidden enemies...", "Armour takes the hits until it breaks.",
+                      "Grenades clear a crowded room."};
+
+  // 5. The refusal of the shops.
+  Transform& refusal = MenuDialog(t, "NotEnoughCoinsPanel", {560, 280}, "NOT ENOUGH COINS");
+  MenuLabel(refusal, "Hint", "Finish missions or watch a video for coins.", {0.5f, 0.5f}, {0, 10}, {500, 40}, 22);
+  Button& ok = MenuButton(refusal, "NotEnoughCoinsOk", "OK", {0.5f, 0.5f}, {0, -80}, {180, 64}, kAction);
+  Ref<SceneObject> refusalRoot = refusal.parent()->gameObject();
+  ok.onClick.AddListener([refusalRoot] {
+    if (refusalRoot) refusalRoot->SetActive(false);
+  });
+  refusalRoot->SetActive(false);
+  panel.notEnoughCoinsPanel = refusalRoot;
+
+  root.SetActive(false);
+  menu.GunSelectionPanel = panel;
+}
+
+}  // namespace fs

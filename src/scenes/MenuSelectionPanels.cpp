@@ -1,0 +1,204 @@
+#include <fmt/format.h>
+
+#include "frontend/LevelSelection_ViewPresenter.h"
+#include "frontend/MenuManager.h"
+#include "frontend/ModeSelection.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/Widgets.h"
+#include "scenes/MenuBuilders.h"
+
+namespace fs {
+namespace {
+
+using namespace menu_style;
+
+struct ModeCard {
+  const char* title;
+  const char* subtitle;
+  glm::vec4 color;
+};
+constexpr ModeCard kModes[] = {
+    {"CHAPTER 1", "FOREST OPS", {0.25f, 0.45f, 0.2f, 1}},
+    {"CHAPTER 2", "DESERT STORM", {0.7f, 0.55f, 0.25f, 1}},
+    {"CHAPTER 3", "NIGHT RAID", {0.15f, 0.2f, 0.4f, 1}},
+    {"DIRTY SOLDIER", "FREE MODE", {0.45f, 0.3f, 0.2f, 1}},
+    {"ZOMBIE", "SHOOTING", {0.35f, 0.5f, 0.3f, 1}},
+    {"BIKE", "SHOOTING", {0.55f, 0.2f, 0.2f, 1}},
+    {"CAR", "SHOOTING", {0.3f, 0.3f, 0.35f, 1}},
+};
+
+// The shared surface the story videos play on, with the caption of the clip playing.
+struct VideoSurface {
+  SceneObject* root;
+  SceneObject* blur;
+  Text* caption;
+};
+
+VideoSurface MakeVideoSurface(Transform& canvas) {
+  Image& screen = CreatePanel(canvas, "VideoSurface", {0.02f, 0.02f, 0.03f, 1});
+  Text& caption = MenuLabel(screen.transform(), "VideoCaption", "", {0.5f, 0.5f}, {0, 0}, {1100, 80}, 40);
+  caption.color = kDim;
+  Image& blur = CreatePanel(screen.transform(), "VideoBlur", {0.3f, 0.3f, 0.3f, 0.6f});
+  blur.gameObject().SetActive(false);
+  screen.gameObject().SetActive(false);
+  return {&screen.gameObject(), &blur.gameObject(), &caption};
+}
+
+// One level button: the number, the hidden text holding its 0-based index, its lock, its
+// borders and its watch-video button.
+void MakeLevelButton(LevelSelection_ViewPresenter& panel, Transform& grid, int index, SceneObject& backdrop,
+                     SceneObject& popUp) {
+  const int column = index % 7;
+  const int row = index / 7;
+  Button& button = MenuButton(grid, fmt::format("Level_{}", index), fmt::format("{}", index + 1), {0.5f, 0.5f},
+                              {-480.0f + 160 * column, 140.0f - 135 * row}, {130, 105}, kButton, 40);
+  button.SetInteractable(false);
+  button.disabledColor = {0.45f, 0.45f, 0.45f, 0.9f};
+  Transform& b = button.transform();
+  Text& indexText = CreateText(b, "Index", std::to_string(index));
+  indexText.gameObject().SetActive(false);
+  button.onClick.AddListener([&panel, text = Ref<Text>(indexText)] { panel.Select_Level_Random(text.get()); });
+
+  Image& passed = CreateImage(b, "Passed", kPassed, Image::Shape::RoundedRect);
+  passed.outlineWidth = 5;
+  passed.raycastTarget = false;
+  passed.rectTransform().Stretch(-4);
+  passed.gameObject().SetActive(false);
+  Image& red = CreateImage(b, "RedBorder", kLocked, Image::Shape::RoundedRect);
+  red.outlineWidth = 3;
+  red.raycastTarget = false;
+  red.rectTransform().Stretch(-2);
+  Image& lock = CreateImage(b, "Lock", {0.1f, 0.1f, 0.1f, 0.85f}, Image::Shape::RoundedRect);
+  lock.raycastTarget = false;
+  lock.rectTransform().Place({1, 1}, {-20, -20}, {30, 30});
+
+  Button& watch = MenuButton(b, fmt::format("WatchVideo_{}", index), "UNLOCK", {0.5f, 0}, {0, 0}, {120, 36}, kAction, 18);
+  watch.onClick.AddListener([shade = Ref<SceneObject>(backdrop), dialog = Ref<SceneObject>(popUp)] {
+    if (shade) shade->SetActive(true);
+    if (dialog) dialog->SetActive(true);
+  });
+  watch.gameObject().SetActive(false);
+
+  panel.btn_levelSelection.push_back(button);
+  panel.lockbuttons.push_back(lock);
+  panel.Button_Borders.push_back(passed.gameObject());
+  panel.Button_Red_Borders.push_back(red.gameObject());
+  panel.watchVideo_Buttons.push_back(watch.gameObject());
+  panel.img_levelsSprites.push_back(kButton);
+}
+
+LevelSelection_ViewPresenter& MakeLevelPanel(Transform& canvas, int mode, SceneObject& music, const VideoSurface& video) {
+  SceneObject& root = CreateObject(fmt::format("LevelPanel_{}", mode), &canvas);
+  RectTransform::Of(root).Stretch();
+  auto& panel = root.AddComponent<LevelSelection_ViewPresenter>();
+  Transform& t = root.transform();
+  MenuLabel(t, "Title", fmt::format("{} - {}", kModes[mode].title, kModes[mode].subtitle), {0.5f, 1}, {0, -130},
+            {900, 60}, 44)
+      .color = kAction;
+
+  // The watch-video dialog on its backdrop.
+  Transform& card = MenuDialog(t, "WatchVideoPanel", {620, 320}, "UNLOCK THE NEXT LEVEL");
+  SceneObject& backdrop = card.parent()->gameObject();
+  MenuLabel(card, "Question", "Watch a video to open the next level now?", {0.5f, 0.5f}, {0, 20}, {560, 50}, 24);
+  Button& confirm = MenuButton(card, "WatchVideoConfirm", "WATCH", {0.5f, 0.5f}, {-120, -80}, {200, 70}, kAction);
+  confirm.onClick.AddListener([&panel] { panel.UnlockLevel_By_WatchVideo(); });
+  Button& cancel = MenuButton(card, "WatchVideoCancel", "LATER", {0.5f, 0.5f}, {120, -80}, {200, 70});
+  cancel.onClick.AddListener([shade = Ref<SceneObject>(backdrop)] {
+    if (shade) shade->SetActive(false);
+  });
+
+  SceneObject& grid = CreateObject("Grid", &t);
+  RectTransform::Of(grid).Stretch();
+  RectTransform::Of(grid).anchoredPosition = {0, -20};
+  for (int i = 0; i < ModeSelection::kLevelsPerMode; ++i) MakeLevelButton(panel, grid.transform(), i, backdrop, card.gameObject());
+
+  Button& back = MenuButton(t, "LevelBack", "BACK", {0, 0}, {20, 20}, {160, 60});
+  back.onClick.AddListener([&panel] { panel.On_Back_Pressed(); });
+  backdrop.transform().SetAsLastSibling();
+  backdrop.SetActive(false);
+  panel.watchVideo_PopUp = card.gameObject();
+  panel.panel = backdrop;
+
+  panel.Audio = music;
+  panel.videoImage = video.root;
+  panel.blurImage = video.blur;
+  Ref<Text> caption(video.caption);
+  panel.playOpeningVideo.AddListener([caption] {
+    if (caption) caption->text = "OPENING: THE WAR BEGINS";
+  });
+  panel.playConversationVideo.AddListener([caption] {
+    if (caption) caption->text = "BRIEFING: THE CAPTAIN'S ORDERS";
+  });
+  root.SetActive(false);
+  return panel;
+}
+
+}  // namespace
+
+void MakeModePanel(Transform& canvas, MenuManager& menu) {
+  SceneObject& root = CreateObject("ModeSelectionPanel", &canvas);
+  RectTransform::Of(root).Stretch();
+  auto& modes = root.AddComponent<ModeSelection>();
+  Transform& t = root.transform();
+  MenuLabel(t, "Title", "SELECT MODE", {0.5f, 1}, {0, -130}, {800, 60}, 48).color = kAction;
+
+  size_t bar = 0;
+  for (int mode = 0; mode < 7; ++mode) {
+    Button& card = MenuButton(t, fmt::format("Mode_{}", mode), "", {0.5f, 0.5f}, {-522.0f + 174 * mode, -45},
+                              {160, 380}, kModes[mode].color);
+    card.onClick.AddListener([&modes, mode] { modes.SetModeSelectionIndex(mode); });
+    Transform& c = card.transform();
+    MenuLabel(c, "Name", kModes[mode].title, {0.5f, 1}, {0, -40}, {150, 40}, 24).bestFit = true;
+    MenuLabel(c, "Kind", kModes[mode].subtitle, {0.5f, 1}, {0, -75}, {150, 30}, 16).color = kDim;
+    Image& emblem = CreateImage(c, "Emblem", {1, 1, 1, 0.25f}, Image::Shape::Circle);
+    emblem.raycastTarget = false;
+    emblem.rectTransform().Place({0.5f, 0.5f}, {0, 20}, {100, 100});
+    if (mode == 1) {
+      for (auto [name, color, field] : {std::tuple{"RedGlow", kLocked, &modes.redGlow_CH2},
+                                        std::tuple{"GreenGlow", kPassed, &modes.greenGlow_CH2}}) {
+        Image& glow = CreateImage(c, name, color, Image::Shape::RoundedRect);
+        glow.outlineWidth = 5;
+        glow.raycastTarget = false;
+        glow.rectTransform().Stretch(-5);
+        *field = glow.gameObject();
+      }
+      modes.greenGlow_CH2->SetActive(false);
+    }
+    if (mode >= 1 && mode <= 3) {
+      // Every mode is open: the layout's locks and unlock buttons stay hidden.
+      Image& lock = CreateImage(c, "Locked", {0, 0, 0, 0.6f}, Image::Shape::RoundedRect);
+      lock.rectTransform().Stretch();
+      modes.lockedImages.push_back(lock.gameObject());
+      modes.watchvideoBTNS.push_back(MenuButton(c, "UnlockMode", "WATCH", {0.5f, 0}, {0, 40}, {130, 50}, kAction).gameObject());
+    }
+    const auto* levelled = std::find(ModeSelection::kBarModes.begin(), ModeSelection::kBarModes.end(), mode);
+    if (levelled == ModeSelection::kBarModes.end()) {
+      MenuLabel(c, "Endless", "ENDLESS", {0.5f, 0}, {0, 60}, {150, 30}, 20).color = kGold;
+      continue;
+    }
+    modes.chapter_FillImage[bar] = MenuBar(c, "Progress", {0.5f, 0}, {0, 40}, {130, 16});
+    Text& percent = MenuLabel(c, "Percent", "0%", {0.5f, 0}, {0, 75}, {130, 30}, 22);
+    percent.color = kGold;
+    modes.chapter_Text[bar] = percent;
+    ++bar;
+  }
+  Button& back = MenuButton(t, "ModeBack", "BACK", {0, 0}, {20, 20}, {160, 60});
+  back.onClick.AddListener([&modes] { modes.On_Back_Pressed(); });
+  root.SetActive(false);
+  menu.modeSelectionPanel = modes;
+  menu.modeSelection = root;
+}
+
+void MakeLevelPanels(Transform& canvas, MenuManager& menu, SceneObject& music) {
+  const VideoSurface video = MakeVideoSurface(canvas);
+  Ref<LevelSelection_ViewPresenter>* panels[] = {&menu._levelSelection_Panel_1, &menu._levelSelection_Panel_2,
+                                                 &menu._levelSelection_Panel_3, &menu._levelSelection_Panel_4,
+                                                 &menu._levelSelection_Panel_5};
+  for (size_t i = 0; i < ModeSelection::kBarModes.size(); ++i) {
+    *panels[i] = MakeLevelPanel(canvas, ModeSelection::kBarModes[i], music, video);
+  }
+  // The story videos cover every panel.
+  video.root->transform().SetAsLastSibling();
+}
+
+}  // namespace fs

@@ -1,0 +1,32 @@
+#pragma once
+// The consent dialog, on the dialog's object (the splash and menu scenes each hold one). The
+// player accepts in two steps (accept, then OK); the answer is stored and, once given, the
+// dialog stays away and the remote configuration starts.
+#include <string>
+
+#include "platform/object/Behaviour.h"
+#include "platform/object/Ref.h"
+
+namespace fs {
+
+class GDRPPopupCallbacks : public Behaviour {
+ public:
+  /// The accept control and its accepted state; the OK control inactive and active.
+  Ref<SceneObject> AccetptButton;
+  Ref<SceneObject> AfterAccetpt;
+  Ref<SceneObject> OkButton;
+  Ref<SceneObject> AfterOk;
+  /// The privacy-policy document (a setting).
+  std::string privacyPolicyAddress = "https://fieldstrike.example.org/privacy";
+
+  /// Creates "GDRPEnable" as 0; with consent recorded, hides the dialog, starts the remote
+  /// configuration and enables the splash controller.
+  void Start() override;
+
+  void AcceptedButtonClicked();
+  /// Records consent, starts the remote configuration and closes the dialog.
+  void OnOkButtonClicked();
+  void OnPrivacyButtonClicked();
+};
+
+}  // namespace fs
