@@ -2,9 +2,12 @@
 
 #include "core/Constants.h"
 #include "core/_DataManager.h"
+#include "frontend/MenuManager.h"
+#include "frontend/TopPanel_ViewPresenter.h"
 #include "mission/SceneUIManager.h"
 #include "platform/log/Log.h"
 #include "platform/object/SceneObject.h"
+#include "platform/ui/Text.h"
 #include "services/AdsManagerWrapper.h"
 
 namespace fs {
@@ -25,8 +28,16 @@ void RewardedVideo::GetFreeCoins() {
 }
 
 void RewardedVideo::RewardedVideoComplete() {
-  if (_DataManager* data = _DataManager::Instance.get()) data->SetCoins(data->Coins() + kFreeCoins);
+  _DataManager* data = _DataManager::Instance.get();
+  if (data) data->SetCoins(data->Coins() + kFreeCoins);
+  if (MenuManager* menu = MenuManager::Instance.get()) {
+    if (data && menu->TopPanel && menu->TopPanel->coinsText) {
+      menu->TopPanel->coinsText->text = std::to_string(data->Coins());
+    }
+    if (menu->rewardedPopup) menu->rewardedPopup->SetActive(false);
+  }
   if (Panel) Panel->SetActive(false);
+  onFreeCoins.Invoke();
 }
 
 void RewardedVideo::OnCrossClicked() { gameObject().SetActive(false); }

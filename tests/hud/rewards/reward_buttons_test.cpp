@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "hud/RewardedVideo.h"
+#include "frontend/MenuTest.h"
+#include "frontend/TopPanel_ViewPresenter.h"
 #include "mission/MissionTest.h"
 #include "platform/object/SceneObject.h"
 #include "platform/runtime/Runtime.h"
@@ -15,21 +17,24 @@
 namespace fs::test {
 namespace {
 
-// Mission scenes with the ad facade the splash leaves behind, on the game's simulated network
-// (headless: a rewarded video closes itself once it has played its length).
-class RewardButtonsTest : public MissionTest {
+// Rewarded videos on the game's simulated network (headless: a video closes itself once it has
+// played its length), through the ad facade the splash leaves behind.
+template <class Scenes>
+class WithRewardedVideos : public Scenes {
  protected:
-  AdNetwork& network() { return *runtime().GetSystem<AdNetwork>(); }
+  AdNetwork& network() { return *this->runtime().template GetSystem<AdNetwork>(); }
 
-  /// Builds the facade in the current scene and steps until a rewarded video is loaded.
+  /// The facade, built in the current scene when there is none yet, once a rewarded video is
+  /// loaded.
   AdsManagerWrapper& ReadyFacade() {
-    AdsManagerWrapper& ads = *BuildAdsManager().GetComponent<AdsManagerWrapper>();
+    AdsManagerWrapper& ads = AdsManagerWrapper::Instance ? *AdsManagerWrapper::Instance
+                                                         : *BuildAdsManager().GetComponent<AdsManagerWrapper>();
     StepUntilVideoLoaded(ads);
     return ads;
   }
   void StepUntilVideoLoaded(AdsManagerWrapper& ads) {
     for (int frame = 0; frame < 1000 && !(ads.InitSucceded && ads.IsRewardedVideoAvailable()); ++frame) {
-      StepFrames(1);
+      this->StepFrames(1);
     }
     ASSERT_TRUE(ads.IsRewardedVideoAvailable());
   }
@@ -39,17 +44,22 @@ class RewardButtonsTest : public MissionTest {
   }
   /// Lets the video on screen play out, then runs the frames that deliver its reward.
   void WatchToEnd() {
-    for (int frame = 0; frame < 1000 && network().overlay(); ++frame) StepFrames(1);
+    for (int frame = 0; frame < 1000 && network().overlay(); ++frame) this->StepFrames(1);
     ASSERT_FALSE(network().overlay());
-    StepFrames(2);
+    this->StepFrames(2);
   }
   /// Presses the ad's close button a second into the video, as an impatient finger would.
   void CloseEarly() {
-    Step(1);
-    ASSERT_TRUE(Press("AdClose"));
-    StepFrames(3);
+    this->Step(1);
+    ASSERT_TRUE(this->Press("AdClose"));
+    this->StepFrames(3);
     ASSERT_FALSE(network().overlay());
   }
+  static int Coins() { return Prefs::GetInt("totalCoins"); }
+};
+
+class RewardButtonsTest : public WithRewardedVideos<MissionTest> {
+ protected:
   /// Wins level 1 of chapter 2 with 3 kills and 2 head shots (800 coins) and waits until the
   /// completion dialogue has finished counting.
   void WinMission() {
@@ -60,8 +70,9 @@ class RewardButtonsTest : public MissionTest {
     ASSERT_TRUE(ui().gameCompleteDialogue->activeInHierarchy());
   }
   static bool Shown(const Ref<SceneObject>& o) { return o && o->activeInHierarchy(); }
-  static int Coins() { return Prefs::GetInt("totalCoins"); }
 };
+
+class FreeCoinsTest : public WithRewardedVideos<MenuTest> {};
 
 TEST_F(RewardButtonsTest, DoubleCoinsPayTheMissionRewardAgainOnlyForAWatchedVideo) {
   ReadyFacade();
@@ -161,13 +172,12 @@ TEST_F(RewardButtonsTest, SkippingALevelTakesAWatchedVideo) {
   }
 }
 
-TEST_F(RewardButtonsTest, FreeCoinsAddAThousandForEachWatchedVideo) {
+TEST_F(FreeCoinsTest, EachWatchedVideoAddsAThousandCoinsToTheMenusBalance) {
   Prefs::SetInt("totalCoins", 500);
-  Load("MainMenu");
+  OpenMenu();
   AdsManagerWrapper& ads = ReadyFacade();
-  SceneObject& offer = CreateObject("FreeCoinsOffer");
-  RewardedVideo& freeCoins = offer.AddComponent<RewardedVideo>();
-  freeCoins.Panel = CreateObject("Panel", &offer.transform());
+  Consent();
+  const Ref<Text> balance = menu().TopPanel->coinsText;
 
   struct Row {
     bool watched;
@@ -175,16 +185,21 @@ TEST_F(RewardButtonsTest, FreeCoinsAddAThousandForEachWatchedVideo) {
   } rows[] = {{true, 1500}, {false, 1500}, {true, 2500}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.watched ? "watched" : "closed early");
-    freeCoins.Panel->SetActive(true);
     StepUntilVideoLoaded(ads);
-    freeCoins.GetFreeCoins();
+    ASSERT_TRUE(Press("FreeCoinsButton"));
+    ASSERT_TRUE(Press("WatchForCoins"));
     StepFrames(2);
     ASSERT_TRUE(VideoOnScreen());
     if (r.watched) WatchToEnd();
     else CloseEarly();
-    Step(1);
+    Step(4);
     EXPECT_EQ(Coins(), r.coins);
-    EXPECT_EQ(freeCoins.Panel->activeSelf(), !r.watched);
+    EXPECT_EQ(balance->text, std::to_string(r.coins));
+    EXPECT_EQ(Shown(menu().rewardedPopup), !r.watched);
+    if (!r.watched) {
+      ASSERT_TRUE(Press("RewardedClose"));
+      EXPECT_FALSE(Shown(menu().rewardedPopup));
+    }
   }
 }
 
