@@ -1,13 +1,13 @@
 #pragma once
-// The phrase lookup of the localisation service, for the texts the front end translates.
-//
-// The localisation service is not part of this build yet: until it is, a phrase reads as its
-// key, which is the English text of every key the front end asks for.
+// The phrase lookup the front end writes its translated texts with: the current language's
+// text of a phrase key, through the localisation service.
 #include <string>
 #include <string_view>
 
+#include "platform/services/localization/LocalizationService.h"
+
 namespace fs {
 
-inline std::string Translation(std::string_view key) { return {key.begin(), key.end()}; }
+inline std::string Translation(std::string_view key) { return Localization::GetTranslation(key); }
 
 }  // namespace fs

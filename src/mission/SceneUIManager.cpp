@@ -8,6 +8,7 @@
 #include "core/AudioManager.h"
 #include "core/Constants.h"
 #include "core/_DataManager.h"
+#include "frontend/MainMenu_ViewPresenter.h"
 #include "mission/LevelHandler.h"
 #include "mission/MissionLog.h"
 #include "platform/log/Log.h"
@@ -18,6 +19,7 @@
 #include "platform/services/browser/Browser.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/kit/FPSPlayer.h"
 #include "services/AdsManagerWrapper.h"
@@ -85,9 +87,22 @@ AdsManagerWrapper* RewardedVideoFacade() {
 
 }  // namespace
 
-void SceneUIManager::Awake() { instance = this; }
+void SceneUIManager::Awake() {
+  CombatHud::Awake();
+  instance = this;
+}
+
+void SceneUIManager::SetReloading(bool reloading) {
+  isReloading = reloading;
+  if (!reloading && reloadImage) reloadImage->gameObject().SetActive(false);
+}
+
+void SceneUIManager::ShowRun(bool show) {
+  if (run) run->SetActive(show);
+}
 
 void SceneUIManager::Start() {
+  MainMenu_ViewPresenter::isAd = true;
   chapterSelected = Prefs::GetInt("ChapterSelected");
   const int level = Constants::levelSelected;
   if (level >= 0 && level < static_cast<int>(levelWonWaitTime.size())) {
@@ -102,9 +117,13 @@ void SceneUIManager::Start() {
   Show(loading, false);
   MissionLog::Begin(ActiveSceneName());
   Send(MissionMoment::Started);
+  SetUpScreen();
 }
 
-void SceneUIManager::Update() { RunCountdown(); }
+void SceneUIManager::Update() {
+  UpdateScreen();
+  RunCountdown();
+}
 
 void SceneUIManager::OnDestroy() { MissionLog::End(); }
 

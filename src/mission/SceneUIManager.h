@@ -8,21 +8,35 @@
 // The first outcome decided wins: once a failure has started, or a won level has reached its
 // unlock, later calls of the other outcome are ignored (with a trace line), so one mission
 // never shows both dialogues nor pays its reward twice.
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
+#include "mission/ColorBlock.h"
 #include "mission/MissionEvents.h"
+#include "mission/MissionScreenLinks.h"
 #include "platform/event/Event.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
+#include "platform/render/RenderSettings.h"
+#include "player/kit/CombatHud.h"
 
 namespace fs {
 
+class Animator;
 class Button;
 class FPSPlayer;
+class Image;
+class Light;
+class Minimap;
+class Slider;
 class Text;
+class Transform;
 
-class SceneUIManager : public Behaviour {
+class SceneUIManager : public CombatHud {
  public:
   static inline Ref<SceneUIManager> instance;
   /// The bridge barrel has been destroyed; survives a reload of the scene.
@@ -170,7 +184,137 @@ class SceneUIManager : public Behaviour {
   void RateUsStarBtnCallBack(int starNumber);
   void RateUsCrossBtnCallBack();
 
+  // ==== the mission screen: set-up, per-frame work, buttons and HUD operations ============
+  /// The first level's scripted scope moment has started (`isTarget` holds the camera).
+  static inline bool isSniper = false;
+  /// Look sensitivity while scoped, both axes.
+  static constexpr float kScopedSensitivity = 0.035f;
+  /// Real seconds before the briefing's accept button appears.
+  static constexpr float kAcceptDelay = 4;
+  static constexpr const char* kClaimedText = "Congratulations! You Have Claimed This Gun.";
+
+  /// What the screen asks of the rig, the scene's lighting and the localisation.
+  MissionScreenLinks links;
+
+  // Controls hidden on the first level of the first two chapters until the tutorial shows them.
+  Ref<SceneObject> joyStick, gunChange_BTN, reload_BTN, autoShoot_BTN;
+  Ref<SceneObject> gernadeButton_GB;
+  Ref<Text> gernadeCountText;
+  Ref<SceneObject> healthPickUpImage_GB;
+  Ref<Text> HealthPickUpCountText;
+  Ref<Minimap> miniMap;
+  /// Candidate minimap targets of the vehicle and free modes; the last active one is followed.
+  std::vector<Ref<SceneObject>> miniMap_Targets;
+  Ref<FPSPlayer> fpsPlayerComponent;
+  /// The active gun has been found (3 s of real time after start): from then on its model
+  /// hides while scoped.
+  bool weaponBehaviorComponent = false;
+  /// Kills of this mission over the enemy total.
+  Ref<Text> killCounterText;
+  Ref<Image> reloadImage;
+  bool isReloading = false;
+  // Scope.
+  Ref<SceneObject> zoomSlider, zoomImage, zoomButton;
+  Ref<Animator> zoomBtn_Animator;
+  Ref<Transform> zoomTarget;
+  /// Look sensitivity.
+  Ref<Slider> slider;
+  // Armour: the bar (its first child is the fill) and the button that puts it on.
+  Ref<SceneObject> jacket, jacketButton;
+  /// Remaining and initial armour strength, hit points.
+  float jacketPower = 0;
+  float tempJacketPower = 0;
+  // Auto fire: its toggle shows the colour of the current state.
+  bool autoShoot = false;
+  Ref<Image> autoShootToogle;
+  glm::vec4 autoShootOn{0.35f, 0.85f, 0.35f, 1};
+  glm::vec4 autoShootOff{0.55f, 0.55f, 0.55f, 1};
+  Ref<SceneObject> firebuttonNew;
+  Ref<SceneObject> grab;
+  Ref<SceneObject> fireButtonRocketLauncher, WeaponLauncher_GameObj;
+  Ref<SceneObject> pauseDialogue, objectiveDialogue;
+  Ref<Text> pauseMissionStatementText, inGameMission;
+  Ref<Text> LevelNumberTextForObjectiveDg;
+  std::vector<std::string> tips;
+  Ref<Text> tipsText, loadingText;
+  /// Lighting of the first chapter's scene: the sun, the skies (day, night, evening) and the
+  /// presets.
+  Ref<Light> directionalLight;
+  std::array<SkyMaterial, 3> skyboxes;
+  ColorBlock daySettings, nightSettings, eveningSettings;
+  /// The preset put on the scene at start, when one was.
+  std::optional<LevelLighting> appliedLighting;
+  Ref<SceneObject> freeMode, zombieMode;
+  Ref<SceneObject> fakeAdButton;
+  Ref<SceneObject> tutorialImage;
+  Ref<SceneObject> targetDistanceIndicator;
+  Ref<Text> distanceText;
+  int rft = 0;
+  Event<> onResumeEvent;
+  Event<> onMissionAccept_Event;
+  bool isPaused = false;
+  Ref<SceneObject> run;
+  // Briefing.
+  Ref<SceneObject> missionStatement;
+  Ref<Text> missionStatementText;
+  Ref<SceneObject> missionAcceptedButton;
+  /// The enemy activator's hint of the second level.
+  Ref<SceneObject> TriggerIndicatorDialogue;
+  // Weapon claim.
+  Ref<SceneObject> claimWeaponPopup;
+  Ref<Text> descriptionText;
+  Ref<SceneObject> cancel_Button, watchVideo_Button, continue_Button;
+  std::vector<Ref<Image>> weaponImages;
+  std::vector<bool> isClaimWeaponLevel;
+  int whichWeaponTo_Claim = 6;
+  Ref<SceneObject> nightVision_GB;
+  /// The last address `promotion_game_click_links` opened.
+  std::string openedPromotion;
+
+  /// Every mission button calls this with itself; its name picks what happens.
+  void ButtonPressed(Button& b);
+  void ZoomSliderActive(bool t) override;
+  /// The armour takes `damage` hit points while it is worn.
+  void JacketDamage(float damage) override;
+  void ShieldOn();
+  void AutoShoot();
+  void FireButtonRL(bool t);
+  void GrabGun(bool flag) override;
+  void TransParent(bool t);
+  void Check() { isTarget = false; }
+  void showTargetDistanceIndicator(bool t) override;
+  // What the player's weapons tell the screen (see CombatHud).
+  void SetReloading(bool reloading) override;
+  void ShowRun(bool show) override;
+  bool IsAutoShooting() const override { return autoShoot; }
+  void ValueChangeCheck();
+  void HideBigBanner();
+  /// The briefing, `time` real seconds from now.
+  void ActivateMissionStatement(float time);
+  void MissionAccepted(SceneObject& obj);
+  void OnTutorialSkipButtonPressed();
+  void ActivateInGameMissionStatement();
+  void CutsceneLogicOkButton();
+  void OpenClaimWeaponPopup();
+  void WatchVideoToClaim_Weapon();
+  void ClaimWeapon();
+  void EnableNightMode();
+  void Change_Language(const std::string& language);
+  void promotion_game_click_links(const std::string& s);
+
  private:
+  // Mission screen.
+  void SetUpScreen();
+  void UpdateScreen();
+  void ApplyLevelLighting();
+  void ChooseTip();
+  Routine ActivatedWeapon(float seconds);
+  Routine MissionStatementRoutine(float time);
+  Routine ActiveAcceptedButton();
+  Routine DelayAfterMissionAcceptedOkButton();
+  Routine IndicatorDialogueActivationController();
+  Routine loadscope();
+
   Routine PickLoot_Coroutine();
   Routine ChecLevelObjectiveCompleted();
   void RunCountdown();

@@ -123,6 +123,7 @@ void MakeTitlePanel(Transform& canvas, MenuManager& menu) {
     std::function<void()> click;
   };
   const Link links[] = {
+      {"OptionButton", "OPTION", nullptr},  // opens the settings panel, which binds it
       {"PrivacyButton", "PRIVACY", [&title] { title.OnPrivacyButtonClick(); }},
       {"MoreGamesButton", "MORE GAMES", [&title] { title.OnClick_MoreGames(); }},
       {"RateUsButton", "RATE US", [&title] { title.OnClick_RateUs(); }},
@@ -130,8 +131,8 @@ void MakeTitlePanel(Transform& canvas, MenuManager& menu) {
       {"FreeCoinsButton", "FREE COINS", [&menu] { menu.OnrewardedButtonClicekd(); }},
   };
   for (size_t i = 0; i < std::size(links); ++i) {
-    Button& b = MenuButton(t, links[i].name, links[i].label, {0.5f, 0}, {-460.0f + 230 * i, 70}, {200, 64});
-    b.onClick.AddListener(links[i].click);
+    Button& b = MenuButton(t, links[i].name, links[i].label, {0.5f, 0}, {-525.0f + 210 * i, 70}, {190, 64});
+    if (links[i].click) b.onClick.AddListener(links[i].click);
   }
   Button& promoted = MenuButton(t, "PromotedGameButton", "NEW: RALLY STRIKE", {1, 0.5f}, {-150, -20}, {240, 80},
                                 {0.2f, 0.45f, 0.7f, 1}, 22);

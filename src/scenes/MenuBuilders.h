@@ -8,6 +8,7 @@
 namespace fs {
 
 class Button;
+class GDRPPopupCallbacks;
 class SceneObject;
 class Image;
 class MenuManager;
@@ -40,6 +41,10 @@ Image& MenuBar(Transform& parent, std::string name, glm::vec2 anchor, glm::vec2 
 /// A centred dialog card over a dimmed backdrop (the dialog's root, its parent); returns the card.
 Transform& MenuDialog(Transform& canvas, std::string name, glm::vec2 size, std::string title);
 
+/// The consent dialog of the splash and menu scenes, showing: its text, the privacy link and
+/// the two-step accept and OK controls ("AcceptButton", then "OkButton").
+GDRPPopupCallbacks& MakeConsentDialog(Transform& canvas);
+
 // The panels, each hidden or shown as the controller starts.
 void MakeTopPanel(Transform& canvas, MenuManager& menu);
 void MakeTitlePanel(Transform& canvas, MenuManager& menu);
@@ -47,7 +52,8 @@ void MakeModePanel(Transform& canvas, MenuManager& menu);
 /// `music`: the object holding the menu music, silenced while the story videos play.
 void MakeLevelPanels(Transform& canvas, MenuManager& menu, SceneObject& music);
 void MakeGunPanel(Transform& canvas, MenuManager& menu);
-/// The consent dialog, the withdraw question, the coins-for-video dialog.
+/// The consent dialog, the withdraw question, the coins-for-video dialog and the settings
+/// panel with the language chooser (built last: it takes the other panels' labels).
 void MakeMenuDialogs(Transform& canvas, MenuManager& menu);
 
 }  // namespace fs

@@ -1,12 +1,16 @@
 #include <fmt/format.h>
 
+#include "frontend/ChangeLanguage.h"
 #include "frontend/CoinAnimation.h"
+#include "frontend/GunSelection_ViewPresenter.h"
+#include "frontend/LevelSelection_ViewPresenter.h"
 #include "frontend/ForUnlockPopUs.h"
 #include "frontend/MainMenu_ViewPresenter.h"
 #include "frontend/MenuManager.h"
 #include "frontend/TopPanel_ViewPresenter.h"
 #include "hud/RewardedVideo.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/services/localization/Languages.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/MenuBuilders.h"
 #include "services/GDRPPopupCallbacks.h"
@@ -16,39 +20,17 @@ namespace {
 
 using namespace menu_style;
 
-// The consent dialog: accept, then OK; or decline, which records the withdrawal.
-void MakeConsentDialog(Transform& canvas, MenuManager& menu) {
-  Transform& card = MenuDialog(canvas, "GDPRPopup", {760, 440}, "YOUR DATA, YOUR CHOICE");
-  SceneObject& root = card.parent()->gameObject();
-  auto& consent = root.AddComponent<GDRPPopupCallbacks>();
-  MenuLabel(card, "Body",
-            "We use your play data to tune missions and rewards.\n"
-            "Accept to let the game fetch its settings;\n"
-            "withdraw at any time from CONSENT on the title screen.",
-            {0.5f, 0.5f}, {0, 60}, {680, 130}, 24);
-  Button& privacy = MenuButton(card, "ConsentPrivacy", "PRIVACY POLICY", {0.5f, 0.5f}, {0, -30}, {260, 46}, kButton, 20);
-  privacy.onClick.AddListener([&consent] { consent.OnPrivacyButtonClicked(); });
-
-  Button& accept = MenuButton(card, "AcceptButton", "I ACCEPT", {0.5f, 0}, {-200, 70}, {220, 70}, kButton);
-  accept.onClick.AddListener([&consent] { consent.AcceptedButtonClicked(); });
-  Button& accepted = MenuButton(card, "Accepted", "ACCEPTED", {0.5f, 0}, {-200, 70}, {220, 70}, kPassed * 0.7f);
-  accepted.SetInteractable(false);
-  accepted.gameObject().SetActive(false);
-  Button& okWaiting = MenuButton(card, "OkWaiting", "OK", {0.5f, 0}, {40, 70}, {180, 70}, kButton);
-  okWaiting.SetInteractable(false);
-  Button& ok = MenuButton(card, "OkButton", "OK", {0.5f, 0}, {40, 70}, {180, 70}, kAction);
-  ok.onClick.AddListener([&consent] { consent.OnOkButtonClicked(); });
-  ok.gameObject().SetActive(false);
+// The menu's consent dialog: the shared one plus a decline button, which records the
+// withdrawal.
+void MakeMenuConsentDialog(Transform& canvas, MenuManager& menu) {
+  GDRPPopupCallbacks& consent = MakeConsentDialog(canvas);
+  SceneObject& root = consent.gameObject();
+  Transform& card = *root.transform().Find("Card");
   Button& decline = MenuButton(card, "DeclineButton", "NO THANKS", {0.5f, 0}, {250, 70}, {180, 70}, kLocked * 0.8f, 22);
   decline.onClick.AddListener([&menu, dialog = Ref<SceneObject>(root)] {
     menu.GotItGDPR();
     if (dialog) dialog->SetActive(false);
   });
-
-  consent.AccetptButton = accept.gameObject();
-  consent.AfterAccetpt = accepted.gameObject();
-  consent.OkButton = okWaiting.gameObject();
-  consent.AfterOk = ok.gameObject();
   menu.GDPRPopup = root;
   menu.AccetptButton = consent.AccetptButton;
   menu.AfterAccetpt = consent.AfterAccetpt;
@@ -113,12 +95,104 @@ void MakeCoinsForVideo(Transform& canvas, MenuManager& menu) {
   menu.rewardedPopup = root;
 }
 
+// The text at `path` under `root` (a label, or a button whose label it is), or nothing when
+// the layout lacks it.
+Ref<Text> LabelAt(const Component* root, std::string_view path) {
+  if (!root) return {};
+  Transform* found = root->transform().Find(path);
+  if (!found) return {};
+  if (auto* text = found->GetComponent<Text>()) return Ref<Text>(text);
+  return Ref<Text>(found->GetComponentInChildren<Text>(/*includeInactive=*/true));
+}
+
+// The settings panel, opened from the title panel's option button: one entry per language
+// with its tick. The chooser itself sits on an object of its own that stays active, so it
+// re-applies the stored language when the menu starts, with the panel closed.
+void MakeOptionPanel(Transform& canvas, MenuManager& menu) {
+  Transform& card = MenuDialog(canvas, "OptionPanel", {980, 430}, "LANGUAGE");
+  SceneObject& panel = card.parent()->gameObject();
+  auto& chooser = CreateObject("LanguageSettings", &canvas).AddComponent<ChangeLanguage>();
+  for (size_t i = 0; i < kLanguages.size(); ++i) {
+    const Language& language = kLanguages[i];
+    const int column = static_cast<int>(i % 4);
+    const int row = static_cast<int>(i / 4);
+    Button& entry = MenuButton(card, fmt::format("Language_{}", language.name), std::string(language.nativeName),
+                               {0.5f, 0.5f}, {-345.0f + 230 * column, 70.0f - 100 * row}, {210, 80}, kButton, 28);
+    entry.onClick.AddListener([&chooser, name = std::string(language.name)] { chooser.Change_Language(name); });
+    Image& tick = CreateImage(entry.transform(), "Tick", kPassed, Image::Shape::Circle);
+    tick.raycastTarget = false;
+    tick.rectTransform().Place({1, 1}, {-14, -14}, {22, 22});
+    tick.gameObject().SetActive(false);
+    chooser.tickImages.push_back(tick.gameObject());
+  }
+  Button& close = MenuButton(card, "OptionClose", "X", {1, 1}, {-35, -35}, {50, 50}, kButton);
+  close.onClick.AddListener([dialog = Ref<SceneObject>(panel)] {
+    if (dialog) dialog->SetActive(false);
+  });
+  panel.SetActive(false);
+
+  const MainMenu_ViewPresenter* title = menu.MainMenuPanel.get();
+  const GunSelection_ViewPresenter* guns = menu.GunSelectionPanel.get();
+  if (Transform* option = title ? title->transform().Find("OptionButton") : nullptr) {
+    option->GetComponent<Button>()->onClick.AddListener([dialog = Ref<SceneObject>(panel)] {
+      if (dialog) dialog->SetActive(true);
+    });
+  }
+  chooser.playMainMenu = LabelAt(title, "PlayButton");
+  chooser.setting = LabelAt(title, "OptionButton");
+  chooser.moreApps = LabelAt(title, "MoreGamesButton");
+  chooser.rateUS = LabelAt(title, "RateUsButton");
+  chooser.yes = LabelAt(title, "ExitPanel/Card/ExitYes");
+  chooser.no = LabelAt(title, "ExitPanel/Card/ExitNo");
+  chooser.exitText = LabelAt(title, "ExitPanel/Card/Title");
+  chooser.backGunSelection = LabelAt(menu.TopPanel.get(), "BackButton");
+  chooser.backLevelSelection = LabelAt(menu._levelSelection_Panel_1.get(), "LevelBack");
+  chooser.buy = LabelAt(guns, "BuyGun_0");
+  chooser.playGunSelection = LabelAt(guns, "PlayGun");
+  chooser.damage = LabelAt(guns, "Stats/DamageCaption");
+  chooser.reload = LabelAt(guns, "Stats/ReloadCaption");
+  chooser.zoom = LabelAt(guns, "Stats/ZoomCaption");
+  chooser.ammo = LabelAt(guns, "Stats/AmmoCaption");
+  chooser.tips = LabelAt(guns, "TipsCaption");
+}
+
 }  // namespace
+
+GDRPPopupCallbacks& MakeConsentDialog(Transform& canvas) {
+  Transform& card = MenuDialog(canvas, "GDPRPopup", {760, 440}, "YOUR DATA, YOUR CHOICE");
+  SceneObject& root = card.parent()->gameObject();
+  auto& consent = root.AddComponent<GDRPPopupCallbacks>();
+  MenuLabel(card, "Body",
+            "We use your play data to tune missions and rewards.\n"
+            "Accept to let the game fetch its settings;\n"
+            "withdraw at any time from CONSENT on the title screen.",
+            {0.5f, 0.5f}, {0, 60}, {680, 130}, 24);
+  Button& privacy = MenuButton(card, "ConsentPrivacy", "PRIVACY POLICY", {0.5f, 0.5f}, {0, -30}, {260, 46}, kButton, 20);
+  privacy.onClick.AddListener([&consent] { consent.OnPrivacyButtonClicked(); });
+
+  Button& accept = MenuButton(card, "AcceptButton", "I ACCEPT", {0.5f, 0}, {-200, 70}, {220, 70}, kButton);
+  accept.onClick.AddListener([&consent] { consent.AcceptedButtonClicked(); });
+  Button& accepted = MenuButton(card, "Accepted", "ACCEPTED", {0.5f, 0}, {-200, 70}, {220, 70}, kPassed * 0.7f);
+  accepted.SetInteractable(false);
+  accepted.gameObject().SetActive(false);
+  Button& okWaiting = MenuButton(card, "OkWaiting", "OK", {0.5f, 0}, {40, 70}, {180, 70}, kButton);
+  okWaiting.SetInteractable(false);
+  Button& ok = MenuButton(card, "OkButton", "OK", {0.5f, 0}, {40, 70}, {180, 70}, kAction);
+  ok.onClick.AddListener([&consent] { consent.OnOkButtonClicked(); });
+  ok.gameObject().SetActive(false);
+
+  consent.AccetptButton = accept.gameObject();
+  consent.AfterAccetpt = accepted.gameObject();
+  consent.OkButton = okWaiting.gameObject();
+  consent.AfterOk = ok.gameObject();
+  return consent;
+}
 
 void MakeMenuDialogs(Transform& canvas, MenuManager& menu) {
   MakeWithdrawQuestion(canvas, menu);
   MakeCoinsForVideo(canvas, menu);
-  MakeConsentDialog(canvas, menu);
+  MakeMenuConsentDialog(canvas, menu);
+  MakeOptionPanel(canvas, menu);
 }
 
 }  // namespace fs

@@ -193,6 +193,8 @@ void MakeGunPanel(Transform& canvas, MenuManager& menu) {
   Button& play = MenuButton(t, "PlayGun", "PLAY", {1, 0}, {-20, 30}, {160, 80}, kAction, 34);
   play.onClick.AddListener([&panel] { panel.OnClick_PlayGunSelection(); });
   panel.playButton = play.gameObject();
+  Text& tipsCaption = MenuLabel(t, "TipsCaption", "TIPS", {0.5f, 0}, {-230, 75}, {200, 30}, 20);
+  tipsCaption.color = kGold;
   Text& tips = MenuLabel(t, "Tips", "", {0.5f, 0}, {-230, 40}, {760, 40}, 22);
   tips.color = kDim;
   panel.text_tips = tips;

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "hud/MissionScreen.h"
 #include "mission/LevelData.h"
 #include "mission/LevelHandler.h"
 #include "mission/LevelTable.h"
@@ -11,6 +12,8 @@
 #include "player/kit/FPSPlayer.h"
 #include "scenes/MissionUi.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/prefabs/LootPlacerPrefab.h"
+#include "scenes/MissionLinks.h"
 #include "scenes/prefabs/PlayerPrefab.h"
 
 namespace fs {
@@ -83,6 +86,9 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   ui.fPSPlayer = body;
   ui.fps_player_script = player;
   BuildMissionUi(ui, data);
+  BuildMissionScreen(ui, camera);
+  LinkMissionScreenToRig(ui, playerRig);
+  MakeLootPlacer(ui, data, handler.playerPositions);
 }
 
 }  // namespace fs

@@ -8,8 +8,10 @@
 #include "platform/audio/SoundBank.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/MenuBuilders.h"
 #include "scenes/SceneBuilders.h"
 #include "services/AdsManagerPrefab.h"
+#include "services/GDRPPopupCallbacks.h"
 
 namespace fs {
 namespace {
@@ -62,12 +64,21 @@ void BuildSplash(Scene& /*scene*/) {
   SceneObject& title = Screen(canvas, "GameSplash", "FIELDSTRIKE", {0.1f, 0.14f, 0.08f, 1});
   AnimateScreen(title, sounds, {{0.2f, "PlayFirstSound"}, {0.9f, "PlaySecondSound"}});
 
+  // The splash waits for consent: the dialog enables the controller at its start when consent
+  // is on record (made first, so the controller starts in that same frame), and its OK button
+  // does once the player gives it.
+  GDRPPopupCallbacks& consent = MakeConsentDialog(canvas);
   auto& splash = CreateObject("SplashController").AddComponent<SplashScene>();
+  splash.SetEnabled(false);
   splash.corvaneSplash = corvane;
   splash.gameSplash = title;
   splash.firstSound = sounds.firstSound;
   splash.secondSound = sounds.secondSound;
   splash.logoSound = sounds.logoSound;
+
+  consent.AfterOk->GetComponent<Button>()->onClick.AddListener([controller = Ref<SplashScene>(splash)] {
+    if (controller) controller->SetEnabled(true);
+  });
 }
 
 }  // namespace fs

@@ -26,6 +26,7 @@ nlohmann::json RunHeadless(const std::filesystem::path& dataDir, std::vector<std
 
 TEST(ReportTest, TheSplashHandsOverToTheMenuAndSeedsTheGunFlagsOnce) {
   TempDir dir;
+  PrefsStore(dir.path() / "prefs.sqlite").SetInt("GDRPEnable", 1);  // consent given before
   const auto r = RunHeadless(dir.path(), {"--seconds", "8"});
   EXPECT_EQ(r["scenes"], nlohmann::json({"Splash", "MainMenu"}));
   EXPECT_EQ(r["active_scene"], "MainMenu");

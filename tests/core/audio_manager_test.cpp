@@ -4,6 +4,7 @@
 #include "mission/LevelHandler.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/UiSystem.h"
 #include "core/_SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -176,6 +177,8 @@ TEST_F(AudioManagerTest, EnteringARocketZonePlaysTwoRocketsThreeAndFiveSecondsLa
   Prefs::SetInt("soundPref", 1);
   Load("GamePlay");
   StepFrames(1);
+  Step(4.1);  // the briefing's accept button shows, and play runs once it is pressed
+  ASSERT_TRUE(runtime().GetSystem<UiSystem>()->PressButton("MissionAccepted"));
   const glm::vec3 player = LevelHandler::instance->fpsPlayer->transform().position();
   SceneObject& zone = CreateObject("RocketZone");
   zone.transform().SetPosition(player + glm::vec3(0, 1, 6));

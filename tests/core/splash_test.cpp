@@ -4,6 +4,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/services/ads/AdNetwork.h"
 #include "platform/time/Time.h"
+#include "platform/ui/UiSystem.h"
 #include "services/AdsManagerWrapper.h"
 #include "support/GameTest.h"
 
@@ -12,6 +13,10 @@ namespace {
 
 class SplashTest : public GameTest {
  protected:
+  // A player who gave consent on an earlier launch: the splash runs at once.
+  SplashTest() { Prefs::SetInt("GDRPEnable", 1); }
+
+  bool Press(std::string_view name) { return runtime().GetSystem<UiSystem>()->PressButton(name); }
   std::vector<int> GunFlags() {
     return {Prefs::GetInt("gun0", -1), Prefs::GetInt("gun1", -1), Prefs::GetInt("gun2", -1),
             Prefs::GetInt("gun3", -1)};
@@ -77,6 +82,31 @@ TEST_F(SplashTest, ThePausedGameHoldsTheSplash) {
   Step(10);
   EXPECT_EQ(ActiveScene(), "Splash");
   EXPECT_TRUE(Events().empty());
+}
+
+TEST_F(SplashTest, WithoutConsentTheSplashWaitsForTheDialogAndRunsOnceItIsGiven) {
+  Prefs::DeleteKey("GDRPEnable");
+  Load("Splash");
+  Step(10);
+  EXPECT_EQ(ActiveScene(), "Splash");
+  EXPECT_TRUE(FindObject("GDPRPopup"));
+  EXPECT_EQ(Prefs::GetInt("GDRPEnable", -1), 0);
+  EXPECT_EQ(Prefs::GetInt("gun0", -1), -1) << "the controller has not started";
+
+  ASSERT_TRUE(Press("AcceptButton"));
+  ASSERT_TRUE(Press("OkButton"));
+  EXPECT_EQ(Prefs::GetInt("GDRPEnable"), 1);
+  EXPECT_FALSE(FindObject("GDPRPopup"));
+  Step(6.1);
+  EXPECT_EQ(ActiveScene(), "MainMenu");
+  EXPECT_EQ(GunFlags(), (std::vector<int>{1, 0, 0, 0}));
+
+  Relaunch();
+  Load("Splash");
+  StepFrames(1);
+  EXPECT_FALSE(FindObject("GDPRPopup")) << "consent is asked once";
+  Step(6.1);
+  EXPECT_EQ(ActiveScene(), "MainMenu");
 }
 
 TEST_F(SplashTest, GunFlagsAreSeededOnlyWhileGunZeroIsMissing) {

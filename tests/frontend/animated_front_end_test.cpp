@@ -10,6 +10,7 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/services/localization/LocalizationService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widgets.h"
@@ -134,6 +135,7 @@ TEST_F(AnimatedFrontEndTest, TheLevelScreenIsReportedOnlyWhileConsentIsNotWithdr
 TEST_F(AnimatedFrontEndTest, LevelIndexNineHasItsOwnLoadingCover) {
   BeforeGameUIHandler& ui = MakeHandler();
   ui.tips = {"Take head shots to earn maximum coins..."};
+  Localization::SetCurrentLanguage("Korean");
   for (const auto& [levelIndex, second] : {std::pair{9, true}, std::pair{3, false}}) {
     ui.loadingImage->SetActive(false);
     ui.loading2->SetActive(false);
@@ -142,8 +144,8 @@ TEST_F(AnimatedFrontEndTest, LevelIndexNineHasItsOwnLoadingCover) {
     EXPECT_EQ(Shown(ui.loading2), second) << levelIndex;
     EXPECT_EQ(Shown(ui.loadingImage), !second) << levelIndex;
   }
-  EXPECT_EQ(ui.tipsText->text, "Take head shots to earn maximum coins...");
-  EXPECT_EQ(ui.loadingText->text, "Loading");
+  EXPECT_EQ(ui.tipsText->text, "헤드샷으로 코인을 최대한 모으세요...") << "a tip that is a phrase key is translated";
+  EXPECT_EQ(ui.loadingText->text, "로딩 중...");
 }
 
 TEST_F(AnimatedFrontEndTest, TheGunBrowserWrapsAroundAndSellsTheGunsNotOwned) {

@@ -81,7 +81,7 @@ TEST_F(MenuTest, PlayAsksForAnInterstitialOnlyOnceAMissionHasStartedInThisRun) {
   Constants::modeSelection_Index = 0;
   Load("GamePlay");
   StepFrames(2);
-  MainMenu_ViewPresenter::isAd = true;  // what the mission screen sets when it starts
+  EXPECT_TRUE(MainMenu_ViewPresenter::isAd) << "the mission screen arms it as it starts";
   for (int press = 0; press < 2; ++press) {
     OpenMenu();
     Log::ClearRecent();

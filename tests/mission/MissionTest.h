@@ -17,11 +17,20 @@ namespace fs::test {
 class MissionTest : public GameTest {
  protected:
   /// Chooses mode and level as the menus would and loads the mode's mission scene; after this
-  /// the level is set up and the mission controller has started.
-  void StartMission(int mode, int level) {
+  /// the level is set up and the mission controller has started (frozen, with its briefing).
+  void OpenMission(int mode, int level) {
     ApplyGameStartOptions({mode, level});
     Load(MissionSceneOfMode(mode));
     StepFrames(1);
+  }
+  /// As OpenMission, then accepts the briefing once its button shows: play is running.
+  void StartMission(int mode, int level) {
+    OpenMission(mode, level);
+    AcceptBriefing();
+  }
+  void AcceptBriefing() {
+    Step(SceneUIManager::kAcceptDelay + 0.1);
+    ASSERT_TRUE(Press("MissionAccepted"));
   }
   LevelHandler& handler() { return *LevelHandler::instance; }
   SceneUIManager& ui() { return *SceneUIManager::instance; }

@@ -90,7 +90,7 @@ TEST_F(LevelSetupTest, OnAMovingStartTheBodyRidesTheStartPointExceptOnTheBike) {
 }
 
 TEST_F(LevelSetupTest, VehicleModesStartOnTheVehicleAndHandOverToOnFoot) {
-  StartMission(5, 3);
+  OpenMission(5, 3);
   EXPECT_TRUE(handler().realBike->activeSelf());
   EXPECT_FALSE(handler().realCar->activeSelf());
   EXPECT_TRUE(handler().chapter5_VehicleCheckPoints[3]->activeSelf());

@@ -331,6 +331,7 @@ TEST_F(OutcomeTest, TheDialoguesButtonsLeaveTheMission) {
   EXPECT_EQ(ActiveScene(), "NightMode");
   EXPECT_EQ(MissionLog::Missions().size(), 4u);
   EXPECT_EQ(MissionLog::Missions()[2].outcome, "failed");
+  AcceptBriefing();
 
   ui().GameOver();
   Step(2.1);

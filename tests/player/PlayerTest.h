@@ -38,7 +38,7 @@ class RecordingHud final : public CombatHud {
   void showTargetDistanceIndicator(bool show) override { targetIndicatorHidden += show ? 0 : 1; }
   void SetReloading(bool r) override { reloading = r; }
   void ShowRun(bool show) override { run = show; }
-  bool autoShoot() const override { return autoFire; }
+  bool IsAutoShooting() const override { return autoFire; }
 };
 
 class RangeTest : public GameTest {

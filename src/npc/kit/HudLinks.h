@@ -2,6 +2,7 @@
 // The mission HUD widgets the NPCs call: the red marker that shows where fire comes from and
 // the objective arrow that points at the nearest enemy. The HUD's widgets derive from these;
 // without them in the scene every call is skipped.
+#include "hud/companion.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
 
@@ -28,8 +29,5 @@ class NpcArrow : public Behaviour {
   /// Drops every entry of this NPC.
   virtual void UnregisterNPC(AI& ai) = 0;
 };
-
-/// Marks a friendly NPC that the objective arrow never points at.
-class companion : public Behaviour {};
 
 }  // namespace fs

@@ -27,7 +27,7 @@ class CombatHud : public Behaviour {
   /// Shows or hides the run button of the scoped gun.
   virtual void ShowRun(bool show) = 0;
   /// The weapon fires by itself while its aim is on a living target.
-  virtual bool autoShoot() const = 0;
+  virtual bool IsAutoShooting() const = 0;
 };
 
 }  // namespace fs

@@ -490,7 +490,7 @@ void WeaponBehavior::ColourCrosshair(const Collider& collider) {
   const std::string& tag = collider.tag();
   glm::vec4 colour = kWhite;
   if (IsLivingTag(tag) && collider.transform().root().gameObject().name() != "Companion") {
-    if (CombatHud* hud = CombatHud::instance.get(); hud && hud->autoShoot()) TryFire();
+    if (CombatHud* hud = CombatHud::instance.get(); hud && hud->IsAutoShooting()) TryFire();
     colour = kRed;
   } else if (tag == "Ign") {
     if (CombatHud* hud = CombatHud::instance.get()) hud->GrabGun(false);

@@ -9,6 +9,7 @@
 #include "npc/kit/HudLinks.h"
 #include "npc/kit/NPCAttack.h"
 #include "npc/kit/RemoveBody.h"
+#include "platform/kits/minimap/MinimapItem.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/audio/SoundBank.h"
@@ -125,7 +126,9 @@ SceneObject& BuildSoldier(const SoldierSpec& spec) {
   auto& agent = root.AddComponent<NavAgent>();
   agent.radius = 0.4f;
   agent.height = 1.8f;
-  root.AddComponent<CapsuleCollider>(0.35f, 1.8f, CapsuleCollider::Axis::Y, glm::vec3(0, 0.9f, 0));
+  // The body stops below the head sphere (1.54 to 1.80 m), so rays aimed at the head meet the
+  // "Head" collider first and head shots can land.
+  root.AddComponent<CapsuleCollider>(0.35f, 1.52f, CapsuleCollider::Axis::Y, glm::vec3(0, 0.76f, 0));
 
   Ref<Transform> muzzle;
   for (const Part& part : kParts) {
@@ -173,6 +176,8 @@ SceneObject& BuildSoldier(const SoldierSpec& spec) {
     ai.followOnUse = true;
     root.AddComponent<companion>();
   }
+  // On the minimap: enemies red, companions green.
+  root.AddComponent<MinimapItem>().color = spec.faction == 1 ? glm::vec4(0.3f, 0.9f, 0.3f, 1) : glm::vec4(1, 0.2f, 0.2f, 1);
   root.SetLayerRecursively(kNpcLayer);
   return root;
 }

@@ -1,0 +1,472 @@
+#include "hud/MissionScreen.h"
+
+#include <functional>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "hud/ArrowFollow.h"
+#include "hud/DynamicReticle.h"
+#include "hud/FPSDisplay.h"
+#include "hud/TargetDirectionIndicator.h"
+#include "hud/UITextTypeWriter.h"
+#include "hud/ZoomSliderManager.h"
+#include "hud/hitDirection.h"
+#include "hud/playerHealth.h"
+#include "mission/SceneUIManager.h"
+#include "platform/kits/minimap/Minimap.h"
+#include "platform/kits/minimap/MinimapItem.h"
+#include "platform/object/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/LightingPreset.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/time/Time.h"
+#include "platform/touch/TouchButton.h"
+#include "platform/touch/TouchJoystick.h"
+#include "platform/touch/TouchLookPad.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Widgets.h"
+#include "player/kit/FPSPlayer.h"
+
+namespace fs {
+namespace {
+
+constexpr const char* kHudCanvas = "HudCanvas";
+constexpr const char* kDialogCanvas = "MissionDialogs";
+constexpr const char* kMinimapCanvas = "MinimapCanvas";
+
+const glm::vec4 kPanel{0.05f, 0.07f, 0.1f, 0.94f};
+const glm::vec4 kControl{0.15f, 0.18f, 0.22f, 0.75f};
+const glm::vec4 kFire{0.75f, 0.2f, 0.15f, 0.8f};
+const glm::vec4 kHealth{0.2f, 0.8f, 0.3f, 1};
+const glm::vec4 kArmour{0.3f, 0.6f, 1, 1};
+const glm::vec4 kGold{0.98f, 0.78f, 0.2f, 1};
+const glm::vec4 kWhite{1, 1, 1, 1};
+const glm::vec4 kHit{1, 0.1f, 0.1f, 0.9f};
+
+// Anchors of the screen's corners and edges.
+constexpr glm::vec2 kTopLeft{0, 1}, kTopCentre{0.5f, 1}, kTopRight{1, 1};
+constexpr glm::vec2 kBottomLeft{0, 0}, kBottomCentre{0.5f, 0}, kBottomRight{1, 0}, kCentre{0.5f, 0.5f};
+
+SceneObject& Hidden(SceneObject& object) {
+  object.SetActive(false);
+  return object;
+}
+
+Text& Label(Transform& parent, std::string name, std::string text, glm::vec2 anchor, glm::vec2 position,
+            glm::vec2 size, float fontSize = 26) {
+  Text& label = CreateText(parent, std::move(name), std::move(text), fontSize);
+  label.color = kWhite;
+  label.raycastTarget = false;
+  label.rectTransform().Place(anchor, position, size);
+  return label;
+}
+
+// A mission button: its click reaches the dispatcher first, then its own action.
+Button& MissionButton(SceneUIManager& ui, Transform& parent, std::string name, std::string label, glm::vec2 anchor,
+                      glm::vec2 position, glm::vec2 size, std::function<void()> action = {}) {
+  Button& button = CreateButton(parent, std::move(name), std::move(label));
+  button.rectTransform().Place(anchor, position, size);
+  button.onClick.AddListener([self = Ref<SceneUIManager>(&ui), b = Ref<Button>(&button)] {
+    if (self && b) self->ButtonPressed(*b);
+  });
+  if (action) button.onClick.AddListener(std::move(action));
+  return button;
+}
+
+// A round control of the right-hand cluster.
+Button& RoundControl(SceneUIManager& ui, Transform& hud, std::string name, std::string label, glm::vec2 position,
+                     float size, std::function<void()> action = {}) {
+  Button& button = MissionButton(ui, hud, std::move(name), std::move(label), kBottomRight, position, {size, size},
+                                 std::move(action));
+  if (auto* image = button.GetComponent<Image>()) {
+    image->shape = Image::Shape::Circle;
+    image->color = kControl;
+  }
+  return button;
+}
+
+// A count shown in the top corner of a control.
+Text& CountBadge(Transform& control, std::string name) {
+  Text& count = CreateText(control, std::move(name), "0", 22);
+  count.color = kGold;
+  count.raycastTarget = false;
+  count.rectTransform().Place({1, 1}, {0, 0}, {40, 30});
+  return count;
+}
+
+// Texts and objects the controller updates are found from the ui's fields; the helpers below
+// each lay out one part of the screen.
+
+playerHealth& TopLeft(SceneUIManager& ui, Transform& hud) {
+  // 1. Health bar, with the health component on it.
+  Slider& health = CreateSlider(hud, "HealthBar", 0, 100, 100);
+  health.rectTransform().Place(kTopLeft, {20, -20}, {300, 28});
+  health.SetInteractable(false);
+  if (RectTransform* fill = health.fillRect()) {
+    if (auto* image = fill->GetComponent<Image>()) image->color = kHealth;
+  }
+  if (RectTransform* handle = health.handleRect()) handle->gameObject().SetActive(false);
+  auto& bar = health.gameObject().AddComponent<playerHealth>();
+  bar.player = ui.fps_player_script;
+  bar.healthSlider = health;
+  // 2. Armour: an upright bar whose first child is the fill, scaled down as it drains.
+  Image& jacket = CreateImage(hud, "Jacket", {0.1f, 0.1f, 0.15f, 0.8f});
+  jacket.rectTransform().Place(kTopLeft, {20, -60}, {28, 120});
+  jacket.raycastTarget = false;
+  Image& fill = CreateImage(jacket.transform(), "Fill", kArmour);
+  fill.raycastTarget = false;
+  fill.rectTransform().anchorMin = {0, 0};
+  fill.rectTransform().anchorMax = {1, 1};
+  fill.rectTransform().pivot = {0.5f, 0};
+  fill.rectTransform().sizeDelta = {0, 0};
+  ui.jacket = Hidden(jacket.gameObject());
+  Button& shield = MissionButton(ui, hud, "JacketButton", "ARMOUR", kTopLeft, {60, -60}, {110, 56},
+                                 [&ui] { ui.ShieldOn(); });
+  ui.jacketButton = shield.gameObject();
+  // 3. Night vision.
+  Button& night = MissionButton(ui, hud, "NightVision", "NV", kTopLeft, {190, -60}, {80, 56},
+                                [&ui] { ui.EnableNightMode(); });
+  if (ui.gameObject().scene().name() != "NightMode") night.gameObject().SetActive(false);
+  return bar;
+}
+
+void TopCentre(SceneUIManager& ui, Transform& hud) {
+  ui.killCounterText = Label(hud, "KillCounterText", "0/0", kTopCentre, {0, -20}, {200, 48}, 34);
+  Image& indicator = CreateImage(hud, "TargetDistanceIndicator", kPanel, Image::Shape::RoundedRect);
+  indicator.rectTransform().Place(kTopCentre, {0, -80}, {260, 40});
+  auto& holder = indicator.gameObject().AddComponent<TargetDirectionIndicator>();
+  ui.distanceText = Label(indicator.transform(), "DistanceText", "", kCentre, {0, 0}, {240, 36}, 24);
+  holder.distancText = ui.distanceText;
+  ui.targetDistanceIndicator = Hidden(indicator.gameObject());
+  ui.inGameMission = Label(hud, "InGameMission", "", kTopCentre, {0, -130}, {500, 36}, 22);
+}
+
+void TopRight(SceneUIManager& ui, Transform& hud) {
+  // The dispatcher leaves the clock alone on a pause; this screen's pause holds play still
+  // until "Resume" sets it going again.
+  MissionButton(ui, hud, "Pause", "II", kTopRight, {-20, -20}, {80, 80}, [] { Time::SetTimeScale(0); });
+  Button& ad = MissionButton(ui, hud, "FakeAd", "AD", kTopRight, {-20, -120}, {80, 80});
+  ui.fakeAdButton = Hidden(ad.gameObject());
+  // The gun's rounds, written by the rig's weapon.
+  Label(hud, "AmmoText", "", kBottomRight, {-40, 450}, {200, 40}, 28);
+}
+
+// The moving and firing controls: the stick on the left, the cluster on the right.
+void Controls(SceneUIManager& ui, Transform& hud, playerHealth& health) {
+  ui.joyStick = TouchJoystick::Create(hud).gameObject();
+  Button& run = MissionButton(ui, hud, "Run", "RUN", kBottomLeft, {320, 60}, {100, 100});
+  ui.run = run.gameObject();
+
+  Button& fire = TouchButton::Create(hud, "Fire", "Fire1", "FIRE", kBottomRight, {-40, 40}, 150);
+  fire.onClick.AddListener([self = Ref<SceneUIManager>(&ui), b = Ref<Button>(&fire)] {
+    if (self && b) self->ButtonPressed(*b);
+  });
+  if (auto* image = fire.GetComponent<Image>()) image->color = kFire;
+  fire.onPointerDown.AddListener([] {
+    if (DynamicReticle::instance) DynamicReticle::instance->OnButtonIsFiring(true);
+  });
+  fire.onPointerUp.AddListener([] {
+    if (DynamicReticle::instance) DynamicReticle::instance->OnButtonIsFiring(false);
+  });
+  ui.firebuttonNew = fire.gameObject();
+
+  ui.reload_BTN = RoundControl(ui, hud, "Reload", "R", {-40, 210}, 100).gameObject();
+  ui.zoomButton = RoundControl(ui, hud, "Zoom", "ZOOM", {-40, 330}, 100).gameObject();
+  RoundControl(ui, hud, "Crouch", "C", {-210, 40}, 100);
+  Button& grenade = RoundControl(ui, hud, "Grenade", "G", {-210, 160}, 100);
+  ui.gernadeCountText = CountBadge(grenade.transform(), "GrenadeCount");
+  ui.gernadeButton_GB = grenade.gameObject();
+  Button& autoFire = RoundControl(ui, hud, "AutoShoot", "AUTO", {-210, 280}, 100, [&ui] { ui.AutoShoot(); });
+  ui.autoShootToogle = autoFire.GetComponent<Image>();
+  ui.autoShootToogle->color = ui.autoShootOff;
+  ui.autoShoot_BTN = autoFire.gameObject();
+  ui.gunChange_BTN = RoundControl(ui, hud, "GunChange", "GUN", {-330, 40}, 100).gameObject();
+  Button& pickUp = RoundControl(ui, hud, "HealthPickUp", "+", {-330, 160}, 100);
+  ui.HealthPickUpCountText = CountBadge(pickUp.transform(), "HealthPickUpCount");
+  ui.healthPickUpImage_GB = pickUp.gameObject();
+  pickUp.onClick.AddListener([bar = Ref<playerHealth>(&health)] {
+    if (bar) bar->OnHealthPickUpBtnClicked();
+  });
+}
+
+// The crosshair and the hit marker share the middle of the screen.
+void Centre(Transform& hud) {
+  SceneObject& centre = CreateObject("Centre", &hud);
+  RectTransform::Of(centre).Place(kCentre, {0, 0}, {240, 240});
+  Image& crosshair = CreateImage(centre.transform(), "Crosshair", {1, 1, 1, 0.9f}, Image::Shape::Circle);
+  crosshair.outlineWidth = 3;
+  crosshair.raycastTarget = false;
+  crosshair.rectTransform().Place(kCentre, {0, 0}, {60, 60});
+  auto& reticle = crosshair.gameObject().AddComponent<DynamicReticle>();
+  reticle.relaxSize = 60;
+  reticle.maxSize = 110;
+  reticle.currentSize = 60;
+  // The marker turns about the middle: its red bar sits above the pivot.
+  SceneObject& marker = CreateObject("HitDirection", &centre.transform());
+  RectTransform::Of(marker).Place(kCentre, {0, 0}, {0, 0});
+  Image& pivot = marker.AddComponent<Image>();
+  pivot.color = {0, 0, 0, 0};
+  pivot.raycastTarget = false;
+  Image& bar = CreateImage(marker.transform(), "Marker", kHit, Image::Shape::RoundedRect);
+  bar.raycastTarget = false;
+  bar.cornerRadius = 6;
+  bar.rectTransform().Place(kCentre, {0, 105}, {70, 14});
+  auto& hit = centre.AddComponent<hitDirection>();
+  hit.direction = pivot;
+  marker.SetActive(false);
+}
+
+// The scope's view darkens the screen behind every control; made first so it lies beneath.
+void ScopeView(SceneUIManager& ui, Transform& hud) {
+  Image& ring = CreatePanel(hud, "ZoomImage", {0, 0, 0, 0.55f});
+  ring.raycastTarget = false;
+  ui.zoomImage = Hidden(ring.gameObject());
+}
+
+void Scope(SceneUIManager& ui, Transform& hud) {
+  Slider& zoom = CreateSlider(hud, "ZoomSlider", 20, 50, 50);
+  zoom.rectTransform().Place(kBottomLeft, {40, 340}, {320, 40});
+  zoom.gameObject().AddComponent<ZoomSliderManager>();
+  ui.zoomSlider = Hidden(zoom.gameObject());
+  // The hints over the controls.
+  Image& grab = CreateImage(hud, "Grab", kPanel, Image::Shape::RoundedRect);
+  grab.rectTransform().Place(kBottomCentre, {0, 40}, {240, 56});
+  Label(grab.transform(), "Label", "GRAB GUN", kCentre, {0, 0}, {220, 50});
+  ui.grab = Hidden(grab.gameObject());
+  Image& reload = CreateImage(hud, "ReloadImage", kPanel, Image::Shape::RoundedRect);
+  reload.rectTransform().Place(kCentre, {0, -170}, {200, 44});
+  Label(reload.transform(), "Label", "RELOADING", kCentre, {0, 0}, {190, 40}, 24);
+  ui.reloadImage = reload;
+  reload.gameObject().SetActive(false);
+  // The frame-rate readout.
+  Text& fps = Label(hud, "FPSText", "", kBottomCentre, {0, 4}, {160, 28}, 20);
+  auto& display = fps.gameObject().AddComponent<FPSDisplay>();
+  display.fpsText = fps;
+}
+
+// The map lives on its own canvas, which the controller hides when the mission is left; it
+// keeps the HUD's scaling so it stays in its corner beside the pause button.
+void MinimapCorner(SceneUIManager& ui, Ref<Transform> player) {
+  Canvas* canvas = ui.minimapCanvas ? ui.minimapCanvas->GetComponent<Canvas>() : nullptr;
+  if (!canvas) canvas = &CreateCanvas(kMinimapCanvas, 5);
+  canvas->matchWidthOrHeight = 1;
+  Transform* existing = canvas->transform().Find("Minimap");
+  Image* map = existing ? existing->gameObject().GetComponent<Image>() : nullptr;
+  if (!map) map = &CreateImage(canvas->transform(), "Minimap", {0.1f, 0.2f, 0.1f, 0.7f}, Image::Shape::Circle);
+  map->raycastTarget = false;
+  map->rectTransform().Place(kTopRight, {-120, -20}, {200, 200});
+  Minimap& minimap = map->gameObject().AddComponent<Minimap>();
+  minimap.SetTarget(player.get());
+  ui.miniMap = minimap;
+  ui.minimapCanvas = canvas->gameObject();
+}
+
+// The objective arrow hangs in front of the view; enemies register with it by its name.
+void ObjectiveArrow(Ref<Transform> camera) {
+  SceneObject& arrow = CreateObject(ArrowFollow::kObjectName, camera.get());
+  arrow.transform().SetLocalPosition({0, 0.35f, 1.2f});
+  arrow.AddComponent<ArrowFollow>();
+}
+
+// The view and the light the presets act on. A scene's own look comes first: the desert and
+// night scenes keep theirs; the first chapter's scene is relit per level when it starts.
+ColorBlock BlockOf(const LightingPreset& preset) {
+  return {preset.ambientSkyColor, preset.ambientEquatorColor, preset.ambientGroundColor, preset.lightColor,
+          preset.lightIntensity};
+}
+
+void SceneView(SceneUIManager& ui, Ref<Transform> camera) {
+  if (camera && !camera->gameObject().GetComponent<Camera>()) {
+    camera->gameObject().SetTag("MainCamera");
+    camera->gameObject().AddComponent<Camera>();
+  }
+  SceneObject& sunObject = CreateObject("Directional Light");
+  sunObject.transform().SetEulerAngles({50, -30, 0});
+  Light& sun = sunObject.AddComponent<Light>();
+  ui.directionalLight = sun;
+  const std::string& scene = ui.gameObject().scene().name();
+  const char* own = scene == "Desert" ? "desert" : scene == "NightMode" ? "night" : "day";
+  if (const LightingPreset* preset = LightingPreset::Find(own)) preset->ApplyTo(RenderSettings::Current(), sun);
+  const char* names[] = {"day", "night", "evening"};
+  ColorBlock* blocks[] = {&ui.daySettings, &ui.nightSettings, &ui.eveningSettings};
+  for (int i = 0; i < 3; ++i) {
+    const LightingPreset* preset = LightingPreset::Find(names[i]);
+    if (!preset) continue;
+    *blocks[i] = BlockOf(*preset);
+    ui.skyboxes[i] = preset->sky;
+  }
+}
+
+// ---- dialogues -------------------------------------------------------------------------------
+
+// A dialogue box over a shade that covers the whole screen, so nothing beneath takes a press
+// while it is open. The shade is the object shown and hidden.
+Image& Dialog(Transform& canvas, std::string name, std::string title, glm::vec2 size) {
+  Image& shade = CreatePanel(canvas, name, {0, 0, 0, 0.45f});
+  Image& panel = CreateImage(shade.transform(), name + "Box", kPanel, Image::Shape::RoundedRect);
+  panel.rectTransform().Place(kCentre, {0, 0}, size);
+  Text& heading = Label(panel.transform(), "Title", std::move(title), kCentre, {0, size.y / 2 - 45}, {size.x - 40, 56}, 36);
+  heading.color = kGold;
+  return panel;
+}
+
+SceneObject& ShadeOf(Image& box) { return box.transform().parent()->gameObject(); }
+
+void PauseDialogue(SceneUIManager& ui, Transform& canvas) {
+  Image& pause = Dialog(canvas, "PauseDialogue", "PAUSED", {760, 460});
+  Transform& p = pause.transform();
+  ui.pauseMissionStatementText = Label(p, "PauseMissionStatementText", "", kCentre, {0, 80}, {680, 110}, 26);
+  ui.pauseMissionStatementText->bestFit = true;
+  Label(p, "SensitivityLabel", "LOOK", kCentre, {-250, -30}, {140, 40}, 24);
+  Slider& sensitivity = CreateSlider(p, "Sensitivity", 0.5f, 4, 2);
+  sensitivity.rectTransform().Place(kCentre, {60, -30}, {420, 40});
+  ui.slider = sensitivity;
+  MissionButton(ui, p, "Home", "HOME", kCentre, {-230, -160}, {180, 64});
+  MissionButton(ui, p, "Restart", "RESTART", kCentre, {0, -160}, {180, 64});
+  MissionButton(ui, p, "Resume", "RESUME", kCentre, {230, -160}, {180, 64});
+  ui.pauseDialogue = Hidden(ShadeOf(pause));
+}
+
+void Briefing(SceneUIManager& ui, Transform& canvas) {
+  Image& briefing = Dialog(canvas, "MissionStatement", "MISSION", {820, 420});
+  Transform& b = briefing.transform();
+  Text& story = Label(b, "MissionStatementText", "", kCentre, {0, 20}, {740, 200}, 28);
+  story.bestFit = true;
+  story.gameObject().AddComponent<UITextTypeWriter>().speed = 0.03f;
+  ui.missionStatementText = story;
+  Button& accept = MissionButton(ui, b, "MissionAccepted", "ACCEPT", kCentre, {0, -150}, {220, 64});
+  accept.onClick.AddListener([self = Ref<SceneUIManager>(&ui), panel = Ref<SceneObject>(&ShadeOf(briefing))] {
+    if (self && panel) self->MissionAccepted(*panel);
+  });
+  ui.missionAcceptedButton = Hidden(accept.gameObject());
+  ui.missionStatement = Hidden(ShadeOf(briefing));
+
+  Image& objective = Dialog(canvas, "ObjectiveDialogue", "OBJECTIVE", {640, 320});
+  ui.LevelNumberTextForObjectiveDg = Label(objective.transform(), "LevelNumber", "", kCentre, {0, 30}, {560, 50}, 30);
+  MissionButton(ui, objective.transform(), "Ok", "OK", kCentre, {0, -100}, {180, 64});
+  ui.objectiveDialogue = Hidden(ShadeOf(objective));
+
+  Image& hint = CreateImage(canvas, "TriggerIndicatorDialogue", kPanel, Image::Shape::RoundedRect);
+  hint.rectTransform().Place(kTopCentre, {0, -180}, {620, 60});
+  Label(hint.transform(), "Label", "ENEMIES AHEAD: FOLLOW THE ARROW", kCentre, {0, 0}, {600, 50}, 24);
+  ui.TriggerIndicatorDialogue = Hidden(hint.gameObject());
+}
+
+void Tutorial(SceneUIManager& ui, Transform& canvas) {
+  // A see-through hint: the controls beneath stay usable while it shows.
+  Image& tutorial = CreatePanel(canvas, "TutorialImage", {0, 0, 0, 0.35f});
+  tutorial.raycastTarget = false;
+  Label(tutorial.transform(), "Text", "Move with the left stick, look by dragging on the right, fire with FIRE",
+        kCentre, {0, 60}, {1000, 60}, 28);
+  MissionButton(ui, tutorial.transform(), "SkipTutorial", "SKIP", kCentre, {0, -80}, {200, 64},
+                [&ui] { ui.OnTutorialSkipButtonPressed(); });
+  ui.tutorialImage = tutorial.gameObject();
+}
+
+void ClaimPopup(SceneUIManager& ui, Transform& canvas) {
+  Image& popup = Dialog(canvas, "ClaimWeaponPopup", "FREE GUN", {700, 440});
+  Transform& p = popup.transform();
+  for (int gun = 0; gun <= 6; ++gun) {
+    Image& picture = CreateImage(p, fmt::format("Gun{}", gun), {0.4f, 0.42f, 0.45f, 1}, Image::Shape::RoundedRect);
+    picture.rectTransform().Place(kCentre, {0, 60}, {300, 110});
+    Label(picture.transform(), "Label", fmt::format("GUN {}", gun + 1), kCentre, {0, 0}, {280, 50}, 30);
+    ui.weaponImages.emplace_back(picture);
+    picture.gameObject().SetActive(false);
+  }
+  ui.descriptionText = Label(p, "DescriptionText", "Watch a video to claim this gun", kCentre, {0, -40}, {640, 50}, 26);
+  Button& cancel = MissionButton(ui, p, "CancelClaim", "NO THANKS", kCentre, {-130, -150}, {220, 64});
+  Button& watch = MissionButton(ui, p, "WatchVideo", "WATCH", kCentre, {130, -150}, {220, 64},
+                                [&ui] { ui.WatchVideoToClaim_Weapon(); });
+  Button& go = MissionButton(ui, p, "ContinueClaim", "CONTINUE", kCentre, {0, -150}, {220, 64});
+  const auto close = [panel = Ref<SceneObject>(&ShadeOf(popup))] {
+    if (panel) panel->SetActive(false);
+  };
+  cancel.onClick.AddListener(close);
+  go.onClick.AddListener(close);
+  ui.cancel_Button = cancel.gameObject();
+  ui.watchVideo_Button = watch.gameObject();
+  ui.continue_Button = Hidden(go.gameObject());
+  ui.claimWeaponPopup = Hidden(ShadeOf(popup));
+}
+
+void NightVisionOverlay(SceneUIManager& ui, Transform& canvas) {
+  Image& overlay = CreatePanel(canvas, "NightVision", {0.1f, 0.9f, 0.2f, 0.18f});
+  overlay.raycastTarget = false;
+  ui.nightVision_GB = Hidden(overlay.gameObject());
+}
+
+// The loading cover's lines: the tip under the loading label.
+void LoadingLines(SceneUIManager& ui) {
+  ui.tips = {"Take head shots to earn maximum coins...", "Buy high specs weapons to save yourself...",
+             "Use special glasses to see hidden enemies..."};
+  if (ui.LoadingImage) ui.loadingText = ui.LoadingImage->GetComponent<Text>();
+  if (ui.loading) ui.tipsText = Label(ui.loading->transform(), "TipsText", "", kCentre, {0, -90}, {1000, 44}, 26);
+}
+
+// Buttons of the outcome dialogues reach the dispatcher too. The three it sends on by name
+// (to the restart, next level and home) drop their direct call so each runs once.
+void RouteOutcomeButtons(SceneUIManager& ui, SceneObject& canvas) {
+  for (Button* button : canvas.GetComponentsInChildren<Button>(true)) {
+    const std::string& name = button->gameObject().name();
+    if (name == "Restart" || name == "Next" || name == "Home") button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([self = Ref<SceneUIManager>(&ui), b = Ref<Button>(button)] {
+      if (self && b) self->ButtonPressed(*b);
+    });
+  }
+}
+
+}  // namespace
+
+void BuildMissionScreen(SceneUIManager& ui, Transform& view) {
+  Ref<Transform> player = ui.fPSPlayer ? &ui.fPSPlayer->transform() : nullptr;
+  Ref<Transform> camera = &view;
+
+  Canvas& hudCanvas = CreateCanvas(kHudCanvas, 8);
+  hudCanvas.matchWidthOrHeight = 1;
+  Transform& hud = hudCanvas.transform();
+  ScopeView(ui, hud);
+  // The look pad lies beneath every control of the right half.
+  TouchLookPad::Create(hud);
+  playerHealth& health = TopLeft(ui, hud);
+  TopCentre(ui, hud);
+  TopRight(ui, hud);
+  Scope(ui, hud);
+  Controls(ui, hud, health);
+  Centre(hud);
+  if (hitDirection* hit = hud.Find("Centre")->gameObject().GetComponent<hitDirection>()) hit->target = player;
+  MinimapCorner(ui, player);
+  if (player) player->gameObject().AddComponent<MinimapItem>().color = {0.3f, 0.9f, 1, 1};
+  ObjectiveArrow(camera);
+  SceneView(ui, camera);
+
+  Canvas& dialogCanvas = CreateCanvas(kDialogCanvas, 9);
+  dialogCanvas.matchWidthOrHeight = 1;
+  Transform& dialogs = dialogCanvas.transform();
+  NightVisionOverlay(ui, dialogs);
+  Tutorial(ui, dialogs);
+  PauseDialogue(ui, dialogs);
+  Briefing(ui, dialogs);
+  ClaimPopup(ui, dialogs);
+
+  LoadingLines(ui);
+  if (SceneObject* outcome = FindObject("MissionCanvas")) RouteOutcomeButtons(ui, *outcome);
+}
+
+std::vector<SceneObject*> HudWidgets() {
+  std::vector<SceneObject*> widgets;
+  for (const char* canvasName : {kHudCanvas, kMinimapCanvas}) {
+    SceneObject* canvas = FindObject(canvasName);
+    if (!canvas) continue;
+    for (Transform* child : canvas->transform().children()) {
+      const std::string& name = child->gameObject().name();
+      if (name == "LookPad" || name == "ZoomImage") continue;
+      widgets.push_back(&child->gameObject());
+    }
+  }
+  return widgets;
+}
+
+}  // namespace fs

@@ -1,0 +1,439 @@
+// The mission screen half of the mission controller: what it sets up when the mission scene
+// starts, its per-frame work, the named-button dispatcher, the HUD operations (scope, armour,
+// auto fire, hints, look sensitivity), the briefing, the weapon claim, night vision and the
+// language switch.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "core/AudioManager.h"
+#include "core/Constants.h"
+#include "core/_DataManager.h"
+#include "mission/LevelHandler.h"
+#include "mission/SceneUIManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/kits/minimap/Minimap.h"
+#include "platform/log/Log.h"
+#include "platform/object/SceneObject.h"
+#include "platform/object/Transform.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/random/Random.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/browser/Browser.h"
+#include "platform/services/localization/LocalizationService.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "player/kit/FPSPlayer.h"
+#include "services/AdsManagerWrapper.h"
+#include "services/AdsUtility.h"
+
+namespace fs {
+namespace {
+
+void Show(const Ref<SceneObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void SetText(const Ref<Text>& text, std::string value) {
+  if (text) text->text = std::move(value);
+}
+
+template <class T>
+const T* AtLevel(const std::vector<T>& perLevel) {
+  const int level = Constants::levelSelected;
+  return level >= 0 && level < static_cast<int>(perLevel.size()) ? &perLevel[level] : nullptr;
+}
+
+bool IsStoryScene(const std::string& name) { return name == "GamePlay" || name == "Desert" || name == "NightMode"; }
+
+bool IsFreeOrZombieMode(int mode) { return mode == 3 || mode == 4; }
+
+// The modes whose enemies are counted on the screen: the story chapters and the vehicle modes.
+bool CountsKills(int mode) { return !IsFreeOrZombieMode(mode); }
+
+void HideBanners() {
+  if (AdsManagerWrapper* ads = AdsManagerWrapper::Instance.get()) ads->HideBannerAds();
+}
+
+void ShowPauseBanner() {
+  if (AdsManagerWrapper* ads = AdsManagerWrapper::Instance.get()) {
+    ads->HideBannerAds();
+    ads->ShowRectBanner(AdSize::MediumRectangle(), AdPosition::BottomLeft);
+  }
+}
+
+// Tips whose text is a phrase key of the localisation tables.
+constexpr std::array<const char*, 3> kTranslatedTips = {
+    "Take head shots to earn maximum coins...",
+    "Buy high specs weapons to save yourself...",
+    "Use special glasses to see hidden enemies...",
+};
+
+}  // namespace
+
+// ---- set-up ----------------------------------------------------------------------------------
+
+// The steps the outcome half does not already take at start, in the order the mission
+// needs them: the mission begins frozen until the briefing is accepted.
+void SceneUIManager::SetUpScreen() {
+  const int level = Constants::levelSelected;
+  const bool freeOrZombie = IsFreeOrZombieMode(chapterSelected);
+  // 1. The first level of the first two chapters hides the controls the tutorial introduces.
+  if ((chapterSelected == 0 || chapterSelected == 1) && level == 0) {
+    for (const Ref<SceneObject>& control : {joyStick, gunChange_BTN, reload_BTN, autoShoot_BTN}) Show(control, false);
+  }
+  // 2. The grenade button only with grenades owned.
+  _DataManager* data = _DataManager::Instance.get();
+  if (gernadeButton_GB && data) gernadeButton_GB->SetActive(data->Grenade() > 0);
+  // 3. Frozen.
+  Time::SetTimeScale(0);
+  // 4. Counts and level number.
+  SetText(HealthPickUpCountText, std::to_string(Prefs::GetInt("HealthPickUpsCount")));
+  SetText(LevelNumberTextForObjectiveDg, fmt::format("Level - {}", level + 1));
+  if (freeOrZombie) {
+    if (LevelNumberTextForObjectiveDg) LevelNumberTextForObjectiveDg->gameObject().SetActive(false);
+    Show(fakeAdButton, true);
+  }
+  // 5. Lighting of the first chapter's scene.
+  if (ActiveSceneName() == "GamePlay") ApplyLevelLighting();
+  // 6. Keys created on first play.
+  if (!Prefs::HasKey("IsTurorialPlayed")) Prefs::SetInt("IsTurorialPlayed", 0);
+  if (!Prefs::HasKey("RateUS")) Prefs::SetInt("RateUS", 0);
+  // 7. The active gun, once the rig has settled.
+  StartRoutine("ActivatedWeapon", ActivatedWeapon(3));
+  fpsPlayerComponent = fps_player_script;
+  Show(pauseDialogue, false);
+  // 8. Language, tip and loading line, flag logo.
+  if (Prefs::HasKey("Language")) {
+    Change_Language(Prefs::GetString("Language"));
+  } else {
+    Prefs::SetString("Language", "English");
+  }
+  ChooseTip();
+  ShowFlagLogo();
+  // 9. Music.
+  if (AudioManager* audio = AudioManager::instance.get()) audio->PlayBgSound();
+  rft = Constants::rocketfire;
+  // 10. Tutorial overlay on first play, then the briefing.
+  if (Prefs::GetInt("IsTurorialPlayed") != 0) {
+    Show(tutorialImage, false);
+  } else {
+    Prefs::SetInt("IsTurorialPlayed", 1);
+  }
+  ActivateMissionStatement(0);
+  // 11. Armour and look sensitivity.
+  jacketPower = tempJacketPower = Constants::jacketPower;
+  if (slider) slider->onValueChanged.AddListener([self = Ref<SceneUIManager>(this)](float) {
+    if (self) self->ValueChangeCheck();
+  });
+  ValueChangeCheck();
+  ActivateInGameMissionStatement();
+  Show(jacketButton, Prefs::GetInt(Constants::jacket) == 1);
+  // 12. Mode roots; the free and zombie modes have no grenades or health pick-ups.
+  if (chapterSelected == 3) Show(freeMode, true);
+  if (chapterSelected == 4) Show(zombieMode, true);
+  if (freeOrZombie) {
+    Show(gernadeButton_GB, false);
+    Show(healthPickUpImage_GB, false);
+  }
+  // 13. A level that offers a gun.
+  const int claimLevel = Constants::levelSelected;
+  if (claimLevel >= 0 && claimLevel < static_cast<int>(isClaimWeaponLevel.size()) && isClaimWeaponLevel[claimLevel]) {
+    OpenClaimWeaponPopup();
+  }
+}
+
+void SceneUIManager::ApplyLevelLighting() {
+  const auto lighting = LightingOfLevel(Constants::levelSelected);
+  if (!lighting) return;
+  appliedLighting = lighting;
+  const ColorBlock* preset = nullptr;
+  switch (*lighting) {
+    case LevelLighting::Day: preset = &daySettings; break;
+    case LevelLighting::Night: preset = &nightSettings; break;
+    case LevelLighting::Evening: preset = &eveningSettings; break;
+  }
+  const int sky = static_cast<int>(*lighting);
+  RenderSettings& settings = RenderSettings::Of(gameObject().scene());
+  settings.skybox = skyboxes[sky];
+  settings.ambientSkyColor = preset->skyColor;
+  settings.ambientEquatorColor = preset->equatorColor;
+  settings.ambientGroundColor = preset->groundColor;
+  if (directionalLight) {
+    directionalLight->color = preset->directionalLightColor;
+    directionalLight->intensity = preset->lightIntensity;
+  }
+  if (Constants::levelSelected == 0 && zoomBtn_Animator) zoomBtn_Animator->SetEnabled(true);
+}
+
+void SceneUIManager::ChooseTip() {
+  if (!tips.empty()) {
+    std::string tip = tips[Random::Range(0, static_cast<int>(tips.size()))];
+    if (std::find(kTranslatedTips.begin(), kTranslatedTips.end(), tip) != kTranslatedTips.end()) {
+      tip = Localization::GetTranslation(tip);
+    }
+    SetText(tipsText, tip);
+  }
+  SetText(loadingText, Localization::GetTranslation("Loading"));
+}
+
+Routine SceneUIManager::ActivatedWeapon(float seconds) {
+  co_await RealSeconds(seconds);
+  weaponBehaviorComponent = static_cast<bool>(links.showGunModel);
+}
+
+// ---- per frame -------------------------------------------------------------------------------
+
+void SceneUIManager::UpdateScreen() {
+  // 1. The scripted scope moment keeps the camera on its target.
+  if (isTarget && zoomTarget) {
+    if (LevelHandler* handler = LevelHandler::instance.get(); handler && handler->playerCamera) {
+      handler->playerCamera->LookAt(zoomTarget->position());
+    }
+  }
+  // 2. Grenades: the weapon carries what the player owns; the button shows while any are left.
+  if (!IsFreeOrZombieMode(chapterSelected) && gernadeButton_GB) {
+    if (_DataManager* data = _DataManager::Instance.get(); data && links.setGrenades) links.setGrenades(data->Grenade());
+    if (links.grenadeAmmo) gernadeButton_GB->SetActive(links.grenadeAmmo() > 0);
+    if (_DataManager* data = _DataManager::Instance.get()) SetText(gernadeCountText, std::to_string(data->Grenade()));
+  }
+  // 3. The vehicle and free modes follow the last active candidate on the minimap.
+  if (chapterSelected >= 3 && chapterSelected <= 6 && miniMap) {
+    for (const Ref<SceneObject>& candidate : miniMap_Targets) {
+      if (candidate && candidate->activeInHierarchy()) miniMap->SetTarget(&candidate->transform());
+    }
+  }
+  // 4. Health pick-ups; the free and zombie modes hide the button for good at start.
+  const int pickUps = Prefs::GetInt("HealthPickUpsCount");
+  if (healthPickUpImage_GB && !IsFreeOrZombieMode(chapterSelected)) healthPickUpImage_GB->SetActive(pickUps > 0);
+  // 5. Reload hint while the gun reloads.
+  if (isReloading && reloadImage) reloadImage->gameObject().SetActive(true);
+  // 6. Kills over the enemy total, never beyond it.
+  if (CountsKills(chapterSelected)) {
+    const int total = Constants::totalEnemies;
+    SetText(killCounterText, fmt::format("{}/{}", std::min(Constants::killCounter, total), total));
+  }
+}
+
+// ---- buttons ---------------------------------------------------------------------------------
+
+void SceneUIManager::ButtonPressed(Button& b) {
+  Prefs::SetInt(Constants::turorial, 1);
+  if (AudioManager* audio = AudioManager::instance.get()) audio->PlayButtonSound();
+  const std::string& name = b.gameObject().name();
+  if (name == "Pause") {
+    ShowPauseBanner();
+    isPaused = true;
+    onPause_Event.Invoke();
+    if (const auto* text = AtLevel(missions)) SetText(pauseMissionStatementText, *text);
+    if (AudioManager* audio = AudioManager::instance.get()) audio->StopBgMusic();
+    Show(pauseDialogue, true);
+  }
+  if (name == "Resume") {
+    Time::SetTimeScale(1);
+    HideBanners();
+    isPaused = false;
+    onResumeEvent.Invoke();
+    if (AudioManager* audio = AudioManager::instance.get()) audio->ResumeBgMusic();
+    Show(pauseDialogue, false);
+  }
+  if (name == "Restart") Restart();
+  if (name == "Next") NextLevel();
+  if (name == "Home") Home();
+  if (name == "Ok") {
+    Show(objectiveDialogue, false);
+    Time::SetTimeScale(1);
+  }
+}
+
+// ---- HUD operations --------------------------------------------------------------------------
+
+void SceneUIManager::ZoomSliderActive(bool t) {
+  Show(zoomSlider, t);
+  Show(zoomImage, t);
+  if (weaponBehaviorComponent && Constants::gunSelected != 3 && links.showGunModel) links.showGunModel(!t);
+  if (!links.setLookSensitivity) return;
+  if (t) {
+    links.setLookSensitivity(kScopedSensitivity);
+  } else if (slider) {
+    links.setLookSensitivity(slider->value());
+  }
+}
+
+void SceneUIManager::ShieldOn() {
+  if (Prefs::GetInt(Constants::jacket) != 1) {
+    Log::Trace("ShieldOn: no armour to put on");
+    return;
+  }
+  Prefs::SetInt(Constants::jacket, 0);
+  if (links.setInvulnerable) links.setInvulnerable(true);
+  Show(jacketButton, false);
+  Show(jacket, true);
+}
+
+void SceneUIManager::JacketDamage(float damage) {
+  jacketPower -= damage;
+  Transform* fill = jacket && jacket->transform().childCount() > 0 ? &jacket->transform().GetChild(0) : nullptr;
+  if (jacketPower > 0) {
+    if (fill && tempJacketPower > 0) fill->SetLocalScale({1, jacketPower / tempJacketPower, 1});
+    return;
+  }
+  if (fill) fill->SetLocalScale({1, 0, 1});
+  if (links.setInvulnerable) links.setInvulnerable(false);
+}
+
+void SceneUIManager::AutoShoot() {
+  autoShoot = !autoShoot;
+  Show(firebuttonNew, !autoShoot);
+  if (autoShootToogle) autoShootToogle->color = autoShoot ? autoShootOn : autoShootOff;
+}
+
+void SceneUIManager::FireButtonRL(bool t) { Show(firebuttonNew, t); }
+
+void SceneUIManager::GrabGun(bool flag) { Show(grab, flag); }
+
+void SceneUIManager::TransParent(bool t) { Constants::transparent = t; }
+
+void SceneUIManager::showTargetDistanceIndicator(bool t) {
+  Show(targetDistanceIndicator, t);
+  if (distanceText) distanceText->gameObject().SetActive(t);
+}
+
+void SceneUIManager::ValueChangeCheck() {
+  if (slider && links.setLookSensitivity) links.setLookSensitivity(slider->value());
+}
+
+void SceneUIManager::HideBigBanner() { HideBanners(); }
+
+Routine SceneUIManager::loadscope() {
+  co_await Seconds(5);
+  if (Constants::levelSelected != 0) co_return;
+  if (links.zoomOn) links.zoomOn();
+  if (zoomButton) {
+    if (auto* animator = zoomButton->GetComponent<Animator>()) animator->SetEnabled(true);
+  }
+  isTarget = true;
+}
+
+// ---- briefing --------------------------------------------------------------------------------
+
+void SceneUIManager::ActivateMissionStatement(float time) {
+  StartRoutine("ActivateMissionStatement", MissionStatementRoutine(time));
+}
+
+Routine SceneUIManager::MissionStatementRoutine(float time) {
+  co_await RealSeconds(time);
+  const std::string scene = ActiveSceneName();
+  if (scene == "FreeZombieMode" && chapterSelected == 3) {
+    SetText(missionStatementText, "Eliminate All Dirty Soldiers");
+  } else if (scene == "FreeZombieMode" && chapterSelected == 4) {
+    SetText(missionStatementText, "Eliminate All Zombies");
+  } else if (scene != "FreeZombieMode") {
+    if (const auto* text = AtLevel(missions)) SetText(missionStatementText, *text);
+  }
+  Show(missionStatement, true);
+  if (!(links.isVideoPlaying && links.isVideoPlaying())) ShowPauseBanner();
+  StartRoutine("ActiveAcceptedButton", ActiveAcceptedButton());
+}
+
+Routine SceneUIManager::ActiveAcceptedButton() {
+  co_await RealSeconds(kAcceptDelay);
+  Show(missionAcceptedButton, true);
+  Time::SetTimeScale(0);
+}
+
+void SceneUIManager::MissionAccepted(SceneObject& obj) {
+  Time::SetTimeScale(1);
+  obj.SetActive(false);
+  HideBanners();
+  StartRoutine("DelayAfterMissionAcceptedOkButton", DelayAfterMissionAcceptedOkButton());
+  if (Constants::levelSelected == 1 && TriggerIndicatorDialogue) {
+    StartRoutine("IndicatorDialogueActivationController", IndicatorDialogueActivationController());
+  }
+  onMissionAccept_Event.Invoke();
+}
+
+Routine SceneUIManager::DelayAfterMissionAcceptedOkButton() {
+  co_await RealSeconds(1);
+  AdsUtility::gamePlay_ = 1;
+}
+
+Routine SceneUIManager::IndicatorDialogueActivationController() {
+  Show(TriggerIndicatorDialogue, true);
+  co_await Seconds(3);
+  Show(TriggerIndicatorDialogue, false);
+}
+
+void SceneUIManager::OnTutorialSkipButtonPressed() {
+  Show(tutorialImage, false);
+  ActivateMissionStatement(0);
+}
+
+void SceneUIManager::ActivateInGameMissionStatement() {
+  if (const auto* text = AtLevel(inGameMissions)) SetText(inGameMission, *text);
+}
+
+void SceneUIManager::CutsceneLogicOkButton() {
+  if (!(links.isGameplayVideo && links.isGameplayVideo()) || chapterSelected != 0) return;
+  const int level = Constants::levelSelected;
+  if (level != 0 && level != 3) return;
+  isSniper = true;
+  if (links.playLevelVideo) links.playLevelVideo();
+  StartRoutine("loadscope", loadscope());
+}
+
+// ---- weapon claim ----------------------------------------------------------------------------
+
+void SceneUIManager::OpenClaimWeaponPopup() {
+  Show(claimWeaponPopup, true);
+  if (whichWeaponTo_Claim >= 0 && whichWeaponTo_Claim < static_cast<int>(weaponImages.size())) {
+    if (const Ref<Image>& picture = weaponImages[whichWeaponTo_Claim]) picture->gameObject().SetActive(true);
+  }
+}
+
+void SceneUIManager::WatchVideoToClaim_Weapon() {
+  AdsManagerWrapper* ads = AdsManagerWrapper::Instance.get();
+  if (!ads) {
+    Log::Trace("WatchVideoToClaim_Weapon: no ad facade");
+    return;
+  }
+  ads->ShowRewardedVideo([self = Ref<SceneUIManager>(this)] {
+    if (self) self->ClaimWeapon();
+  });
+}
+
+void SceneUIManager::ClaimWeapon() {
+  if (links.setClaimedGun) links.setClaimedGun(whichWeaponTo_Claim);
+  if (IsStoryScene(ActiveSceneName()) && links.initialiseWeapons) links.initialiseWeapons();
+  Show(cancel_Button, false);
+  Show(watchVideo_Button, false);
+  Show(continue_Button, true);
+  SetText(descriptionText, kClaimedText);
+}
+
+// ---- night vision, language, promotion -------------------------------------------------------
+
+void SceneUIManager::EnableNightMode() {
+  if (ActiveSceneName() != "NightMode" || !nightVision_GB) return;
+  nightVision_GB->SetActive(!nightVision_GB->activeSelf());
+  RenderSettings::Of(gameObject().scene()).nightVision = nightVision_GB->activeSelf();
+}
+
+void SceneUIManager::Change_Language(const std::string& language) {
+  Localization::SetCurrentLanguage(language);
+  Prefs::SetString("Language", Localization::CurrentLanguage());
+}
+
+void SceneUIManager::promotion_game_click_links(const std::string& s) {
+  openedPromotion = s;
+  Browser::OpenURL(s);
+}
+
+}  // namespace fs

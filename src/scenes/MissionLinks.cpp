@@ -1,0 +1,55 @@
+#include "scenes/MissionLinks.h"
+
+#include "mission/SceneUIManager.h"
+#include "player/InputControl.h"
+#include "player/PlayerWeapons.h"
+#include "player/SmoothMouseLook.h"
+#include "player/kit/FPSPlayer.h"
+#include "player/kit/WeaponBehavior.h"
+#include "scenes/prefabs/PlayerPrefab.h"
+
+namespace fs {
+
+void LinkMissionScreenToRig(SceneUIManager& ui, const PlayerRig& rig) {
+  // The rig outlives none of these calls' uses: both belong to the same mission scene, and
+  // every call tests its reference first, as the screen does for absent objects.
+  Ref<SmoothMouseLook> look(rig.look);
+  Ref<FPSPlayer> player(rig.player);
+  Ref<PlayerWeapons> weapons(rig.weapons);
+  Ref<InputControl> input(rig.input);
+  MissionScreenLinks& links = ui.links;
+  links.setLookSensitivity = [look](float s) {
+    if (!look) return;
+    look->XSensitivity = s;
+    look->YSensitivity = s;
+  };
+  links.setInvulnerable = [player](bool on) {
+    if (player) player->invulnerable = on;
+  };
+  links.showGunModel = [weapons](bool show) {
+    if (!weapons) return;
+    if (WeaponBehavior* w = weapons->CurrentWeaponBehaviorComponent.get(); w && w->weaponMesh) {
+      w->weaponMesh->SetActive(show);
+    }
+  };
+  links.zoomOn = [input] {
+    if (input) input->ZoomOn();
+  };
+  links.grenadeAmmo = [weapons]() -> int {
+    WeaponBehavior* g = weapons ? weapons->GrenadeWeaponBehaviorComponent.get() : nullptr;
+    return g ? g->ammo : 0;
+  };
+  links.setGrenades = [weapons](int n) {
+    WeaponBehavior* g = weapons ? weapons->GrenadeWeaponBehaviorComponent.get() : nullptr;
+    if (!g) return;
+    g->ammo = g->bulletsLeft = g->bulletsPerClip = g->bulletsToReload = n;
+  };
+  links.setClaimedGun = [weapons](int gun) {
+    if (weapons) weapons->claimedGunIndex = gun;
+  };
+  links.initialiseWeapons = [weapons] {
+    if (weapons) weapons->Initialize();
+  };
+}
+
+}  // namespace fs

@@ -1,0 +1,119 @@
+#include "frontend/ChangeLanguage.h"
+#include "frontend/LocalizationGeneric.h"
+#include "frontend/MenuTest.h"
+#include "platform/services/localization/Languages.h"
+#include "platform/services/localization/LocalizationService.h"
+#include "platform/ui/Text.h"
+
+namespace fs::test {
+namespace {
+
+class LanguageTest : public MenuTest {
+ protected:
+  ~LanguageTest() override { LocalizationGeneric::selectedLanguage = "English"; }
+
+  static ChangeLanguage& chooser() { return *FindObjectOfType<ChangeLanguage>(); }
+  /// The index of every tick shown.
+  static std::vector<int> TicksShown() {
+    std::vector<int> shown;
+    for (size_t i = 0; i < chooser().tickImages.size(); ++i) {
+      if (chooser().tickImages[i]->activeSelf()) shown.push_back(static_cast<int>(i));
+    }
+    return shown;
+  }
+  void Choose(std::string_view language) {
+    ASSERT_TRUE(Press("OptionButton"));
+    ASSERT_TRUE(Press(std::string("Language_") + std::string(language)));
+  }
+
+  // The labels the menu binds, with their phrase key and their text in the layout.
+  struct Label {
+    Ref<Text> ChangeLanguage::*field;
+    const char* key;
+    const char* layout;
+  };
+  static constexpr Label kLabels[] = {
+      {&ChangeLanguage::playMainMenu, "Play", "PLAY"},
+      {&ChangeLanguage::setting, "Option", "OPTION"},
+      {&ChangeLanguage::moreApps, "MoreApps", "MORE GAMES"},
+      {&ChangeLanguage::rateUS, "RateUs", "RATE US"},
+      {&ChangeLanguage::backGunSelection, "BackGunSelection", "< BACK"},
+      {&ChangeLanguage::backLevelSelection, "LevelSelectionBack", "BACK"},
+      {&ChangeLanguage::yes, "Yes", "Yes"},
+      {&ChangeLanguage::buy, "Buy", "BUY"},
+      {&ChangeLanguage::no, "No", "No"},
+      {&ChangeLanguage::exitText, "Would You Like To Exit", "Would You Like To Exit"},
+      {&ChangeLanguage::playGunSelection, "Play", "PLAY"},
+      {&ChangeLanguage::damage, "Damage", "Damage"},
+      {&ChangeLanguage::reload, "Reload", "Reload"},
+      {&ChangeLanguage::zoom, "Zoom", "Zoom"},
+      {&ChangeLanguage::ammo, "Ammo", "Ammo"},
+      {&ChangeLanguage::tips, "Tips", "TIPS"},
+  };
+};
+
+TEST_F(LanguageTest, FirstLaunchStoresEnglishAndLeavesTicksAndLabelsAsLaidOut) {
+  OpenMenu();
+  EXPECT_EQ(Prefs::GetString("Language"), "English");
+  EXPECT_EQ(chooser().tickImages.size(), kLanguages.size());
+  EXPECT_EQ(TicksShown(), std::vector<int>{});
+  for (const Label& label : kLabels) {
+    ASSERT_TRUE(chooser().*label.field) << label.key << " is bound to a menu text";
+    EXPECT_EQ((chooser().*label.field)->text, label.layout) << label.key;
+  }
+}
+
+TEST_F(LanguageTest, KoreanTicksItsEntryRewritesTheLabelsAndComesBackAfterARelaunch) {
+  OpenMenu();
+  Consent();
+  Choose("Korean");
+  EXPECT_EQ(Prefs::GetString("Language"), "Korean");
+  EXPECT_EQ(TicksShown(), std::vector<int>{8});
+  for (const Label& label : kLabels) {
+    EXPECT_EQ((chooser().*label.field)->text, Localization::GetTranslation(label.key)) << label.key;
+  }
+  EXPECT_EQ(chooser().playMainMenu->text, "플레이");
+
+  Relaunch();
+  OpenMenu();
+  EXPECT_EQ(Localization::CurrentLanguage(), "Korean");
+  EXPECT_EQ(TicksShown(), std::vector<int>{8});
+  EXPECT_EQ(chooser().playMainMenu->text, "플레이");
+  EXPECT_EQ(chooser().exitText->text, "종료하시겠습니까?");
+}
+
+TEST_F(LanguageTest, AnUnknownNameHidesEveryTickAndKeepsTheStoredLanguage) {
+  OpenMenu();
+  Consent();
+  Choose("Arabic");
+  for (const char* name : {"Klingon", "korean", ""}) {
+    ASSERT_TRUE(Press("Language_Arabic"));
+    ASSERT_EQ(TicksShown(), std::vector<int>{7});
+    chooser().Change_Language(name);
+    EXPECT_EQ(TicksShown(), std::vector<int>{}) << name;
+    EXPECT_EQ(Prefs::GetString("Language"), "Arabic") << name;
+    EXPECT_EQ(Localization::CurrentLanguage(), "Arabic") << name;
+  }
+}
+
+TEST_F(LanguageTest, AGenericTextShowsTheStringOfTheSelectedLanguage) {
+  SceneObject& object = CreateObject("Caption");
+  Text& text = object.AddComponent<Text>();
+  auto& generic = object.AddComponent<LocalizationGeneric>();
+  generic.englishText = "Mission";
+  generic.koreanText = "임무";
+  Localization::SetCurrentLanguage("Korean");
+  struct Case {
+    const char* selected;
+    const char* shown;
+  };
+  // The service's language does not matter; an unknown name keeps what the text showed.
+  for (const Case& c : {Case{"English", "Mission"}, Case{"Korean", "임무"}, Case{"Elvish", "임무"}}) {
+    LocalizationGeneric::selectedLanguage = c.selected;
+    StepFrames(1);
+    EXPECT_EQ(text.text, c.shown) << c.selected;
+  }
+}
+
+}  // namespace
+}  // namespace fs::test

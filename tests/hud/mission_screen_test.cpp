@@ -1,0 +1,349 @@
+// The mission screen inside real mission scenes: its set-up, per-frame counters, buttons,
+// armour, briefing, claim and layout.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/_DataManager.h"
+#include "hud/MissionScreen.h"
+#include "hud/playerHealth.h"
+#include "mission/MissionTest.h"
+#include "platform/kits/minimap/Minimap.h"
+#include "platform/object/Transform.h"
+#include "platform/render/Light.h"
+#include "platform/render/LightingPreset.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/services/localization/LocalizationService.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "player/kit/FPSPlayer.h"
+
+namespace fs::test {
+namespace {
+
+class MissionScreenTest : public MissionTest {
+ protected:
+  static bool Shown(const Ref<SceneObject>& object) { return object && object->activeInHierarchy(); }
+  static std::string TextOf(const Ref<Text>& text) { return text ? text->text : "<none>"; }
+};
+
+TEST_F(MissionScreenTest, TheFirstLevelOfTheFirstTwoChaptersHidesTheTutorialsControls) {
+  struct Case {
+    int mode, level;
+    bool shown;
+  };
+  for (const Case c : {Case{0, 0, false}, Case{1, 0, false}, Case{1, 1, true}, Case{2, 0, true}}) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " level " << c.level);
+    OpenMission(c.mode, c.level);
+    for (const Ref<SceneObject>& control : {ui().joyStick, ui().gunChange_BTN, ui().reload_BTN, ui().autoShoot_BTN}) {
+      ASSERT_TRUE(control);
+      EXPECT_EQ(Shown(control), c.shown) << control->name();
+    }
+  }
+}
+
+TEST_F(MissionScreenTest, TheKillCounterNeverPassesTheEnemyTotal) {
+  StartMission(0, 2);
+  Constants::totalEnemies = 7;
+  Kill(3);
+  StepFrames(1);
+  EXPECT_EQ(TextOf(ui().killCounterText), "3/7");
+  Kill(6);
+  StepFrames(1);
+  EXPECT_EQ(TextOf(ui().killCounterText), "7/7");
+}
+
+TEST_F(MissionScreenTest, TheGrenadeButtonShowsOnlyWithGrenadesAndNeverInTheFreeAndZombieModes) {
+  struct Case {
+    int mode, grenades;
+    bool shown;
+  };
+  for (const Case c : {Case{0, 0, false}, Case{0, 3, true}, Case{3, 3, false}, Case{4, 3, false}}) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " grenades " << c.grenades);
+    Prefs::SetInt("Grenade", c.grenades);
+    if (_DataManager::Instance) _DataManager::Instance->SetGrenade(c.grenades);
+    OpenMission(c.mode, 1);
+    StepFrames(2);
+    EXPECT_EQ(Shown(ui().gernadeButton_GB), c.shown);
+  }
+}
+
+TEST_F(MissionScreenTest, TheArmourTakesTheDamageUntilItIsUsedUp) {
+  Prefs::SetInt("jacket", 1);
+  StartMission(0, 2);
+  std::vector<bool> invulnerable;
+  ui().links.setInvulnerable = [&](bool on) { invulnerable.push_back(on); };
+  ASSERT_TRUE(Shown(ui().jacketButton));
+  ASSERT_TRUE(Press("JacketButton"));
+  EXPECT_EQ(Prefs::GetInt("jacket"), 0);
+  EXPECT_FALSE(Shown(ui().jacketButton));
+  ASSERT_TRUE(Shown(ui().jacket));
+  EXPECT_EQ(invulnerable, std::vector<bool>{true});
+
+  ui().jacketPower = ui().tempJacketPower = 300;
+  const Transform& fill = ui().jacket->transform().GetChild(0);
+  ui().JacketDamage(100);
+  EXPECT_NEAR(fill.localScale().y, 2.0f / 3.0f, 1e-5f);
+  EXPECT_EQ(invulnerable.size(), 1u);
+  ui().JacketDamage(250);
+  EXPECT_EQ(fill.localScale().y, 0);
+  EXPECT_EQ(invulnerable, (std::vector<bool>{true, false}));
+  // A second press finds no armour left to put on.
+  EXPECT_FALSE(Press("JacketButton"));
+}
+
+TEST_F(MissionScreenTest, AnyNamedButtonMarksTheTutorialAsSeen) {
+  for (const char* name : {"Pause", "Reload", "Zoom"}) {
+    SCOPED_TRACE(name);
+    Prefs::SetInt("tutorial", 0);
+    StartMission(0, 2);
+    ASSERT_TRUE(Press(name));
+    EXPECT_EQ(Prefs::GetInt("tutorial"), 1);
+  }
+}
+
+TEST_F(MissionScreenTest, PauseShowsTheMissionAndResumeGoesBackToPlay) {
+  StartMission(0, 2);
+  ASSERT_TRUE(Press("Pause"));
+  EXPECT_TRUE(ui().isPaused);
+  EXPECT_TRUE(Shown(ui().pauseDialogue));
+  EXPECT_EQ(TextOf(ui().pauseMissionStatementText), ui().missions[2]);
+  EXPECT_FALSE(Press("Reload"));  // the dialogue covers the controls
+  ASSERT_TRUE(Press("Resume"));
+  EXPECT_FALSE(ui().isPaused);
+  EXPECT_FALSE(Shown(ui().pauseDialogue));
+  EXPECT_EQ(Time::TimeScale(), 1);
+}
+
+TEST_F(MissionScreenTest, TheFirstChaptersSceneLightsEachLevelByItsRow) {
+  struct Case {
+    const char* scene;
+    int mode, level;
+    std::optional<LevelLighting> lighting;
+    const char* look;  // the preset the scene shows
+  };
+  for (const Case c : {Case{"GamePlay", 0, 10, LevelLighting::Night, "night"},
+                       Case{"GamePlay", 0, 9, LevelLighting::Day, "day"},
+                       Case{"GamePlay", 0, 20, LevelLighting::Evening, "evening"},
+                       Case{"Desert", 1, 10, std::nullopt, "desert"}}) {
+    SCOPED_TRACE(testing::Message() << c.scene << " level " << c.level);
+    OpenMission(c.mode, c.level);
+    ASSERT_EQ(ActiveScene(), c.scene);
+    EXPECT_EQ(ui().appliedLighting, c.lighting);
+    const LightingPreset& look = *LightingPreset::Find(c.look);
+    const RenderSettings& settings = RenderSettings::Of(runtime().scenes().GetActiveScene());
+    EXPECT_EQ(settings.skybox.name, look.sky.name);
+    EXPECT_EQ(settings.ambientSkyColor, look.ambientSkyColor);
+    EXPECT_EQ(settings.ambientGroundColor, look.ambientGroundColor);
+    ASSERT_TRUE(ui().directionalLight);
+    EXPECT_EQ(ui().directionalLight->color, look.lightColor);
+    EXPECT_EQ(ui().directionalLight->intensity, look.lightIntensity);
+  }
+}
+
+TEST_F(MissionScreenTest, TheBriefingHoldsTheMissionFrozenUntilItsButtonIsPressed) {
+  struct Case {
+    int mode;
+    const char* text;
+  };
+  for (const Case c : {Case{3, "Eliminate All Dirty Soldiers"}, Case{4, "Eliminate All Zombies"}}) {
+    SCOPED_TRACE(c.mode);
+    OpenMission(c.mode, 0);
+    ASSERT_EQ(ActiveScene(), "FreeZombieMode");
+    EXPECT_EQ(Time::TimeScale(), 0);
+    Step(0.2);
+    EXPECT_TRUE(Shown(ui().missionStatement));
+    Step(3.6);  // real time while frozen: the text has been typed out
+    EXPECT_EQ(TextOf(ui().missionStatementText), c.text);
+    EXPECT_FALSE(Shown(ui().missionAcceptedButton));
+    Step(0.3);
+    EXPECT_TRUE(Shown(ui().missionAcceptedButton));
+    ASSERT_TRUE(Press("MissionAccepted"));
+    EXPECT_EQ(Time::TimeScale(), 1);
+    EXPECT_FALSE(Shown(ui().missionStatement));
+  }
+}
+
+TEST_F(MissionScreenTest, TheSecondLevelShowsTheEnemyHintForThreeSecondsAfterTheBriefing) {
+  StartMission(0, 1);
+  EXPECT_TRUE(Shown(ui().TriggerIndicatorDialogue));
+  Step(2.9);
+  EXPECT_TRUE(Shown(ui().TriggerIndicatorDialogue));
+  Step(0.2);
+  EXPECT_FALSE(Shown(ui().TriggerIndicatorDialogue));
+}
+
+TEST_F(MissionScreenTest, TheFirstLevelsScriptedScopeLocksTheCameraUntilChecked) {
+  struct Case {
+    int level;
+    bool locks;
+  };
+  for (const Case c : {Case{0, true}, Case{3, false}, Case{1, false}}) {
+    SCOPED_TRACE(c.level);
+    SceneUIManager::isSniper = SceneUIManager::isTarget = false;
+    StartMission(0, c.level);
+    int zooms = 0;
+    int videos = 0;
+    ui().links.isGameplayVideo = [] { return true; };
+    ui().links.playLevelVideo = [&] { ++videos; };
+    ui().links.zoomOn = [&] { ++zooms; };
+    SceneObject& target = CreateObject("ZoomTarget");
+    target.transform().SetPosition(handler().playerCamera->position() + glm::vec3(10, 0, 0));
+    ui().zoomTarget = &target.transform();
+    ui().CutsceneLogicOkButton();
+    EXPECT_EQ(SceneUIManager::isSniper, c.level == 0 || c.level == 3);
+    EXPECT_EQ(videos, SceneUIManager::isSniper ? 1 : 0);
+    Step(5.1);
+    EXPECT_EQ(SceneUIManager::isTarget, c.locks);
+    EXPECT_EQ(zooms, c.locks ? 1 : 0);
+    if (!c.locks) continue;
+    StepFrames(1);
+    EXPECT_NEAR(handler().playerCamera->forward().x, 1, 1e-4f);
+    ui().Check();
+    EXPECT_FALSE(SceneUIManager::isTarget);
+  }
+}
+
+TEST_F(MissionScreenTest, NightVisionWorksOnlyInTheNightScene) {
+  struct Case {
+    int mode;
+    bool toggles;
+  };
+  for (const Case c : {Case{2, true}, Case{1, false}}) {
+    SCOPED_TRACE(c.mode);
+    OpenMission(c.mode, 2);
+    ASSERT_TRUE(ui().nightVision_GB);
+    ui().EnableNightMode();
+    EXPECT_EQ(Shown(ui().nightVision_GB), c.toggles);
+    EXPECT_EQ(RenderSettings::Of(runtime().scenes().GetActiveScene()).nightVision, c.toggles);
+    ui().EnableNightMode();
+    EXPECT_FALSE(Shown(ui().nightVision_GB));
+  }
+}
+
+TEST_F(MissionScreenTest, ClaimingAGunReinitialisesTheWeaponsOnlyInTheStoryScenes) {
+  struct Case {
+    int mode;
+    bool reinitialised;
+  };
+  for (const Case c : {Case{0, true}, Case{3, false}}) {
+    SCOPED_TRACE(c.mode);
+    OpenMission(c.mode, 2);
+    int claimed = -1;
+    int initialised = 0;
+    ui().links.setClaimedGun = [&](int gun) { claimed = gun; };
+    ui().links.initialiseWeapons = [&] { ++initialised; };
+    ui().OpenClaimWeaponPopup();
+    EXPECT_TRUE(Shown(ui().claimWeaponPopup));
+    EXPECT_TRUE(Shown(ui().weaponImages[6]->gameObject()));
+    ui().ClaimWeapon();
+    EXPECT_EQ(claimed, 6);
+    EXPECT_EQ(initialised, c.reinitialised ? 1 : 0);
+    EXPECT_FALSE(Shown(ui().cancel_Button));
+    EXPECT_FALSE(Shown(ui().watchVideo_Button));
+    EXPECT_TRUE(Shown(ui().continue_Button));
+    EXPECT_EQ(TextOf(ui().descriptionText), SceneUIManager::kClaimedText);
+  }
+}
+
+TEST_F(MissionScreenTest, LowHealthOffersTheReviveOncePerMission) {
+  StartMission(0, 2);
+  FPSPlayer& body = *ui().fps_player_script;
+  for (const float edge : {10.0f, 20.0f}) {
+    body.hitPoints = edge;
+    StepFrames(2);
+    EXPECT_FALSE(Shown(ui().healthPopup)) << edge;
+  }
+  body.hitPoints = 15;
+  StepFrames(2);
+  EXPECT_TRUE(Shown(ui().healthPopup));
+  EXPECT_FALSE(Constants::oneTime);
+  ASSERT_TRUE(Press("NoRevive"));
+  EXPECT_FALSE(Shown(ui().healthPopup));
+  body.hitPoints = 14;
+  StepFrames(2);
+  EXPECT_FALSE(Shown(ui().healthPopup));
+}
+
+TEST_F(MissionScreenTest, AHealthPickUpHealsAndSpendsOneUnlessHealthIsFull) {
+  Prefs::SetInt("HealthPickUpsCount", 2);
+  StartMission(0, 2);
+  FPSPlayer& body = *ui().fps_player_script;
+  body.hitPoints = body.maximumHitPoints;
+  ASSERT_TRUE(Press("HealthPickUp"));
+  EXPECT_EQ(Prefs::GetInt("HealthPickUpsCount"), 2);
+  body.hitPoints = body.maximumHitPoints - 70;
+  ASSERT_TRUE(Press("HealthPickUp"));
+  EXPECT_EQ(Prefs::GetInt("HealthPickUpsCount"), 1);
+  EXPECT_EQ(TextOf(ui().HealthPickUpCountText), "1");
+  EXPECT_EQ(body.hitPoints, body.maximumHitPoints - 20);
+}
+
+TEST_F(MissionScreenTest, TheStoredLanguageIsAppliedAndTheLoadingLinesTranslated) {
+  // An unknown name leaves the language as it was, and that is what is stored.
+  struct Case {
+    const char* stored;
+    const char* kept;
+    const char* loading;
+  };
+  for (const Case c : {Case{"French", "French", "Chargement..."}, Case{"Klingon", "French", "Chargement..."}}) {
+    SCOPED_TRACE(c.stored);
+    Prefs::SetString("Language", c.stored);
+    OpenMission(0, 2);
+    EXPECT_EQ(Prefs::GetString("Language"), c.kept);
+    EXPECT_EQ(TextOf(ui().loadingText), c.loading);
+    const std::string tip = TextOf(ui().tipsText);
+    bool translated = false;
+    for (const std::string& key : ui().tips) translated |= tip == Localization::GetTranslation(key);
+    EXPECT_TRUE(translated) << tip;
+  }
+  Prefs::DeleteKey("Language");
+  OpenMission(0, 2);
+  EXPECT_EQ(Prefs::GetString("Language"), "English");
+}
+
+TEST_F(MissionScreenTest, TheVehicleAndFreeModesFollowTheLastActiveCandidateOnTheMap) {
+  OpenMission(5, 2);
+  ASSERT_TRUE(ui().miniMap);
+  SceneObject& bike = CreateObject("BikeMarker");
+  SceneObject& car = CreateObject("CarMarker");
+  SceneObject& walker = CreateObject("WalkerMarker");
+  ui().miniMap_Targets = {bike, car, walker};
+  walker.SetActive(false);
+  StepFrames(1);
+  EXPECT_EQ(ui().miniMap->target(), &car.transform());
+  car.SetActive(false);
+  StepFrames(1);
+  EXPECT_EQ(ui().miniMap->target(), &bike.transform());
+}
+
+TEST_F(MissionScreenTest, NoWidgetLeavesTheScreenOrOverlapsAnother) {
+  StartMission(0, 2);
+  UiSystem& system = *runtime().GetSystem<UiSystem>();
+  std::vector<SceneObject*> widgets = HudWidgets();
+  ASSERT_GT(widgets.size(), 20u);
+  // Widgets that only show at times are checked as if all showed at once.
+  for (SceneObject* widget : widgets) widget->SetActive(true);
+  for (const glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(800, 480)}) {
+    SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+    system.SetScreenSize(screen);
+    system.Layout();
+    for (size_t i = 0; i < widgets.size(); ++i) {
+      const UiRect a = RectTransform::Of(*widgets[i]).screenRect();
+      EXPECT_GT(a.size().x * a.size().y, 0) << widgets[i]->name();
+      EXPECT_GE(a.min.x, 0) << widgets[i]->name();
+      EXPECT_GE(a.min.y, 0) << widgets[i]->name();
+      EXPECT_LE(a.max.x, screen.x) << widgets[i]->name();
+      EXPECT_LE(a.max.y, screen.y) << widgets[i]->name();
+      for (size_t j = i + 1; j < widgets.size(); ++j) {
+        const UiRect b = RectTransform::Of(*widgets[j]).screenRect();
+        const bool apart = a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+        EXPECT_TRUE(apart) << widgets[i]->name() << " overlaps " << widgets[j]->name();
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace fs::test
