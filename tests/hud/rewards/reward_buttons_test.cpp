@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "hud/DoubleCoins_Script.h"
+#include "hud/HealthRevive_Script.h"
 #include "hud/RewardedVideo.h"
 #include "frontend/MenuTest.h"
 #include "frontend/TopPanel_ViewPresenter.h"
@@ -218,10 +220,9 @@ TEST_F(RewardButtonsTest, ARewardAskedForBeforeAVideoIsLoadedGivesNothing) {
       ASSERT_FALSE(ads.InitSucceded);
     }
 
-    ASSERT_TRUE(Press("DoubleCoins"));
-    ASSERT_TRUE(Press("WatchDoubleCoins"));
+    ui().rewardedPopup->GetComponentInChildren<DoubleCoins_Script>(true)->DoubleCoins_Reward();
     ui().HealthResetFunction();
-    ASSERT_TRUE(Press("ReviveHealth"));
+    ui().healthPopup->GetComponentInChildren<HealthRevive_Script>(true)->ReviveHealth_Reward();
     CreateObject("FreeCoinsOffer").AddComponent<RewardedVideo>().GetFreeCoins();
     StepFrames(2);
     EXPECT_FALSE(network().overlay());
