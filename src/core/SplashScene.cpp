@@ -5,6 +5,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/time/Time.h"
+#include "services/AdsManagerWrapper.h"
 #include "services/CustomAnalytics.h"
 
 namespace fs {
@@ -30,6 +31,7 @@ Routine SplashScene::LoadMenu() {
   if (gameSplash) gameSplash->SetActive(true);
   CustomAnalytics::logDesignEvent("Loading_After_GDPR");
   co_await Seconds(3);
+  if (AdsManagerWrapper* ads = AdsManagerWrapper::Instance.get()) ads->ShowAppOpen();
   Runtime::Get().scenes().LoadScene("MainMenu");
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The controller of the splash scene: the maker's logo screen, then the game's title screen,
-// 3 s each, the first-run gun flags, then the main menu.
+// 3 s each, the first-run gun flags, then an app-open ad and the main menu.
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
 
@@ -23,7 +23,8 @@ class SplashScene : public Behaviour {
   void Awake() override;
   void Start() override;
 
-  /// Logo for 3 s, title for 3 s (scaled time), then the main menu.
+  /// Logo for 3 s, title for 3 s (scaled time), then the app-open ad (when the ad facade has
+  /// one) and the main menu.
   Routine LoadMenu();
 };
 

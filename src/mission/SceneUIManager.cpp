@@ -22,6 +22,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/kit/FPSPlayer.h"
+#include "services/AdsManagerWrapper.h"
 #include "services/CustomAnalytics.h"
 
 namespace fs {
@@ -74,6 +75,14 @@ Objectives* LevelObjective() {
   const int level = Constants::levelSelected;
   if (!handler || level < 0 || level >= static_cast<int>(handler->levelObjectives.size())) return nullptr;
   return &handler->levelObjectives[level];
+}
+
+// The facade that shows rewarded videos; a run started without it (a mission launched on its
+// own) offers rewards that never come.
+AdsManagerWrapper* RewardedVideoFacade() {
+  AdsManagerWrapper* ads = AdsManagerWrapper::Instance.get();
+  if (!ads) Log::Trace("rewarded video: no ad facade in this run");
+  return ads;
 }
 
 }  // namespace
@@ -390,14 +399,24 @@ void SceneUIManager::HealthResetFunction() {
   Constants::oneTime = false;
 }
 
+// The pop-up stays while the video runs: hidden under a video closed early, or one that never
+// came, it would leave play frozen with nothing on screen to resume it.
 void SceneUIManager::ShowRewarded_ReviveHealth(bool showVideo) {
   if (showVideo) {
-    Constants::currenctMode = "Health";
-    Log::Trace("rewarded video: no ad service in this scene");
-  } else {
-    Time::SetTimeScale(1);
+    ShowRewardedFor("Health");
+    return;
   }
+  Time::SetTimeScale(1);
   Show(healthPopup, false);
+}
+
+void SceneUIManager::ShowRewardedFor(std::string mode) {
+  Constants::currenctMode = std::move(mode);
+  AdsManagerWrapper* ads = RewardedVideoFacade();
+  if (!ads) return;
+  ads->ShowRewardedVideo([ui = instance] {
+    if (ui) ui->RewardedVideoComplete();
+  });
 }
 
 void SceneUIManager::RewardedVideoComplete() {
@@ -476,7 +495,13 @@ void SceneUIManager::Home() {
   LoadInBackground("MainMenu");
 }
 
-void SceneUIManager::SkipLevel_WatchVideo() { Log::Trace("rewarded video: no ad service in this scene"); }
+void SceneUIManager::SkipLevel_WatchVideo() {
+  AdsManagerWrapper* ads = RewardedVideoFacade();
+  if (!ads) return;
+  ads->ShowRewardedVideo([self = Ref<SceneUIManager>(this)] {
+    if (self) self->SkipLevel();
+  });
+}
 
 void SceneUIManager::SkipLevel() {
   UnlockNextLevel();

@@ -148,7 +148,15 @@ class SceneUIManager : public CombatHud {
   // ---- rewards -----------------------------------------------------------------------------
   /// The low-health revive offer: freezes play and shows `healthPopup`.
   void HealthResetFunction();
+  /// With `showVideo`, asks for the revive video (as `ShowRewardedFor("Health")`), leaving
+  /// `healthPopup` up beneath the ad until the reward hides it; without, hides the pop-up and
+  /// resumes play.
   void ShowRewarded_ReviveHealth(bool showVideo);
+  /// Sets `Constants::currenctMode` to `mode` ("Double" or "Health") and asks the ad facade
+  /// for a rewarded video whose reward runs `RewardedVideoComplete` on the controller of this
+  /// moment. Nothing is granted without a facade, without a loaded video, or when the video is
+  /// not watched to its end.
+  static void ShowRewardedFor(std::string mode);
   /// Grants the reward of the video that just ran to its end (`Constants::currenctMode`).
   void RewardedVideoComplete();
   void OnCrossBtn();
@@ -163,6 +171,7 @@ class SceneUIManager : public CombatHud {
   void Restart();
   /// "Home": back to the main menu.
   void Home();
+  /// Skips the level once a rewarded video has been watched.
   void SkipLevel_WatchVideo();
   /// Unlocks as a completion would and moves on to the next level, without score or coins.
   void SkipLevel();

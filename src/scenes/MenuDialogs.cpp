@@ -8,11 +8,11 @@
 #include "frontend/MainMenu_ViewPresenter.h"
 #include "frontend/MenuManager.h"
 #include "frontend/TopPanel_ViewPresenter.h"
+#include "hud/RewardedVideo.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/localization/Languages.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/MenuBuilders.h"
-#include "services/AdsManagerWrapper.h"
 #include "services/GDRPPopupCallbacks.h"
 
 namespace fs {
@@ -53,11 +53,14 @@ void MakeWithdrawQuestion(Transform& canvas, MenuManager& menu) {
 void MakeCoinsForVideo(Transform& canvas, MenuManager& menu) {
   Transform& card = MenuDialog(canvas, "RewardedPopup", {600, 320}, "FREE COINS");
   SceneObject& root = card.parent()->gameObject();
-  MenuLabel(card, "Offer", "Watch a short video and get 500 coins.", {0.5f, 0.5f}, {0, 30}, {540, 40}, 24);
+  auto& freeCoins = root.AddComponent<RewardedVideo>();
+  freeCoins.Panel = root;
+  MenuLabel(card, "Offer", fmt::format("Watch a short video and get {} coins.", RewardedVideo::kFreeCoins),
+            {0.5f, 0.5f}, {0, 30}, {540, 40}, 24);
   Button& watch = MenuButton(card, "WatchForCoins", "WATCH", {0.5f, 0.5f}, {0, -60}, {220, 76}, kAction);
   Button& close = MenuButton(card, "RewardedClose", "X", {1, 1}, {-35, -35}, {50, 50}, kButton);
-  close.onClick.AddListener([dialog = Ref<SceneObject>(root)] {
-    if (dialog) dialog->SetActive(false);
+  close.onClick.AddListener([offer = Ref<RewardedVideo>(freeCoins)] {
+    if (offer) offer->OnCrossClicked();
   });
   root.AddComponent<ForUnlockPopUs>().gb = {close.gameObject()};
 
@@ -79,18 +82,14 @@ void MakeCoinsForVideo(Transform& canvas, MenuManager& menu) {
   if (menu.TopPanel && menu.TopPanel->coinsText) coins.Target = &menu.TopPanel->coinsText->rectTransform();
   coins.speedToAnimate = 90;
 
-  watch.onClick.AddListener([&menu, burst = Ref<SceneObject>(burst)] {
+  watch.onClick.AddListener([&menu, offer = Ref<RewardedVideo>(freeCoins)] {
     menu.watchVideo();
-    if (!AdsManagerWrapper::Instance) return;
-    AdsManagerWrapper::Instance->ShowRewardedVideo([burst] {
-      if (!MenuManager::Instance) return;
-      MenuManager::Instance->RewardedVideoComplete();
-      if (MenuManager::Instance->TopPanel) MenuManager::Instance->TopPanel->Update_Top_Panel();
-      if (burst) {
-        burst->SetActive(false);
-        burst->SetActive(true);
-      }
-    });
+    if (offer) offer->GetFreeCoins();
+  });
+  freeCoins.onFreeCoins.AddListener([burst = Ref<SceneObject>(burst)] {
+    if (!burst) return;
+    burst->SetActive(false);
+    burst->SetActive(true);
   });
   root.SetActive(false);
   menu.rewardedPopup = root;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "hud/DoubleCoins_Script.h"
+#include "hud/HealthRevive_Script.h"
 #include "mission/LevelData.h"
 #include "mission/SceneUIManager.h"
 #include "platform/runtime/Runtime.h"
@@ -31,12 +33,28 @@ Text& TextAt(Transform& parent, std::string name, std::string text, glm::vec2 po
   return t;
 }
 
-Button& ButtonAt(Transform& parent, std::string name, std::string label, glm::vec2 position,
-                 std::function<void()> onClick) {
+Button& PlacedButton(Transform& parent, std::string name, std::string label, glm::vec2 position) {
   Button& b = CreateButton(parent, std::move(name), std::move(label));
   b.rectTransform().Place({0.5f, 0.5f}, position, {180, 60});
+  return b;
+}
+
+Button& ButtonAt(Transform& parent, std::string name, std::string label, glm::vec2 position,
+                 std::function<void()> onClick) {
+  Button& b = PlacedButton(parent, std::move(name), std::move(label), position);
   b.onClick.AddListener(std::move(onClick));
   return b;
+}
+
+// A button that carries its reward component and calls `offer` on it.
+template <class Reward>
+void RewardButtonAt(Transform& parent, std::string name, std::string label, glm::vec2 position,
+                    void (Reward::*offer)()) {
+  Button& b = PlacedButton(parent, std::move(name), std::move(label), position);
+  Ref<Reward> reward = b.gameObject().AddComponent<Reward>();
+  b.onClick.AddListener([reward, offer] {
+    if (reward) (reward.get()->*offer)();
+  });
 }
 
 // A centred panel with its title across the top.
@@ -102,13 +120,14 @@ void Popups(SceneUIManager& ui, Transform& canvas) {
 
   Image& rewarded = Dialog(canvas, "RewardedPopup", "DOUBLE YOUR COINS", kGold, {600, 300});
   TextAt(rewarded.transform(), "Offer", "Watch a short video to double this mission's coins", {0, 10}, {540, 80}, 24);
-  ButtonAt(rewarded.transform(), "WatchDoubleCoins", "WATCH", {-110, -90}, [&ui] { ui.ShowRewarded_DoubleCoins(); });
+  RewardButtonAt(rewarded.transform(), "WatchDoubleCoins", "WATCH", {-110, -90},
+                 &DoubleCoins_Script::DoubleCoins_Reward);
   ButtonAt(rewarded.transform(), "Cross", "NO THANKS", {110, -90}, [&ui] { ui.OnCrossBtn(); });
   ui.rewardedPopup = Hide(rewarded.gameObject());
 
   Image& health = Dialog(canvas, "HealthPopup", "LOW HEALTH", kLost, {600, 300});
   TextAt(health.transform(), "Offer", "Watch a short video to refill your health", {0, 10}, {540, 80}, 24);
-  ButtonAt(health.transform(), "ReviveHealth", "REVIVE", {-110, -90}, [&ui] { ui.ShowRewarded_ReviveHealth(true); });
+  RewardButtonAt(health.transform(), "ReviveHealth", "REVIVE", {-110, -90}, &HealthRevive_Script::ReviveHealth_Reward);
   ButtonAt(health.transform(), "NoRevive", "NO THANKS", {110, -90}, [&ui] { ui.ShowRewarded_ReviveHealth(false); });
   ui.healthPopup = Hide(health.gameObject());
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/Widgets.h"
 #include "scenes/MenuBuilders.h"
 #include "scenes/SceneBuilders.h"
+#include "services/AdsManagerPrefab.h"
 #include "services/GDRPPopupCallbacks.h"
 
 namespace fs {
@@ -42,6 +43,8 @@ SceneObject& Screen(Transform& canvas, std::string name, std::string line, glm::
 void BuildSplash(Scene& /*scene*/) {
   MakeGameManagers();
   CreateObject("CheckScenes").AddComponent<CheckScenes>();
+  // The ad facade starts here and is kept for the rest of the run.
+  BuildAdsManager();
 
   SceneObject& music = CreateObject("SplashMusic");
   auto& sounds = music.AddComponent<SplashMusic>();

@@ -2,8 +2,10 @@
 #include "platform/object/SceneObject.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/services/ads/AdNetwork.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UiSystem.h"
+#include "services/AdsManagerWrapper.h"
 #include "support/GameTest.h"
 
 namespace fs::test {
@@ -44,6 +46,22 @@ TEST_F(SplashTest, LogoThenTitleForThreeSecondsEachThenTheMainMenu) {
   EXPECT_EQ(ActiveScene(), "Splash");
   Step(0.2);
   EXPECT_EQ(ActiveScene(), "MainMenu");
+}
+
+TEST_F(SplashTest, TheAdFacadeStartsInTheSplashAndShowsTheAppOpenAdAsTheMenuArrives) {
+  Load("Splash");
+  Step(5.9);
+  const Ref<AdsManagerWrapper> ads = AdsManagerWrapper::Instance;
+  ASSERT_TRUE(ads);
+  EXPECT_TRUE(ads->InitSucceded);
+  AdNetwork& network = *runtime().GetSystem<AdNetwork>();
+  EXPECT_FALSE(network.overlay());
+
+  Step(0.2);
+  ASSERT_EQ(ActiveScene(), "MainMenu");
+  EXPECT_EQ(AdsManagerWrapper::Instance, ads) << "the facade is kept across the scene load";
+  ASSERT_TRUE(network.overlay());
+  EXPECT_EQ(network.overlay()->format, AdFormat::AppOpen);
 }
 
 TEST_F(SplashTest, TheSplashAnimationsPlayTheirSounds) {

@@ -395,7 +395,7 @@ TEST_F(OutcomeTest, KillFeedbackAndTheReviveOffer) {
   EXPECT_FALSE(Constants::oneTime);
   ui().ShowRewarded_ReviveHealth(true);
   EXPECT_EQ(Constants::currenctMode, "Health");
-  EXPECT_FALSE(Shown(ui().healthPopup));
+  EXPECT_TRUE(Shown(ui().healthPopup)) << "the offer stays until the reward takes it away";
   ui().fps_player_script->hitPoints = 12;
   ui().RewardedVideoComplete();
   EXPECT_FLOAT_EQ(ui().fps_player_script->hitPoints, 100);

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include "hud/DoubleCoins_Script.h"
+#include "hud/HealthRevive_Script.h"
+#include "hud/RewardedVideo.h"
+#include "frontend/MenuTest.h"
+#include "frontend/TopPanel_ViewPresenter.h"
+#include "mission/MissionTest.h"
+#include "platform/object/SceneObject.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/services/ads/AdNetwork.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "player/kit/FPSPlayer.h"
+#include "services/AdsManagerPrefab.h"
+#include "services/AdsManagerWrapper.h"
+
+namespace fs::test {
+namespace {
+
+// Rewarded videos on the game's simulated network (headless: a video closes itself once it has
+// played its length), through the ad facade the splash leaves behind.
+template <class Scenes>
+class WithRewardedVideos : public Scenes {
+ protected:
+  AdNetwork& network() { return *this->runtime().template GetSystem<AdNetwork>(); }
+
+  /// The facade, built in the current scene when there is none yet, once a rewarded video is
+  /// loaded.
+  AdsManagerWrapper& ReadyFacade() {
+    AdsManagerWrapper& ads = AdsManagerWrapper::Instance ? *AdsManagerWrapper::Instance
+                                                         : *BuildAdsManager().GetComponent<AdsManagerWrapper>();
+    StepUntilVideoLoaded(ads);
+    return ads;
+  }
+  void StepUntilVideoLoaded(AdsManagerWrapper& ads) {
+    for (int frame = 0; frame < 1000 && !(ads.InitSucceded && ads.IsRewardedVideoAvailable()); ++frame) {
+      this->StepFrames(1);
+    }
+    ASSERT_TRUE(ads.IsRewardedVideoAvailable());
+  }
+  bool VideoOnScreen() {
+    const auto overlay = network().overlay();
+    return overlay && overlay->format == AdFormat::Rewarded;
+  }
+  /// Lets the video on screen play out, then runs the frames that deliver its reward.
+  void WatchToEnd() {
+    for (int frame = 0; frame < 1000 && network().overlay(); ++frame) this->StepFrames(1);
+    ASSERT_FALSE(network().overlay());
+    this->StepFrames(2);
+  }
+  /// Presses the ad's close button a second into the video, as an impatient finger would.
+  void CloseEarly() {
+    this->Step(1);
+    ASSERT_TRUE(this->Press("AdClose"));
+    this->StepFrames(3);
+    ASSERT_FALSE(network().overlay());
+  }
+  static int Coins() { return Prefs::GetInt("totalCoins"); }
+};
+
+class RewardButtonsTest : public WithRewardedVideos<MissionTest> {
+ protected:
+  /// Wins level 1 of chapter 2 with 3 kills and 2 head shots (800 coins) and waits until the
+  /// completion dialogue has finished counting.
+  void WinMission() {
+    StartMission(1, 0);
+    Kill(3, 2);
+    ui().GameComplete();
+    Step(8);
+    ASSERT_TRUE(ui().gameCompleteDialogue->activeInHierarchy());
+  }
+  static bool Shown(const Ref<SceneObject>& o) { return o && o->activeInHierarchy(); }
+};
+
+class FreeCoinsTest : public WithRewardedVideos<MenuTest> {};
+
+TEST_F(RewardButtonsTest, DoubleCoinsPayTheMissionRewardAgainOnlyForAWatchedVideo) {
+  ReadyFacade();
+  for (const bool watched : {true, false}) {
+    SCOPED_TRACE(watched ? "watched" : "closed early");
+    Prefs::SetInt("totalCoins", 500);
+    WinMission();
+    ASSERT_EQ(Coins(), 1300);
+    ASSERT_EQ(ui().totalScoreText->text, ":  800");
+    StepUntilVideoLoaded(*AdsManagerWrapper::Instance);
+
+    ASSERT_TRUE(Press("DoubleCoins"));
+    ASSERT_TRUE(Shown(ui().rewardedPopup));
+    ASSERT_TRUE(Press("WatchDoubleCoins"));
+    StepFrames(2);
+    EXPECT_TRUE(VideoOnScreen());
+    EXPECT_EQ(Constants::currenctMode, "Double");
+
+    if (watched) {
+      WatchToEnd();
+      EXPECT_EQ(Coins(), 2100);
+      EXPECT_EQ(ui().totalScoreText->text, ": 1600");
+      EXPECT_EQ(ui().coinsText->text, "2100");
+      EXPECT_FALSE(Shown(ui().rewardedPopup));
+      EXPECT_FALSE(ui().doubleCoinsButton->gameObject().activeInHierarchy());
+    } else {
+      CloseEarly();
+      Step(6);
+      EXPECT_EQ(Coins(), 1300);
+      EXPECT_EQ(ui().totalScoreText->text, ":  800");
+      EXPECT_TRUE(Shown(ui().rewardedPopup)) << "the offer is still there to take or decline";
+      EXPECT_TRUE(ui().doubleCoinsButton->gameObject().activeInHierarchy());
+    }
+  }
+}
+
+TEST_F(RewardButtonsTest, TheLowHealthOfferRevivesThePlayerOnlyForAWatchedVideo) {
+  ReadyFacade();
+  for (const bool watched : {true, false}) {
+    SCOPED_TRACE(watched ? "watched" : "closed early");
+    StartMission(0, 5);
+    StepUntilVideoLoaded(*AdsManagerWrapper::Instance);
+    FPSPlayer& player = *ui().fps_player_script;
+    player.hitPoints = 15;
+    ui().HealthResetFunction();
+    ASSERT_EQ(Time::TimeScale(), 0.0f);
+
+    ASSERT_TRUE(Press("ReviveHealth"));
+    StepFrames(2);
+    EXPECT_TRUE(VideoOnScreen());
+    EXPECT_EQ(Constants::currenctMode, "Health");
+
+    if (watched) {
+      WatchToEnd();
+      EXPECT_FLOAT_EQ(player.hitPoints, 100);
+      EXPECT_FALSE(Shown(ui().healthPopup));
+      EXPECT_EQ(Time::TimeScale(), 1.0f);
+      EXPECT_TRUE(Constants::oneTime) << "the offer can be made again";
+    } else {
+      CloseEarly();
+      Step(6);
+      EXPECT_FLOAT_EQ(player.hitPoints, 15);
+      EXPECT_FALSE(Constants::oneTime);
+      // Play stays frozen under the offer, which the player can still decline.
+      EXPECT_EQ(Time::TimeScale(), 0.0f);
+      ASSERT_TRUE(Shown(ui().healthPopup));
+      ASSERT_TRUE(Press("NoRevive"));
+      EXPECT_EQ(Time::TimeScale(), 1.0f);
+      EXPECT_FLOAT_EQ(player.hitPoints, 15);
+    }
+  }
+}
+
+TEST_F(RewardButtonsTest, SkippingALevelTakesAWatchedVideo) {
+  ReadyFacade();
+  for (const bool watched : {true, false}) {
+    SCOPED_TRACE(watched ? "watched" : "closed early");
+    StartMission(0, 3);
+    StepUntilVideoLoaded(*AdsManagerWrapper::Instance);
+    ui().GameOver();
+    Step(2.1);
+    ASSERT_TRUE(Shown(ui().gameOverDialogue));
+
+    ASSERT_TRUE(Press("SkipLevel"));
+    StepFrames(2);
+    EXPECT_TRUE(VideoOnScreen());
+    if (watched) {
+      WatchToEnd();
+      EXPECT_EQ(Constants::levelSelected, 4);
+      EXPECT_TRUE(Shown(ui().loading));
+    } else {
+      CloseEarly();
+      Step(6);
+      EXPECT_EQ(Constants::levelSelected, 3);
+      EXPECT_TRUE(Shown(ui().gameOverDialogue));
+    }
+  }
+}
+
+TEST_F(FreeCoinsTest, EachWatchedVideoAddsAThousandCoinsToTheMenusBalance) {
+  Prefs::SetInt("totalCoins", 500);
+  OpenMenu();
+  AdsManagerWrapper& ads = ReadyFacade();
+  Consent();
+  const Ref<Text> balance = menu().TopPanel->coinsText;
+
+  struct Row {
+    bool watched;
+    int coins;
+  } rows[] = {{true, 1500}, {false, 1500}, {true, 2500}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.watched ? "watched" : "closed early");
+    StepUntilVideoLoaded(ads);
+    ASSERT_TRUE(Press("FreeCoinsButton"));
+    ASSERT_TRUE(Press("WatchForCoins"));
+    StepFrames(2);
+    ASSERT_TRUE(VideoOnScreen());
+    if (r.watched) WatchToEnd();
+    else CloseEarly();
+    Step(4);
+    EXPECT_EQ(Coins(), r.coins);
+    EXPECT_EQ(balance->text, std::to_string(r.coins));
+    EXPECT_EQ(Shown(menu().rewardedPopup), !r.watched);
+    if (!r.watched) {
+      ASSERT_TRUE(Press("RewardedClose"));
+      EXPECT_FALSE(Shown(menu().rewardedPopup));
+    }
+  }
+}
+
+// Before the facade has a video to show — no facade at all, or one still preloading — the
+// offers put nothing on screen and grant nothing, however long the player waits.
+TEST_F(RewardButtonsTest, ARewardAskedForBeforeAVideoIsLoadedGivesNothing) {
+  for (const bool withFacade : {false, true}) {
+    SCOPED_TRACE(withFacade ? "facade still preloading" : "no facade");
+    Prefs::SetInt("totalCoins", 500);
+    WinMission();
+    FPSPlayer& player = *ui().fps_player_script;
+    player.hitPoints = 15;
+    if (withFacade) {
+      AdsManagerWrapper& ads = *BuildAdsManager().GetComponent<AdsManagerWrapper>();
+      StepFrames(2);
+      ASSERT_FALSE(ads.InitSucceded);
+    }
+
+    ui().rewardedPopup->GetComponentInChildren<DoubleCoins_Script>(true)->DoubleCoins_Reward();
+    ui().HealthResetFunction();
+    ui().healthPopup->GetComponentInChildren<HealthRevive_Script>(true)->ReviveHealth_Reward();
+    CreateObject("FreeCoinsOffer").AddComponent<RewardedVideo>().GetFreeCoins();
+    StepFrames(2);
+    EXPECT_FALSE(network().overlay());
+    Step(10);
+    EXPECT_EQ(Coins(), 1300);
+    EXPECT_EQ(ui().totalScoreText->text, ":  800");
+    EXPECT_FLOAT_EQ(player.hitPoints, 15);
+    EXPECT_TRUE(Shown(ui().healthPopup));
+  }
+}
+
+}  // namespace
+}  // namespace fs::test
