@@ -1,4 +1,5 @@
 #include "mission/LevelData.h"
+#include "platform/data/JsonFile.h"
 
 #include <algorithm>
 #include <array>
@@ -198,19 +199,9 @@ LevelData LoadLevelData(std::string_view sceneName, int levelCount) {
 }
 
 LevelData LoadLevelDataFile(const std::filesystem::path& path, int levelCount) {
-  std::ifstream in(path);
-  if (!in) throw LevelDataError(fmt::format("{}: cannot be read", path.string()));
-  json document;
-  try {
-    document = json::parse(in);
-  } catch (const json::parse_error& e) {
-    // The parser's message says where ("line 1, column 13: ...") after its own preamble.
-    const std::string what = e.what();
-    const size_t at = what.find("parse error at ");
-    const std::string where = at == std::string::npos ? what : what.substr(at + 15);
-    throw LevelDataError(fmt::format("{}: /: not valid JSON at {}", path.string(), where));
-  }
-  return ParseLevelData(document, path.string(), levelCount);
+  JsonFile file = ReadJsonFile(path);
+  if (!file.error.empty()) throw LevelDataError(file.error);
+  return ParseLevelData(file.document, path.string(), levelCount);
 }
 
 }  // namespace fs

@@ -1,4 +1,5 @@
 #include "player/GunTable.h"
+#include "platform/data/JsonFile.h"
 
 #include <fstream>
 
@@ -129,18 +130,9 @@ GunTable ParseGunTable(const json& document, const std::string& fileName) {
 }
 
 GunTable LoadGunTableFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  if (!in) throw GunTableError(fmt::format("{}: cannot be read", path.string()));
-  json document;
-  try {
-    document = json::parse(in);
-  } catch (const json::parse_error& e) {
-    const std::string what = e.what();
-    const size_t at = what.find("parse error at ");
-    const std::string where = at == std::string::npos ? what : what.substr(at + 15);
-    throw GunTableError(fmt::format("{}: /: not valid JSON at {}", path.string(), where));
-  }
-  return ParseGunTable(document, path.string());
+  JsonFile file = ReadJsonFile(path);
+  if (!file.error.empty()) throw GunTableError(file.error);
+  return ParseGunTable(file.document, path.string());
 }
 
 }  // namespace fs
