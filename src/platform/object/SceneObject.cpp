@@ -48,8 +48,11 @@ void SceneObject::RefreshActiveInHierarchy(bool parentActive) {
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   Runtime& rt = Runtime::Get();
-  for (const auto& c : components_) {
-    auto* b = dynamic_cast<Behaviour*>(c.get());
+  // Index loops over a snapshot of the size: an Awake or OnEnable run from here may add
+  // components or children to this very object, which reallocates the lists.
+  const size_t componentCount = components_.size();
+  for (size_t i = 0; i < componentCount && i < components_.size(); ++i) {
+    auto* b = dynamic_cast<Behaviour*>(components_[i].get());
     if (!b || b->destroyed_) continue;
     if (now) {
       if (!b->awoken_) {
@@ -62,7 +65,11 @@ void SceneObject::RefreshActiveInHierarchy(bool parentActive) {
       rt.routines().StopAll(*b);
     }
   }
-  for (Transform* child : transform_->children()) child->gameObject().RefreshActiveInHierarchy(now);
+  const std::vector<Transform*> children = transform_->children();
+  for (Transform* child : children) {
+    // A callback above may have re-parented or destroyed the child: only reach those still here.
+    if (child->parent() == transform_) child->gameObject().RefreshActiveInHierarchy(now);
+  }
 }
 
 }  // namespace fs

@@ -129,17 +129,6 @@ void Runtime::Wake(Behaviour& b) {
   if (b.enabled_ && !b.destroyed_ && b.gameObject().activeInHierarchy()) RunEnable(b);
 }
 
-void Runtime::WakeTree(SceneObject& root) {
-  std::vector<SceneObject*> tree;
-  CollectTree(root, tree);
-  for (SceneObject* o : tree) {
-    for (const auto& c : o->components()) {
-      auto* b = dynamic_cast<Behaviour*>(c.get());
-      if (b && !b->awoken_ && Awakeable(*b)) Wake(*b);
-    }
-  }
-}
-
 void Runtime::WakePending() {
   if (waking_) return;
   waking_ = true;
@@ -208,8 +197,9 @@ void Runtime::FlushDestroys() {
     // First every callback, while all the doomed objects are still there to be looked at ...
     for (SceneObject* o : doomed) {
       o->destroying_ = true;
-      for (const auto& c : o->components()) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
+      // Index loop: an OnDestroy may add a component to its own object.
+      for (size_t i = 0; i < o->components().size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(o->components()[i].get());
         if (b && !b->destroyed_) TearDown(*b);
       }
     }

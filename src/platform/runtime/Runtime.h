@@ -107,7 +107,6 @@ class Runtime {
 
   void RegisterBehaviour(Behaviour& b);
   void Wake(Behaviour& b);
-  void WakeTree(SceneObject& root);
   void RunEnable(Behaviour& b);
   void RunDisable(Behaviour& b);
   void FlushDestroys();

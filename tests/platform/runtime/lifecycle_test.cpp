@@ -174,6 +174,27 @@ TEST_F(LifecycleTest, InstantiateWakesThePrefabBeforeReturning) {
   EXPECT_EQ(made.transform().GetChild(0).position(), glm::vec3(1, 2, 3));
 }
 
+TEST_F(LifecycleTest, AwakeMayAddComponentsAndChildrenToTheObjectBeingActivated) {
+  // Activation walks the object's components and children while their Awake runs; growing
+  // those lists from Awake must not pull them from under the walk.
+  struct Grower : Behaviour {
+    Journal* journal;
+    explicit Grower(Journal* j) : journal(j) {}
+    void Awake() override {
+      for (int i = 0; i < 8; ++i) gameObject().AddComponent<Recorder>(*journal, "added");
+      CreateObject("late child", &transform());
+    }
+  };
+  SceneObject& o = CreateObject("grower");
+  o.SetActive(false);
+  o.AddComponent<Grower>(&journal);
+  CreateObject("child", &o.transform()).AddComponent<Recorder>(journal, "child");
+  o.SetActive(true);
+  StepFrames(1);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "added:Awake"), 8);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "child:Awake"), 1);
+}
+
 TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {
   SceneObject& parent = CreateObject("parent");
   parent.SetActive(false);
