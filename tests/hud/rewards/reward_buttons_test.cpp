@@ -206,7 +206,8 @@ TEST_F(FreeCoinsTest, EachWatchedVideoAddsAThousandCoinsToTheMenusBalance) {
 }
 
 // Before the facade has a video to show — no facade at all, or one still preloading — the
-// offers put nothing on screen and grant nothing, however long the player waits.
+// offers put nothing on screen and grant nothing, however long the player waits. The mission
+// scene brings a facade of its own, ready by the time a mission is won; it is taken away here.
 TEST_F(RewardButtonsTest, ARewardAskedForBeforeAVideoIsLoadedGivesNothing) {
   for (const bool withFacade : {false, true}) {
     SCOPED_TRACE(withFacade ? "facade still preloading" : "no facade");
@@ -214,7 +215,12 @@ TEST_F(RewardButtonsTest, ARewardAskedForBeforeAVideoIsLoadedGivesNothing) {
     WinMission();
     FPSPlayer& player = *ui().fps_player_script;
     player.hitPoints = 15;
+    ASSERT_TRUE(AdsManagerWrapper::Instance);
+    Destroy(AdsManagerWrapper::Instance->gameObject());
+    StepFrames(1);
+    ASSERT_FALSE(AdsManagerWrapper::Instance);
     if (withFacade) {
+      // Built under the frozen completion dialogue, its preload waits on game time.
       AdsManagerWrapper& ads = *BuildAdsManager().GetComponent<AdsManagerWrapper>();
       StepFrames(2);
       ASSERT_FALSE(ads.InitSucceded);
