@@ -111,6 +111,27 @@ TEST_F(RewardButtonsTest, DoubleCoinsPayTheMissionRewardAgainOnlyForAWatchedVide
   }
 }
 
+// A big score is still counting up on the dialogue when a video taken at once has been
+// watched; the doubled total must not be counted back over.
+TEST_F(RewardButtonsTest, TheDoubledTotalStaysWhileTheScoreLinesAreStillCounting) {
+  ReadyFacade();
+  Prefs::SetInt("totalCoins", 500);
+  StartMission(1, 0);
+  Kill(20, 4);  // 3000: five seconds of counting at 60 frames a second
+  ui().GameComplete();
+  for (int i = 0; i < 200 && !ui().gameCompleteDialogue->activeInHierarchy(); ++i) Step(0.1);
+  ASSERT_TRUE(ui().gameCompleteDialogue->activeInHierarchy());
+  ASSERT_TRUE(Press("DoubleCoins"));
+  ASSERT_TRUE(Press("WatchDoubleCoins"));
+  StepFrames(2);
+  ASSERT_TRUE(VideoOnScreen());
+  WatchToEnd();
+  EXPECT_EQ(ui().totalScoreText->text, ": 6000");
+  Step(10);
+  EXPECT_EQ(ui().totalScoreText->text, ": 6000");
+  EXPECT_EQ(Coins(), 6500);
+}
+
 TEST_F(RewardButtonsTest, TheLowHealthOfferRevivesThePlayerOnlyForAWatchedVideo) {
   ReadyFacade();
   for (const bool watched : {true, false}) {
