@@ -258,6 +258,7 @@ TEST_F(RewardButtonsTest, ARewardAskedForBeforeAVideoIsLoadedGivesNothing) {
     EXPECT_EQ(ui().totalScoreText->text, ":  800");
     EXPECT_FLOAT_EQ(player.hitPoints, 15);
     EXPECT_TRUE(Shown(ui().healthPopup));
+    EXPECT_TRUE(ui().doubleCoinsButton->gameObject().activeInHierarchy()) << "the offer stays for a later video";
   }
 }
 
