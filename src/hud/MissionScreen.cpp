@@ -1,5 +1,6 @@
 #include "hud/MissionScreen.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "platform/object/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/LightingPreset.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/runtime/Runtime.h"
@@ -36,6 +38,7 @@ namespace {
 constexpr const char* kHudCanvas = "HudCanvas";
 constexpr const char* kDialogCanvas = "MissionDialogs";
 constexpr const char* kMinimapCanvas = "MinimapCanvas";
+constexpr const char* kRigCanvas = "PlayerHud";
 
 const glm::vec4 kPanel{0.05f, 0.07f, 0.1f, 0.94f};
 const glm::vec4 kControl{0.15f, 0.18f, 0.22f, 0.75f};
@@ -136,12 +139,15 @@ playerHealth& TopLeft(SceneUIManager& ui, Transform& hud) {
 void TopCentre(SceneUIManager& ui, Transform& hud) {
   ui.killCounterText = Label(hud, "KillCounterText", "0/0", kTopCentre, {0, -20}, {200, 48}, 34);
   Image& indicator = CreateImage(hud, "TargetDistanceIndicator", kPanel, Image::Shape::RoundedRect);
-  indicator.rectTransform().Place(kTopCentre, {0, -80}, {260, 40});
+  indicator.rectTransform().Place(kTopCentre, {0, -140}, {260, 40});
   auto& holder = indicator.gameObject().AddComponent<TargetDirectionIndicator>();
   ui.distanceText = Label(indicator.transform(), "DistanceText", "", kCentre, {0, 0}, {240, 36}, 24);
   holder.distancText = ui.distanceText;
   ui.targetDistanceIndicator = Hidden(indicator.gameObject());
-  ui.inGameMission = Label(hud, "InGameMission", "", kTopCentre, {0, -130}, {500, 36}, 22);
+  // Two lines wide enough to wrap a long order, narrow enough to stay clear of the minimap on
+  // the narrowest screen, and high enough to leave the kill and head-shot banners above the
+  // crosshair their own room.
+  ui.inGameMission = Label(hud, "InGameMission", "", kTopCentre, {0, -76}, {520, 60}, 22);
 }
 
 void TopRight(SceneUIManager& ui, Transform& hud) {
@@ -150,8 +156,6 @@ void TopRight(SceneUIManager& ui, Transform& hud) {
   MissionButton(ui, hud, "Pause", "II", kTopRight, {-20, -20}, {80, 80}, [] { Time::SetTimeScale(0); });
   Button& ad = MissionButton(ui, hud, "FakeAd", "AD", kTopRight, {-20, -120}, {80, 80});
   ui.fakeAdButton = Hidden(ad.gameObject());
-  // The gun's rounds, written by the rig's weapon.
-  Label(hud, "AmmoText", "", kBottomRight, {-40, 450}, {200, 40}, 28);
 }
 
 // The moving and firing controls: the stick on the left, the cluster on the right.
@@ -264,11 +268,34 @@ void MinimapCorner(SceneUIManager& ui, Ref<Transform> player) {
   ui.minimapCanvas = canvas->gameObject();
 }
 
-// The objective arrow hangs in front of the view; enemies register with it by its name.
+// The objective arrow hangs in front of the view, below the crosshair between the stick and
+// the right-hand controls; enemies register with it by its name. Below eye level it is seen
+// from above, so an arrow pointing ahead reads as ahead (above eye level its tip would sink
+// toward the horizon and read as "down"). It is drawn as a shaft with a chevron at its tip
+// along its +Z, which the arrow turns toward what it points at, and glows so it reads in the
+// night levels too.
 void ObjectiveArrow(Ref<Transform> camera) {
   SceneObject& arrow = CreateObject(ArrowFollow::kObjectName, camera.get());
-  arrow.transform().SetLocalPosition({0, 0.35f, 1.2f});
+  arrow.transform().SetLocalPosition({0, -0.53f, 1.2f});
   arrow.AddComponent<ArrowFollow>();
+  struct Piece {
+    const char* name;
+    glm::vec3 position, size;
+    float yaw;  // degrees
+  };
+  constexpr float kLength = 0.12f, kWing = 0.065f, kThickness = 0.018f, kWingAngle = 40;
+  const float sin = std::sin(glm::radians(kWingAngle)), cos = std::cos(glm::radians(kWingAngle));
+  const glm::vec3 tip{0, 0, kLength / 2};
+  const glm::vec3 wingCentre = tip - glm::vec3(sin, 0, cos) * (kWing / 2);
+  for (const Piece& piece : {Piece{"Shaft", {0, 0, 0}, {kThickness, kThickness, kLength}, 0},
+                             Piece{"WingLeft", {wingCentre.x, 0, wingCentre.z}, {kThickness, kThickness, kWing}, kWingAngle},
+                             Piece{"WingRight", {-wingCentre.x, 0, wingCentre.z}, {kThickness, kThickness, kWing}, -kWingAngle}}) {
+    SceneObject& part = CreateObject(piece.name, &arrow.transform());
+    part.transform().SetLocalPosition(piece.position);
+    part.transform().SetLocalEulerAngles({0, piece.yaw, 0});
+    part.transform().SetLocalScale(piece.size);
+    part.AddComponent<MeshRenderer>(PrimitiveKind::Box, Material::Emissive(kGold));
+  }
 }
 
 // The view and the light the presets act on. A scene's own look comes first: the desert and
@@ -318,8 +345,8 @@ SceneObject& ShadeOf(Image& box) { return box.transform().parent()->gameObject()
 void PauseDialogue(SceneUIManager& ui, Transform& canvas) {
   Image& pause = Dialog(canvas, "PauseDialogue", "PAUSED", {760, 460});
   Transform& p = pause.transform();
+  // The order wraps at a readable size rather than shrinking to one line.
   ui.pauseMissionStatementText = Label(p, "PauseMissionStatementText", "", kCentre, {0, 80}, {680, 110}, 26);
-  ui.pauseMissionStatementText->bestFit = true;
   Label(p, "SensitivityLabel", "LOOK", kCentre, {-250, -30}, {140, 40}, 24);
   Slider& sensitivity = CreateSlider(p, "Sensitivity", 0.5f, 4, 2);
   sensitivity.rectTransform().Place(kCentre, {60, -30}, {420, 40});
@@ -333,8 +360,7 @@ void PauseDialogue(SceneUIManager& ui, Transform& canvas) {
 void Briefing(SceneUIManager& ui, Transform& canvas) {
   Image& briefing = Dialog(canvas, "MissionStatement", "MISSION", {820, 420});
   Transform& b = briefing.transform();
-  Text& story = Label(b, "MissionStatementText", "", kCentre, {0, 20}, {740, 200}, 28);
-  story.bestFit = true;
+  Text& story = Label(b, "MissionStatementText", "", kCentre, {0, 20}, {740, 200}, 30);
   story.gameObject().AddComponent<UITextTypeWriter>().speed = 0.03f;
   ui.missionStatementText = story;
   Button& accept = MissionButton(ui, b, "MissionAccepted", "ACCEPT", kCentre, {0, -150}, {220, 64});
@@ -350,20 +376,30 @@ void Briefing(SceneUIManager& ui, Transform& canvas) {
   ui.objectiveDialogue = Hidden(ShadeOf(objective));
 
   Image& hint = CreateImage(canvas, "TriggerIndicatorDialogue", kPanel, Image::Shape::RoundedRect);
-  hint.rectTransform().Place(kTopCentre, {0, -180}, {620, 60});
-  Label(hint.transform(), "Label", "ENEMIES AHEAD: FOLLOW THE ARROW", kCentre, {0, 0}, {600, 50}, 24);
+  // Between the order line and the crosshair.
+  hint.rectTransform().Place(kTopCentre, {0, -142}, {560, 44});
+  Label(hint.transform(), "Label", "ENEMIES AHEAD: FOLLOW THE ARROW", kCentre, {0, 0}, {540, 40}, 24);
   ui.TriggerIndicatorDialogue = Hidden(hint.gameObject());
 }
 
 void Tutorial(SceneUIManager& ui, Transform& canvas) {
-  // A see-through hint: the controls beneath stay usable while it shows.
-  Image& tutorial = CreatePanel(canvas, "TutorialImage", {0, 0, 0, 0.35f});
+  // A first mission opens with the briefing and this hint together: the hint takes the band
+  // beneath the briefing's box, above its shade, so the two are read side by side. The root
+  // takes no presses, so the briefing's own button stays usable; accepting the mission puts
+  // the hint away with the briefing.
+  Image& tutorial = CreatePanel(canvas, "TutorialImage", {0, 0, 0, 0});
   tutorial.raycastTarget = false;
-  Label(tutorial.transform(), "Text", "Move with the left stick, look by dragging on the right, fire with FIRE",
-        kCentre, {0, 60}, {1000, 60}, 28);
-  MissionButton(ui, tutorial.transform(), "SkipTutorial", "SKIP", kCentre, {0, -80}, {200, 64},
+  Image& band = CreateImage(tutorial.transform(), "TutorialHint", kPanel, Image::Shape::RoundedRect);
+  band.rectTransform().Place(kBottomCentre, {0, 20}, {1100, 110});
+  Text& text = Label(band.transform(), "Text", "Move with the left stick, look by dragging on the right,\nfire with FIRE",
+                     kCentre, {-120, 0}, {800, 90}, 26);
+  text.alignment = TextAnchor::MiddleLeft;
+  MissionButton(ui, band.transform(), "SkipTutorial", "SKIP", kCentre, {430, 0}, {200, 64},
                 [&ui] { ui.OnTutorialSkipButtonPressed(); });
   ui.tutorialImage = tutorial.gameObject();
+  ui.onMissionAccept_Event.AddListener([overlay = Ref<SceneObject>(&tutorial.gameObject())] {
+    if (overlay) overlay->SetActive(false);
+  });
 }
 
 void ClaimPopup(SceneUIManager& ui, Transform& canvas) {
@@ -446,23 +482,41 @@ void BuildMissionScreen(SceneUIManager& ui, Transform& view) {
   dialogCanvas.matchWidthOrHeight = 1;
   Transform& dialogs = dialogCanvas.transform();
   NightVisionOverlay(ui, dialogs);
-  Tutorial(ui, dialogs);
   PauseDialogue(ui, dialogs);
   Briefing(ui, dialogs);
   ClaimPopup(ui, dialogs);
+  Tutorial(ui, dialogs);
 
   LoadingLines(ui);
   if (SceneObject* outcome = FindObject("MissionCanvas")) RouteOutcomeButtons(ui, *outcome);
 }
 
+void PlaceRigReadouts(Canvas& rigCanvas, Text* clip, Text* reserve, Text* hitPoints) {
+  rigCanvas.matchWidthOrHeight = 1;
+  // The clip's count reads large, the reserve small beside it.
+  if (clip) {
+    clip->rectTransform().Place(kBottomRight, {-130, 440}, {120, 50});
+    clip->alignment = TextAnchor::MiddleRight;
+  }
+  if (reserve) {
+    reserve->rectTransform().Place(kBottomRight, {-40, 440}, {84, 50});
+    reserve->alignment = TextAnchor::MiddleLeft;
+  }
+  if (hitPoints) {
+    hitPoints->rectTransform().Place(kTopLeft, {332, -12}, {110, 44});
+    hitPoints->alignment = TextAnchor::MiddleLeft;
+    hitPoints->fontSize = 28;
+  }
+}
+
 std::vector<SceneObject*> HudWidgets() {
   std::vector<SceneObject*> widgets;
-  for (const char* canvasName : {kHudCanvas, kMinimapCanvas}) {
+  for (const char* canvasName : {kHudCanvas, kMinimapCanvas, kRigCanvas}) {
     SceneObject* canvas = FindObject(canvasName);
     if (!canvas) continue;
     for (Transform* child : canvas->transform().children()) {
       const std::string& name = child->gameObject().name();
-      if (name == "LookPad" || name == "ZoomImage") continue;
+      if (name == "LookPad" || name == "ZoomImage" || name == "CrossHair") continue;
       widgets.push_back(&child->gameObject());
     }
   }
