@@ -9,6 +9,7 @@
 #include "hud/ArrowFollow.h"
 #include "hud/DynamicReticle.h"
 #include "hud/FPSDisplay.h"
+#include "hud/OnEnableDisable.h"
 #include "hud/TargetDirectionIndicator.h"
 #include "hud/UITextTypeWriter.h"
 #include "hud/ZoomSliderManager.h"
@@ -38,7 +39,6 @@ namespace {
 constexpr const char* kHudCanvas = "HudCanvas";
 constexpr const char* kDialogCanvas = "MissionDialogs";
 constexpr const char* kMinimapCanvas = "MinimapCanvas";
-constexpr const char* kRigCanvas = "PlayerHud";
 
 const glm::vec4 kPanel{0.05f, 0.07f, 0.1f, 0.94f};
 const glm::vec4 kControl{0.15f, 0.18f, 0.22f, 0.75f};
@@ -488,35 +488,52 @@ void BuildMissionScreen(SceneUIManager& ui, Transform& view) {
   Tutorial(ui, dialogs);
 
   LoadingLines(ui);
-  if (SceneObject* outcome = FindObject("MissionCanvas")) RouteOutcomeButtons(ui, *outcome);
+  // The outcome dialogues' canvas, reached through one of them: the scene is still being
+  // built, so nothing in it can be found by name yet.
+  if (ui.gameCompleteDialogue) {
+    if (Transform* outcome = ui.gameCompleteDialogue->transform().parent()) RouteOutcomeButtons(ui, outcome->gameObject());
+  }
 }
 
-void PlaceRigReadouts(Canvas& rigCanvas, Text* clip, Text* reserve, Text* hitPoints) {
+void PlaceRigReadouts(const SceneUIManager& ui, Canvas& rigCanvas, Text* clip, Text* reserve, Text* hitPoints) {
   rigCanvas.matchWidthOrHeight = 1;
-  // The clip's count reads large, the reserve small beside it.
-  if (clip) {
-    clip->rectTransform().Place(kBottomRight, {-130, 440}, {120, 50});
-    clip->alignment = TextAnchor::MiddleRight;
-  }
-  if (reserve) {
-    reserve->rectTransform().Place(kBottomRight, {-40, 440}, {84, 50});
-    reserve->alignment = TextAnchor::MiddleLeft;
-  }
-  if (hitPoints) {
-    hitPoints->rectTransform().Place(kTopLeft, {332, -12}, {110, 44});
-    hitPoints->alignment = TextAnchor::MiddleLeft;
-    hitPoints->fontSize = 28;
-  }
+  // Objects of a scene still being built cannot be found by name: the HUD canvas is reached
+  // through the scope's shade, which is made on it.
+  Transform* hud = ui.zoomImage ? ui.zoomImage->transform().parent() : nullptr;
+  std::vector<Ref<SceneObject>> moved;
+  const auto place = [&](Text* text, glm::vec2 anchor, glm::vec2 position, glm::vec2 size, TextAnchor alignment) {
+    if (!text) return;
+    // On the HUD's canvas they draw above the scope's shade, like the controls.
+    if (hud) text->transform().SetParent(hud, false);
+    text->rectTransform().Place(anchor, position, size);
+    text->alignment = alignment;
+    moved.emplace_back(&text->gameObject());
+  };
+  // The clip's count reads large, the reserve small beside it, above the scope button.
+  place(clip, kBottomRight, {-130, 440}, {120, 50}, TextAnchor::MiddleRight);
+  place(reserve, kBottomRight, {-40, 440}, {84, 50}, TextAnchor::MiddleLeft);
+  place(hitPoints, kTopLeft, {332, -12}, {110, 44}, TextAnchor::MiddleLeft);
+  if (hitPoints) hitPoints->fontSize = 28;
+  if (!hud) return;
+  // They still come and go with the rig's own overlay (the rig is put away in a vehicle).
+  auto& follow = rigCanvas.gameObject().AddComponent<OnEnableDisable>();
+  const auto showAll = [moved](bool show) {
+    for (const Ref<SceneObject>& readout : moved) {
+      if (readout) readout->SetActive(show);
+    }
+  };
+  follow.onEnable_Event.AddListener([showAll] { showAll(true); });
+  follow.onDisable_Event.AddListener([showAll] { showAll(false); });
 }
 
 std::vector<SceneObject*> HudWidgets() {
   std::vector<SceneObject*> widgets;
-  for (const char* canvasName : {kHudCanvas, kMinimapCanvas, kRigCanvas}) {
+  for (const char* canvasName : {kHudCanvas, kMinimapCanvas}) {
     SceneObject* canvas = FindObject(canvasName);
     if (!canvas) continue;
     for (Transform* child : canvas->transform().children()) {
       const std::string& name = child->gameObject().name();
-      if (name == "LookPad" || name == "ZoomImage" || name == "CrossHair") continue;
+      if (name == "LookPad" || name == "ZoomImage") continue;
       widgets.push_back(&child->gameObject());
     }
   }

@@ -21,16 +21,16 @@ class Transform;
 /// view, which gets the scene's camera and carries the objective arrow.
 void BuildMissionScreen(SceneUIManager& ui, Transform& camera);
 
-/// Gives the player rig's own readouts their places on the mission screen: the rounds in the
-/// clip and in reserve above the scope button, the hit points after the health bar. Their
-/// canvas takes the HUD's scaling so they keep those places at any window size. Any readout
-/// may be null.
-void PlaceRigReadouts(Canvas& rigCanvas, Text* clip, Text* reserve, Text* hitPoints);
+/// Moves the player rig's own readouts onto the HUD canvas of `ui`'s screen, in their places
+/// there: the rounds in the clip and in reserve above the scope button, the hit points after
+/// the health bar. They keep showing and hiding with `rigCanvas`, the rig's overlay, which
+/// takes the HUD's scaling for what stays on it. Any readout may be null.
+void PlaceRigReadouts(const SceneUIManager& ui, Canvas& rigCanvas, Text* clip, Text* reserve, Text* hitPoints);
 
 /// The HUD's widgets that must each keep their own place on the screen: the controls, bars,
 /// counters and readouts, the centre group (crosshair and hit marker), the minimap and the
-/// hints. The look pad and the scope's full-screen overlays lie behind them by design, and
-/// the rig's crosshair dot sits inside the centre group, so those are not listed.
+/// hints. The look pad and the scope's full-screen overlay lie behind them by design and are
+/// not listed.
 std::vector<SceneObject*> HudWidgets();
 
 }  // namespace fs

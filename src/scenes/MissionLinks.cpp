@@ -58,7 +58,7 @@ void LinkMissionScreenToRig(SceneUIManager& ui, const PlayerRig& rig) {
   // layout instead of landing on its controls.
   Transform* hud = rig.root ? rig.root->transform().Find("PlayerHud") : nullptr;
   if (Canvas* canvas = hud ? hud->gameObject().GetComponent<Canvas>() : nullptr) {
-    PlaceRigReadouts(*canvas, rig.weapons ? rig.weapons->remaingBullets.get() : nullptr,
+    PlaceRigReadouts(ui, *canvas, rig.weapons ? rig.weapons->remaingBullets.get() : nullptr,
                      rig.weapons ? rig.weapons->totalBullets.get() : nullptr,
                      rig.player ? rig.player->healthText.guiTextComponent.get() : nullptr);
   }

@@ -126,11 +126,20 @@ TEST_F(MissionScreenTest, TheArmourTakesTheDamageUntilItIsUsedUp) {
 }
 
 TEST_F(MissionScreenTest, AnyNamedButtonMarksTheTutorialAsSeen) {
-  for (const char* name : {"Pause", "Reload", "Zoom"}) {
-    SCOPED_TRACE(name);
-    Prefs::SetInt("tutorial", 0);
+  // The HUD's own controls, and a button of the outcome dialogues, which the scene builds
+  // apart from the HUD.
+  struct Case {
+    const char* name;
+    Ref<SceneObject> SceneUIManager::*opens;  // a dialogue to open first, or none
+  };
+  for (const Case c : {Case{"Pause", nullptr}, Case{"Reload", nullptr}, Case{"Zoom", nullptr},
+                       Case{"RateUsCross", &SceneUIManager::rateUsPopup}}) {
+    SCOPED_TRACE(c.name);
     StartMission(0, 2);
-    ASSERT_TRUE(Press(name));
+    // Accepting the briefing was a named press too.
+    Prefs::SetInt("tutorial", 0);
+    if (c.opens) (ui().*c.opens)->SetActive(true);
+    ASSERT_TRUE(Press(c.name));
     EXPECT_EQ(Prefs::GetInt("tutorial"), 1);
   }
 }
