@@ -454,6 +454,25 @@ void RouteOutcomeButtons(SceneUIManager& ui, SceneObject& canvas) {
   }
 }
 
+// The end of a mission has the screen to itself: the captain's word and the outcome dialogues
+// are drawn without a shade and would otherwise lie over the controls and the map, which
+// could still be pressed around them. The HUD and its map are put away while any shows.
+void HudGivesWayToTheOutcome(SceneUIManager& ui, SceneObject& hud) {
+  const std::vector<Ref<SceneObject>> panels{ui.captainPanel, ui.gameCompleteDialogue, ui.gameOverDialogue};
+  const auto refresh = [panels, hud = Ref<SceneObject>(&hud), map = ui.minimapCanvas] {
+    bool outcome = false;
+    for (const Ref<SceneObject>& panel : panels) outcome = outcome || (panel && panel->activeSelf());
+    if (hud) hud->SetActive(!outcome);
+    if (map) map->SetActive(!outcome);
+  };
+  for (const Ref<SceneObject>& panel : panels) {
+    if (!panel) continue;
+    auto& follow = panel->AddComponent<OnEnableDisable>();
+    follow.onEnable_Event.AddListener(refresh);
+    follow.onDisable_Event.AddListener(refresh);
+  }
+}
+
 }  // namespace
 
 void BuildMissionScreen(SceneUIManager& ui, Transform& view) {
@@ -493,6 +512,7 @@ void BuildMissionScreen(SceneUIManager& ui, Transform& view) {
   if (ui.gameCompleteDialogue) {
     if (Transform* outcome = ui.gameCompleteDialogue->transform().parent()) RouteOutcomeButtons(ui, outcome->gameObject());
   }
+  HudGivesWayToTheOutcome(ui, hudCanvas.gameObject());
 }
 
 void PlaceRigReadouts(const SceneUIManager& ui, Canvas& rigCanvas, Text* clip, Text* reserve, Text* hitPoints) {

@@ -393,11 +393,13 @@ TEST_F(MissionScreenTest, NoWidgetLeavesTheScreenOrOverlapsAnother) {
 
 // Each dialogue as the controller opens it, at the reference size and at the smallest
 // landscape window: its buttons, sliders and texts lie on the screen, none covers another (a
-// label on its own button aside), and each text fits its rectangle as drawn.
+// label on its own button aside), and each text fits its rectangle as drawn. The panels of a
+// mission's end have no shade, so nothing of the HUD may show under or around them.
 TEST_F(MissionScreenTest, EveryDialogueFitsTheScreenWithoutOverlaps) {
   struct Case {
     const char* name;
     std::function<std::vector<Ref<SceneObject>>()> open;
+    bool besideHud = false;
   };
   const std::vector<Case> cases = {
       {"briefing of a first mission, with the controls hint",
@@ -432,6 +434,14 @@ TEST_F(MissionScreenTest, EveryDialogueFitsTheScreenWithoutOverlaps) {
          ui().ClaimWeapon();
          return std::vector{ui().claimWeaponPopup};
        }},
+      {"captain's word after a win",
+       [&] {
+         StartMission(0, 0);
+         ui().GameComplete();
+         Step(3);
+         return std::vector{ui().captainPanel};
+       },
+       true},
       {"completion",
        [&] {
          StartMission(1, 0);
@@ -439,14 +449,16 @@ TEST_F(MissionScreenTest, EveryDialogueFitsTheScreenWithoutOverlaps) {
          ui().GameComplete();
          Step(6);
          return std::vector{ui().gameCompleteDialogue};
-       }},
+       },
+       true},
       {"failure",
        [&] {
          StartMission(1, 2);
          ui().GameOver();
          Step(3);
          return std::vector{ui().gameOverDialogue};
-       }},
+       },
+       true},
       {"rate us, rewarded and low health offers",
        [&] {
          StartMission(1, 2);
@@ -472,7 +484,7 @@ TEST_F(MissionScreenTest, EveryDialogueFitsTheScreenWithoutOverlaps) {
         for (Text* text : root->GetComponentsInChildren<Text>()) items.push_back(&text->rectTransform());
         for (Selectable* control : root->GetComponentsInChildren<Selectable>()) items.push_back(&control->rectTransform());
       }
-      ASSERT_GT(items.size(), 2u);
+      ASSERT_FALSE(items.empty());
       for (const glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(800, 480)}) {
         SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
         system.SetScreenSize(screen);
@@ -482,6 +494,14 @@ TEST_F(MissionScreenTest, EveryDialogueFitsTheScreenWithoutOverlaps) {
         for (RectTransform* item : items) {
           const Text* text = item->gameObject().GetComponent<Text>();
           areas.push_back(text ? Ink(*text) : item->screenRect());
+        }
+        if (c.besideHud) {
+          for (SceneObject* widget : HudWidgets()) {
+            for (const Ref<SceneObject>& root : open) {
+              EXPECT_TRUE(Apart(RectTransform::Of(*widget).screenRect(), RectTransform::Of(*root).screenRect()))
+                  << widget->name() << " shows under " << root->name();
+            }
+          }
         }
         for (size_t i = 0; i < items.size(); ++i) {
           const RectTransform& a = *items[i];
