@@ -39,6 +39,7 @@ namespace {
 constexpr const char* kHudCanvas = "HudCanvas";
 constexpr const char* kDialogCanvas = "MissionDialogs";
 constexpr const char* kMinimapCanvas = "MinimapCanvas";
+constexpr int kDialogSortOrder = 11;
 
 const glm::vec4 kPanel{0.05f, 0.07f, 0.1f, 0.94f};
 const glm::vec4 kControl{0.15f, 0.18f, 0.22f, 0.75f};
@@ -473,6 +474,19 @@ void HudGivesWayToTheOutcome(SceneUIManager& ui, SceneObject& hud) {
   }
 }
 
+// Leaving a mission from the pause dialogue shows the loading cover beneath it; the cover has
+// the screen to itself.
+void DialoguesGiveWayToTheLoadingCover(SceneUIManager& ui, SceneObject& dialogs) {
+  if (!ui.loading) return;
+  auto& follow = ui.loading->AddComponent<OnEnableDisable>();
+  follow.onEnable_Event.AddListener([dialogs = Ref<SceneObject>(&dialogs)] {
+    if (dialogs) dialogs->SetActive(false);
+  });
+  follow.onDisable_Event.AddListener([dialogs = Ref<SceneObject>(&dialogs)] {
+    if (dialogs) dialogs->SetActive(true);
+  });
+}
+
 }  // namespace
 
 void BuildMissionScreen(SceneUIManager& ui, Transform& view) {
@@ -497,7 +511,10 @@ void BuildMissionScreen(SceneUIManager& ui, Transform& view) {
   ObjectiveArrow(camera);
   SceneView(ui, camera);
 
-  Canvas& dialogCanvas = CreateCanvas(kDialogCanvas, 9);
+  // Above the outcome canvas, whose play feedback (head-shot and kill banners, the loot
+  // countdown) would otherwise lie over an open pause or briefing; the loading cover on that
+  // canvas still hides these dialogues when a mission is left.
+  Canvas& dialogCanvas = CreateCanvas(kDialogCanvas, kDialogSortOrder);
   dialogCanvas.matchWidthOrHeight = 1;
   Transform& dialogs = dialogCanvas.transform();
   NightVisionOverlay(ui, dialogs);
@@ -513,6 +530,7 @@ void BuildMissionScreen(SceneUIManager& ui, Transform& view) {
     if (Transform* outcome = ui.gameCompleteDialogue->transform().parent()) RouteOutcomeButtons(ui, outcome->gameObject());
   }
   HudGivesWayToTheOutcome(ui, hudCanvas.gameObject());
+  DialoguesGiveWayToTheLoadingCover(ui, dialogCanvas.gameObject());
 }
 
 void PlaceRigReadouts(const SceneUIManager& ui, Canvas& rigCanvas, Text* clip, Text* reserve, Text* hitPoints) {

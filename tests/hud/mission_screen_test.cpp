@@ -157,6 +157,22 @@ TEST_F(MissionScreenTest, PauseShowsTheMissionAndResumeGoesBackToPlay) {
   EXPECT_EQ(Time::TimeScale(), 1);
 }
 
+// A head shot's banner stays up while the game is paused (its timer is game time); the open
+// pause dialogue must cover it, as it covers the controls.
+TEST_F(MissionScreenTest, ThePauseDialogueCoversThePlayFeedback) {
+  StartMission(0, 2);
+  ui().HeadShot();
+  ASSERT_TRUE(Press("Pause"));
+  StepFrames(1);
+  ASSERT_TRUE(Shown(ui().headshotImage));
+  UiSystem& system = *runtime().GetSystem<UiSystem>();
+  system.Layout();
+  const SceneObject* top = system.RaycastAt(RectTransform::Of(*ui().headshotImage).screenRect().center());
+  ASSERT_NE(top, nullptr);
+  EXPECT_TRUE(top == ui().pauseDialogue.get() || top->transform().IsChildOf(ui().pauseDialogue->transform()))
+      << top->name() << " lies above the pause dialogue";
+}
+
 TEST_F(MissionScreenTest, TheFirstChaptersSceneLightsEachLevelByItsRow) {
   struct Case {
     const char* scene;
