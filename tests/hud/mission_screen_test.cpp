@@ -222,6 +222,33 @@ TEST_F(MissionScreenTest, TheBriefingHoldsTheMissionFrozenUntilItsButtonIsPresse
   }
 }
 
+// The first mission's controls hint sits beside the briefing; skipping it shows the briefing
+// again, whose button comes 4 s later. A mission accepted meanwhile (the button was up from
+// the first showing) keeps running, and accepting puts the hint away too.
+TEST_F(MissionScreenTest, SkippingTheHintNeverFreezesAnAcceptedMission) {
+  struct Case {
+    bool skips;
+  };
+  for (const Case c : {Case{true}, Case{false}}) {
+    SCOPED_TRACE(c.skips ? "skipped" : "accepted with the hint up");
+    Prefs::SetInt("IsTurorialPlayed", 0);
+    OpenMission(0, 2);
+    Step(SceneUIManager::kAcceptDelay + 0.1);
+    ASSERT_TRUE(Shown(ui().tutorialImage));
+    if (c.skips) {
+      ASSERT_TRUE(Press("SkipTutorial"));
+      StepFrames(1);
+      EXPECT_FALSE(Shown(ui().tutorialImage));
+      EXPECT_TRUE(Shown(ui().missionStatement));
+    }
+    ASSERT_TRUE(Press("MissionAccepted"));
+    Step(SceneUIManager::kAcceptDelay + 0.5);
+    EXPECT_EQ(Time::TimeScale(), 1);
+    EXPECT_FALSE(Shown(ui().missionStatement));
+    EXPECT_FALSE(Shown(ui().tutorialImage));
+  }
+}
+
 TEST_F(MissionScreenTest, TheSecondLevelShowsTheEnemyHintForThreeSecondsAfterTheBriefing) {
   StartMission(0, 1);
   EXPECT_TRUE(Shown(ui().TriggerIndicatorDialogue));
