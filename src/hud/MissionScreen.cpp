@@ -257,7 +257,7 @@ void Scope(SceneUIManager& ui, Transform& hud) {
 void MinimapCorner(SceneUIManager& ui, Ref<Transform> player) {
   Canvas* canvas = ui.minimapCanvas ? ui.minimapCanvas->GetComponent<Canvas>() : nullptr;
   if (!canvas) canvas = &CreateCanvas(kMinimapCanvas, 5);
-  canvas->matchWidthOrHeight = 1;
+  canvas->expand = true;
   Transform* existing = canvas->transform().Find("Minimap");
   Image* map = existing ? existing->gameObject().GetComponent<Image>() : nullptr;
   if (!map) map = &CreateImage(canvas->transform(), "Minimap", {0.1f, 0.2f, 0.1f, 0.7f}, Image::Shape::Circle);
@@ -494,7 +494,7 @@ void BuildMissionScreen(SceneUIManager& ui, Transform& view) {
   Ref<Transform> camera = &view;
 
   Canvas& hudCanvas = CreateCanvas(kHudCanvas, 8);
-  hudCanvas.matchWidthOrHeight = 1;
+  hudCanvas.expand = true;
   Transform& hud = hudCanvas.transform();
   ScopeView(ui, hud);
   // The look pad lies beneath every control of the right half.
@@ -515,7 +515,7 @@ void BuildMissionScreen(SceneUIManager& ui, Transform& view) {
   // countdown) would otherwise lie over an open pause or briefing; the loading cover on that
   // canvas still hides these dialogues when a mission is left.
   Canvas& dialogCanvas = CreateCanvas(kDialogCanvas, kDialogSortOrder);
-  dialogCanvas.matchWidthOrHeight = 1;
+  dialogCanvas.expand = true;
   Transform& dialogs = dialogCanvas.transform();
   NightVisionOverlay(ui, dialogs);
   PauseDialogue(ui, dialogs);
@@ -527,14 +527,19 @@ void BuildMissionScreen(SceneUIManager& ui, Transform& view) {
   // The outcome dialogues' canvas, reached through one of them: the scene is still being
   // built, so nothing in it can be found by name yet.
   if (ui.gameCompleteDialogue) {
-    if (Transform* outcome = ui.gameCompleteDialogue->transform().parent()) RouteOutcomeButtons(ui, outcome->gameObject());
+    if (Transform* outcome = ui.gameCompleteDialogue->transform().parent()) {
+      RouteOutcomeButtons(ui, outcome->gameObject());
+      // One scaling rule for every canvas of the mission, so its dialogues keep their room
+      // on the widest phones too.
+      if (auto* canvas = outcome->gameObject().GetComponent<Canvas>()) canvas->expand = true;
+    }
   }
   HudGivesWayToTheOutcome(ui, hudCanvas.gameObject());
   DialoguesGiveWayToTheLoadingCover(ui, dialogCanvas.gameObject());
 }
 
 void PlaceRigReadouts(const SceneUIManager& ui, Canvas& rigCanvas, Text* clip, Text* reserve, Text* hitPoints) {
-  rigCanvas.matchWidthOrHeight = 1;
+  rigCanvas.expand = true;
   // Objects of a scene still being built cannot be found by name: the HUD canvas is reached
   // through the scope's shade, which is made on it.
   Transform* hud = ui.zoomImage ? ui.zoomImage->transform().parent() : nullptr;

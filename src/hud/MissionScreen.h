@@ -4,9 +4,10 @@
 // objective, tutorial and weapon-claim dialogues above it, all wired to the mission
 // controller. Every control is a named Button whose click reaches `ButtonPressed`.
 //
-// Layout: the HUD canvas scales with the screen's height (720 canvas units tall), so a wider
-// screen only adds room between the corners; everything fits side by side down to 1200 units
-// wide (an 800x480 window).
+// Layout: every canvas of the mission scales by the tighter of the screen's width and height
+// against 1280x720 units, so the canvas is never narrower nor shorter than that: a wider
+// screen adds room between the corners, a squarer one (4:3) room above and below, and the
+// layout drawn for 1280x720 fits every window and landscape phone.
 #include <vector>
 
 namespace fs {

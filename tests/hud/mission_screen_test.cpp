@@ -409,7 +409,7 @@ TEST_F(MissionScreenTest, NoWidgetLeavesTheScreenOrOverlapsAnother) {
   ASSERT_GT(widgets.size(), 20u);
   // Widgets that only show at times are checked as if all showed at once.
   for (SceneObject* widget : widgets) widget->SetActive(true);
-  for (const glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(800, 480)}) {
+  for (const glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(800, 480), glm::vec2(1024, 768), glm::vec2(2400, 1080)}) {
     SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
     system.SetScreenSize(screen);
     system.Layout();
@@ -434,8 +434,8 @@ TEST_F(MissionScreenTest, NoWidgetLeavesTheScreenOrOverlapsAnother) {
   }
 }
 
-// Each dialogue as the controller opens it, at the reference size and at the smallest
-// landscape window: its buttons, sliders and texts lie on the screen, none covers another (a
+// Each dialogue as the controller opens it, at the reference size, the smallest landscape
+// window, a 4:3 window and a 20:9 phone: its buttons, sliders and texts lie on the screen, none covers another (a
 // label on its own button aside), and each text fits its rectangle as drawn. The panels of a
 // mission's end have no shade, so nothing of the HUD may show under or around them.
 TEST_F(MissionScreenTest, EveryDialogueFitsTheScreenWithoutOverlaps) {
@@ -528,7 +528,7 @@ TEST_F(MissionScreenTest, EveryDialogueFitsTheScreenWithoutOverlaps) {
         for (Selectable* control : root->GetComponentsInChildren<Selectable>()) items.push_back(&control->rectTransform());
       }
       ASSERT_FALSE(items.empty());
-      for (const glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(800, 480)}) {
+      for (const glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(800, 480), glm::vec2(1024, 768), glm::vec2(2400, 1080)}) {
         SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
         system.SetScreenSize(screen);
         system.Layout();
