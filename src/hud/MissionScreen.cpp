@@ -1,5 +1,6 @@
 #include "hud/MissionScreen.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "hud/ArrowFollow.h"
 #include "hud/DynamicReticle.h"
 #include "hud/FPSDisplay.h"
+#include "hud/OnEnableDisable.h"
 #include "hud/TargetDirectionIndicator.h"
 #include "hud/UITextTypeWriter.h"
 #include "hud/ZoomSliderManager.h"
@@ -19,6 +21,7 @@
 #include "platform/object/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/LightingPreset.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/runtime/Runtime.h"
@@ -36,6 +39,7 @@ namespace {
 constexpr const char* kHudCanvas = "HudCanvas";
 constexpr const char* kDialogCanvas = "MissionDialogs";
 constexpr const char* kMinimapCanvas = "MinimapCanvas";
+constexpr int kDialogSortOrder = 11;
 
 const glm::vec4 kPanel{0.05f, 0.07f, 0.1f, 0.94f};
 const glm::vec4 kControl{0.15f, 0.18f, 0.22f, 0.75f};
@@ -136,12 +140,15 @@ playerHealth& TopLeft(SceneUIManager& ui, Transform& hud) {
 void TopCentre(SceneUIManager& ui, Transform& hud) {
   ui.killCounterText = Label(hud, "KillCounterText", "0/0", kTopCentre, {0, -20}, {200, 48}, 34);
   Image& indicator = CreateImage(hud, "TargetDistanceIndicator", kPanel, Image::Shape::RoundedRect);
-  indicator.rectTransform().Place(kTopCentre, {0, -80}, {260, 40});
+  indicator.rectTransform().Place(kTopCentre, {0, -140}, {260, 40});
   auto& holder = indicator.gameObject().AddComponent<TargetDirectionIndicator>();
   ui.distanceText = Label(indicator.transform(), "DistanceText", "", kCentre, {0, 0}, {240, 36}, 24);
   holder.distancText = ui.distanceText;
   ui.targetDistanceIndicator = Hidden(indicator.gameObject());
-  ui.inGameMission = Label(hud, "InGameMission", "", kTopCentre, {0, -130}, {500, 36}, 22);
+  // Two lines wide enough to wrap a long order, narrow enough to stay clear of the minimap on
+  // the narrowest screen, and high enough to leave the kill and head-shot banners above the
+  // crosshair their own room.
+  ui.inGameMission = Label(hud, "InGameMission", "", kTopCentre, {0, -76}, {520, 60}, 22);
 }
 
 void TopRight(SceneUIManager& ui, Transform& hud) {
@@ -150,8 +157,6 @@ void TopRight(SceneUIManager& ui, Transform& hud) {
   MissionButton(ui, hud, "Pause", "II", kTopRight, {-20, -20}, {80, 80}, [] { Time::SetTimeScale(0); });
   Button& ad = MissionButton(ui, hud, "FakeAd", "AD", kTopRight, {-20, -120}, {80, 80});
   ui.fakeAdButton = Hidden(ad.gameObject());
-  // The gun's rounds, written by the rig's weapon.
-  Label(hud, "AmmoText", "", kBottomRight, {-40, 450}, {200, 40}, 28);
 }
 
 // The moving and firing controls: the stick on the left, the cluster on the right.
@@ -252,7 +257,7 @@ void Scope(SceneUIManager& ui, Transform& hud) {
 void MinimapCorner(SceneUIManager& ui, Ref<Transform> player) {
   Canvas* canvas = ui.minimapCanvas ? ui.minimapCanvas->GetComponent<Canvas>() : nullptr;
   if (!canvas) canvas = &CreateCanvas(kMinimapCanvas, 5);
-  canvas->matchWidthOrHeight = 1;
+  canvas->expand = true;
   Transform* existing = canvas->transform().Find("Minimap");
   Image* map = existing ? existing->gameObject().GetComponent<Image>() : nullptr;
   if (!map) map = &CreateImage(canvas->transform(), "Minimap", {0.1f, 0.2f, 0.1f, 0.7f}, Image::Shape::Circle);
@@ -264,11 +269,34 @@ void MinimapCorner(SceneUIManager& ui, Ref<Transform> player) {
   ui.minimapCanvas = canvas->gameObject();
 }
 
-// The objective arrow hangs in front of the view; enemies register with it by its name.
+// The objective arrow hangs in front of the view, below the crosshair between the stick and
+// the right-hand controls; enemies register with it by its name. Below eye level it is seen
+// from above, so an arrow pointing ahead reads as ahead (above eye level its tip would sink
+// toward the horizon and read as "down"). It is drawn as a shaft with a chevron at its tip
+// along its +Z, which the arrow turns toward what it points at, and glows so it reads in the
+// night levels too.
 void ObjectiveArrow(Ref<Transform> camera) {
   SceneObject& arrow = CreateObject(ArrowFollow::kObjectName, camera.get());
-  arrow.transform().SetLocalPosition({0, 0.35f, 1.2f});
+  arrow.transform().SetLocalPosition({0, -0.53f, 1.2f});
   arrow.AddComponent<ArrowFollow>();
+  struct Piece {
+    const char* name;
+    glm::vec3 position, size;
+    float yaw;  // degrees
+  };
+  constexpr float kLength = 0.12f, kWing = 0.065f, kThickness = 0.018f, kWingAngle = 40;
+  const float sin = std::sin(glm::radians(kWingAngle)), cos = std::cos(glm::radians(kWingAngle));
+  const glm::vec3 tip{0, 0, kLength / 2};
+  const glm::vec3 wingCentre = tip - glm::vec3(sin, 0, cos) * (kWing / 2);
+  for (const Piece& piece : {Piece{"Shaft", {0, 0, 0}, {kThickness, kThickness, kLength}, 0},
+                             Piece{"WingLeft", {wingCentre.x, 0, wingCentre.z}, {kThickness, kThickness, kWing}, kWingAngle},
+                             Piece{"WingRight", {-wingCentre.x, 0, wingCentre.z}, {kThickness, kThickness, kWing}, -kWingAngle}}) {
+    SceneObject& part = CreateObject(piece.name, &arrow.transform());
+    part.transform().SetLocalPosition(piece.position);
+    part.transform().SetLocalEulerAngles({0, piece.yaw, 0});
+    part.transform().SetLocalScale(piece.size);
+    part.AddComponent<MeshRenderer>(PrimitiveKind::Box, Material::Emissive(kGold));
+  }
 }
 
 // The view and the light the presets act on. A scene's own look comes first: the desert and
@@ -318,8 +346,8 @@ SceneObject& ShadeOf(Image& box) { return box.transform().parent()->gameObject()
 void PauseDialogue(SceneUIManager& ui, Transform& canvas) {
   Image& pause = Dialog(canvas, "PauseDialogue", "PAUSED", {760, 460});
   Transform& p = pause.transform();
+  // The order wraps at a readable size rather than shrinking to one line.
   ui.pauseMissionStatementText = Label(p, "PauseMissionStatementText", "", kCentre, {0, 80}, {680, 110}, 26);
-  ui.pauseMissionStatementText->bestFit = true;
   Label(p, "SensitivityLabel", "LOOK", kCentre, {-250, -30}, {140, 40}, 24);
   Slider& sensitivity = CreateSlider(p, "Sensitivity", 0.5f, 4, 2);
   sensitivity.rectTransform().Place(kCentre, {60, -30}, {420, 40});
@@ -333,8 +361,7 @@ void PauseDialogue(SceneUIManager& ui, Transform& canvas) {
 void Briefing(SceneUIManager& ui, Transform& canvas) {
   Image& briefing = Dialog(canvas, "MissionStatement", "MISSION", {820, 420});
   Transform& b = briefing.transform();
-  Text& story = Label(b, "MissionStatementText", "", kCentre, {0, 20}, {740, 200}, 28);
-  story.bestFit = true;
+  Text& story = Label(b, "MissionStatementText", "", kCentre, {0, 20}, {740, 200}, 30);
   story.gameObject().AddComponent<UITextTypeWriter>().speed = 0.03f;
   ui.missionStatementText = story;
   Button& accept = MissionButton(ui, b, "MissionAccepted", "ACCEPT", kCentre, {0, -150}, {220, 64});
@@ -350,20 +377,30 @@ void Briefing(SceneUIManager& ui, Transform& canvas) {
   ui.objectiveDialogue = Hidden(ShadeOf(objective));
 
   Image& hint = CreateImage(canvas, "TriggerIndicatorDialogue", kPanel, Image::Shape::RoundedRect);
-  hint.rectTransform().Place(kTopCentre, {0, -180}, {620, 60});
-  Label(hint.transform(), "Label", "ENEMIES AHEAD: FOLLOW THE ARROW", kCentre, {0, 0}, {600, 50}, 24);
+  // Between the order line and the crosshair.
+  hint.rectTransform().Place(kTopCentre, {0, -142}, {560, 44});
+  Label(hint.transform(), "Label", "ENEMIES AHEAD: FOLLOW THE ARROW", kCentre, {0, 0}, {540, 40}, 24);
   ui.TriggerIndicatorDialogue = Hidden(hint.gameObject());
 }
 
 void Tutorial(SceneUIManager& ui, Transform& canvas) {
-  // A see-through hint: the controls beneath stay usable while it shows.
-  Image& tutorial = CreatePanel(canvas, "TutorialImage", {0, 0, 0, 0.35f});
+  // A first mission opens with the briefing and this hint together: the hint takes the band
+  // beneath the briefing's box, above its shade, so the two are read side by side. The root
+  // takes no presses, so the briefing's own button stays usable; accepting the mission puts
+  // the hint away with the briefing.
+  Image& tutorial = CreatePanel(canvas, "TutorialImage", {0, 0, 0, 0});
   tutorial.raycastTarget = false;
-  Label(tutorial.transform(), "Text", "Move with the left stick, look by dragging on the right, fire with FIRE",
-        kCentre, {0, 60}, {1000, 60}, 28);
-  MissionButton(ui, tutorial.transform(), "SkipTutorial", "SKIP", kCentre, {0, -80}, {200, 64},
+  Image& band = CreateImage(tutorial.transform(), "TutorialHint", kPanel, Image::Shape::RoundedRect);
+  band.rectTransform().Place(kBottomCentre, {0, 20}, {1100, 110});
+  Text& text = Label(band.transform(), "Text", "Move with the left stick, look by dragging on the right,\nfire with FIRE",
+                     kCentre, {-120, 0}, {800, 90}, 26);
+  text.alignment = TextAnchor::MiddleLeft;
+  MissionButton(ui, band.transform(), "SkipTutorial", "SKIP", kCentre, {430, 0}, {200, 64},
                 [&ui] { ui.OnTutorialSkipButtonPressed(); });
   ui.tutorialImage = tutorial.gameObject();
+  ui.onMissionAccept_Event.AddListener([overlay = Ref<SceneObject>(&tutorial.gameObject())] {
+    if (overlay) overlay->SetActive(false);
+  });
 }
 
 void ClaimPopup(SceneUIManager& ui, Transform& canvas) {
@@ -418,6 +455,38 @@ void RouteOutcomeButtons(SceneUIManager& ui, SceneObject& canvas) {
   }
 }
 
+// The end of a mission has the screen to itself: the captain's word and the outcome dialogues
+// are drawn without a shade and would otherwise lie over the controls and the map, which
+// could still be pressed around them. The HUD and its map are put away while any shows.
+void HudGivesWayToTheOutcome(SceneUIManager& ui, SceneObject& hud) {
+  const std::vector<Ref<SceneObject>> panels{ui.captainPanel, ui.gameCompleteDialogue, ui.gameOverDialogue};
+  const auto refresh = [panels, hud = Ref<SceneObject>(&hud), map = ui.minimapCanvas] {
+    bool outcome = false;
+    for (const Ref<SceneObject>& panel : panels) outcome = outcome || (panel && panel->activeSelf());
+    if (hud) hud->SetActive(!outcome);
+    if (map) map->SetActive(!outcome);
+  };
+  for (const Ref<SceneObject>& panel : panels) {
+    if (!panel) continue;
+    auto& follow = panel->AddComponent<OnEnableDisable>();
+    follow.onEnable_Event.AddListener(refresh);
+    follow.onDisable_Event.AddListener(refresh);
+  }
+}
+
+// Leaving a mission from the pause dialogue shows the loading cover beneath it; the cover has
+// the screen to itself.
+void DialoguesGiveWayToTheLoadingCover(SceneUIManager& ui, SceneObject& dialogs) {
+  if (!ui.loading) return;
+  auto& follow = ui.loading->AddComponent<OnEnableDisable>();
+  follow.onEnable_Event.AddListener([dialogs = Ref<SceneObject>(&dialogs)] {
+    if (dialogs) dialogs->SetActive(false);
+  });
+  follow.onDisable_Event.AddListener([dialogs = Ref<SceneObject>(&dialogs)] {
+    if (dialogs) dialogs->SetActive(true);
+  });
+}
+
 }  // namespace
 
 void BuildMissionScreen(SceneUIManager& ui, Transform& view) {
@@ -425,7 +494,7 @@ void BuildMissionScreen(SceneUIManager& ui, Transform& view) {
   Ref<Transform> camera = &view;
 
   Canvas& hudCanvas = CreateCanvas(kHudCanvas, 8);
-  hudCanvas.matchWidthOrHeight = 1;
+  hudCanvas.expand = true;
   Transform& hud = hudCanvas.transform();
   ScopeView(ui, hud);
   // The look pad lies beneath every control of the right half.
@@ -442,17 +511,62 @@ void BuildMissionScreen(SceneUIManager& ui, Transform& view) {
   ObjectiveArrow(camera);
   SceneView(ui, camera);
 
-  Canvas& dialogCanvas = CreateCanvas(kDialogCanvas, 9);
-  dialogCanvas.matchWidthOrHeight = 1;
+  // Above the outcome canvas, whose play feedback (head-shot and kill banners, the loot
+  // countdown) would otherwise lie over an open pause or briefing; the loading cover on that
+  // canvas still hides these dialogues when a mission is left.
+  Canvas& dialogCanvas = CreateCanvas(kDialogCanvas, kDialogSortOrder);
+  dialogCanvas.expand = true;
   Transform& dialogs = dialogCanvas.transform();
   NightVisionOverlay(ui, dialogs);
-  Tutorial(ui, dialogs);
   PauseDialogue(ui, dialogs);
   Briefing(ui, dialogs);
   ClaimPopup(ui, dialogs);
+  Tutorial(ui, dialogs);
 
   LoadingLines(ui);
-  if (SceneObject* outcome = FindObject("MissionCanvas")) RouteOutcomeButtons(ui, *outcome);
+  // The outcome dialogues' canvas, reached through one of them: the scene is still being
+  // built, so nothing in it can be found by name yet.
+  if (ui.gameCompleteDialogue) {
+    if (Transform* outcome = ui.gameCompleteDialogue->transform().parent()) {
+      RouteOutcomeButtons(ui, outcome->gameObject());
+      // One scaling rule for every canvas of the mission, so its dialogues keep their room
+      // on the widest phones too.
+      if (auto* canvas = outcome->gameObject().GetComponent<Canvas>()) canvas->expand = true;
+    }
+  }
+  HudGivesWayToTheOutcome(ui, hudCanvas.gameObject());
+  DialoguesGiveWayToTheLoadingCover(ui, dialogCanvas.gameObject());
+}
+
+void PlaceRigReadouts(const SceneUIManager& ui, Canvas& rigCanvas, Text* clip, Text* reserve, Text* hitPoints) {
+  rigCanvas.expand = true;
+  // Objects of a scene still being built cannot be found by name: the HUD canvas is reached
+  // through the scope's shade, which is made on it.
+  Transform* hud = ui.zoomImage ? ui.zoomImage->transform().parent() : nullptr;
+  std::vector<Ref<SceneObject>> moved;
+  const auto place = [&](Text* text, glm::vec2 anchor, glm::vec2 position, glm::vec2 size, TextAnchor alignment) {
+    if (!text) return;
+    // On the HUD's canvas they draw above the scope's shade, like the controls.
+    if (hud) text->transform().SetParent(hud, false);
+    text->rectTransform().Place(anchor, position, size);
+    text->alignment = alignment;
+    moved.emplace_back(&text->gameObject());
+  };
+  // The clip's count reads large, the reserve small beside it, above the scope button.
+  place(clip, kBottomRight, {-130, 440}, {120, 50}, TextAnchor::MiddleRight);
+  place(reserve, kBottomRight, {-40, 440}, {84, 50}, TextAnchor::MiddleLeft);
+  place(hitPoints, kTopLeft, {332, -12}, {110, 44}, TextAnchor::MiddleLeft);
+  if (hitPoints) hitPoints->fontSize = 28;
+  if (!hud) return;
+  // They still come and go with the rig's own overlay (the rig is put away in a vehicle).
+  auto& follow = rigCanvas.gameObject().AddComponent<OnEnableDisable>();
+  const auto showAll = [moved](bool show) {
+    for (const Ref<SceneObject>& readout : moved) {
+      if (readout) readout->SetActive(show);
+    }
+  };
+  follow.onEnable_Event.AddListener([showAll] { showAll(true); });
+  follow.onDisable_Event.AddListener([showAll] { showAll(false); });
 }
 
 std::vector<SceneObject*> HudWidgets() {

@@ -350,6 +350,10 @@ Routine SceneUIManager::ActiveAcceptedButton() {
 }
 
 void SceneUIManager::MissionAccepted(SceneObject& obj) {
+  // A briefing opened a second time (the tutorial's skip does that) may still be waiting to
+  // show itself or its button; either would freeze the game again after it was accepted.
+  StopRoutine("ActivateMissionStatement");
+  StopRoutine("ActiveAcceptedButton");
   Time::SetTimeScale(1);
   obj.SetActive(false);
   HideBanners();

@@ -1,6 +1,10 @@
 #include "scenes/MissionLinks.h"
 
+#include "hud/MissionScreen.h"
 #include "mission/SceneUIManager.h"
+#include "platform/object/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "player/InputControl.h"
 #include "player/PlayerWeapons.h"
 #include "player/SmoothMouseLook.h"
@@ -50,6 +54,14 @@ void LinkMissionScreenToRig(SceneUIManager& ui, const PlayerRig& rig) {
   links.initialiseWeapons = [weapons] {
     if (weapons) weapons->Initialize();
   };
+  // The rig draws its rounds and hit points on a canvas of its own; they join the screen's
+  // layout instead of landing on its controls.
+  Transform* hud = rig.root ? rig.root->transform().Find("PlayerHud") : nullptr;
+  if (Canvas* canvas = hud ? hud->gameObject().GetComponent<Canvas>() : nullptr) {
+    PlaceRigReadouts(ui, *canvas, rig.weapons ? rig.weapons->remaingBullets.get() : nullptr,
+                     rig.weapons ? rig.weapons->totalBullets.get() : nullptr,
+                     rig.player ? rig.player->healthText.guiTextComponent.get() : nullptr);
+  }
 }
 
 }  // namespace fs

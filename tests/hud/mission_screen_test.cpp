@@ -1,6 +1,7 @@
 // The mission screen inside real mission scenes: its set-up, per-frame counters, buttons,
 // armour, briefing, claim and layout.
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,10 @@
 #include "platform/render/LightingPreset.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/services/localization/LocalizationService.h"
+#include "platform/text/TextShaper.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "player/kit/FPSPlayer.h"
 
@@ -26,6 +29,35 @@ class MissionScreenTest : public MissionTest {
  protected:
   static bool Shown(const Ref<SceneObject>& object) { return object && object->activeInHierarchy(); }
   static std::string TextOf(const Ref<Text>& text) { return text ? text->text : "<none>"; }
+
+  static bool Inside(const UiRect& r, glm::vec2 screen) {
+    return r.min.x >= 0 && r.min.y >= 0 && r.max.x <= screen.x && r.max.y <= screen.y;
+  }
+  static bool Apart(const UiRect& a, const UiRect& b) {
+    return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+  }
+  /// The size of the drawn text, shaped with the game's own fonts at the size and wrap width
+  /// the renderer uses, pixels.
+  glm::vec2 Drawn(const Text& text) {
+    if (text.text.empty()) return glm::vec2(0);
+    const RectTransform& rect = text.rectTransform();
+    const glm::vec2 box = rect.screenRect().size();
+    TextStyle style;
+    style.pixelSize = text.FittedFontSize(box / rect.pixelScale()) * rect.pixelScale().y;
+    style.maxWidth = box.x;
+    return shaper_.Measure(text.text, style);
+  }
+  /// Where the drawn text lies: its size placed in its rectangle by its alignment.
+  UiRect Ink(const Text& text) {
+    const UiRect box = text.rectTransform().screenRect();
+    const glm::vec2 size = Drawn(text);
+    const int align = static_cast<int>(text.alignment);
+    const glm::vec2 at{align % 3 / 2.0f, align / 3 / 2.0f};  // 0 left/top .. 1 right/bottom
+    const glm::vec2 min = box.min + (box.size() - size) * at;
+    return {min, min + size};
+  }
+
+  TextShaper shaper_;
 };
 
 TEST_F(MissionScreenTest, TheFirstLevelOfTheFirstTwoChaptersHidesTheTutorialsControls) {
@@ -94,11 +126,20 @@ TEST_F(MissionScreenTest, TheArmourTakesTheDamageUntilItIsUsedUp) {
 }
 
 TEST_F(MissionScreenTest, AnyNamedButtonMarksTheTutorialAsSeen) {
-  for (const char* name : {"Pause", "Reload", "Zoom"}) {
-    SCOPED_TRACE(name);
-    Prefs::SetInt("tutorial", 0);
+  // The HUD's own controls, and a button of the outcome dialogues, which the scene builds
+  // apart from the HUD.
+  struct Case {
+    const char* name;
+    Ref<SceneObject> SceneUIManager::*opens;  // a dialogue to open first, or none
+  };
+  for (const Case c : {Case{"Pause", nullptr}, Case{"Reload", nullptr}, Case{"Zoom", nullptr},
+                       Case{"RateUsCross", &SceneUIManager::rateUsPopup}}) {
+    SCOPED_TRACE(c.name);
     StartMission(0, 2);
-    ASSERT_TRUE(Press(name));
+    // Accepting the briefing was a named press too.
+    Prefs::SetInt("tutorial", 0);
+    if (c.opens) (ui().*c.opens)->SetActive(true);
+    ASSERT_TRUE(Press(c.name));
     EXPECT_EQ(Prefs::GetInt("tutorial"), 1);
   }
 }
@@ -114,6 +155,22 @@ TEST_F(MissionScreenTest, PauseShowsTheMissionAndResumeGoesBackToPlay) {
   EXPECT_FALSE(ui().isPaused);
   EXPECT_FALSE(Shown(ui().pauseDialogue));
   EXPECT_EQ(Time::TimeScale(), 1);
+}
+
+// A head shot's banner stays up while the game is paused (its timer is game time); the open
+// pause dialogue must cover it, as it covers the controls.
+TEST_F(MissionScreenTest, ThePauseDialogueCoversThePlayFeedback) {
+  StartMission(0, 2);
+  ui().HeadShot();
+  ASSERT_TRUE(Press("Pause"));
+  StepFrames(1);
+  ASSERT_TRUE(Shown(ui().headshotImage));
+  UiSystem& system = *runtime().GetSystem<UiSystem>();
+  system.Layout();
+  const SceneObject* top = system.RaycastAt(RectTransform::Of(*ui().headshotImage).screenRect().center());
+  ASSERT_NE(top, nullptr);
+  EXPECT_TRUE(top == ui().pauseDialogue.get() || top->transform().IsChildOf(ui().pauseDialogue->transform()))
+      << top->name() << " lies above the pause dialogue";
 }
 
 TEST_F(MissionScreenTest, TheFirstChaptersSceneLightsEachLevelByItsRow) {
@@ -162,6 +219,33 @@ TEST_F(MissionScreenTest, TheBriefingHoldsTheMissionFrozenUntilItsButtonIsPresse
     ASSERT_TRUE(Press("MissionAccepted"));
     EXPECT_EQ(Time::TimeScale(), 1);
     EXPECT_FALSE(Shown(ui().missionStatement));
+  }
+}
+
+// The first mission's controls hint sits beside the briefing; skipping it shows the briefing
+// again, whose button comes 4 s later. A mission accepted meanwhile (the button was up from
+// the first showing) keeps running, and accepting puts the hint away too.
+TEST_F(MissionScreenTest, SkippingTheHintNeverFreezesAnAcceptedMission) {
+  struct Case {
+    bool skips;
+  };
+  for (const Case c : {Case{true}, Case{false}}) {
+    SCOPED_TRACE(c.skips ? "skipped" : "accepted with the hint up");
+    Prefs::SetInt("IsTurorialPlayed", 0);
+    OpenMission(0, 2);
+    Step(SceneUIManager::kAcceptDelay + 0.1);
+    ASSERT_TRUE(Shown(ui().tutorialImage));
+    if (c.skips) {
+      ASSERT_TRUE(Press("SkipTutorial"));
+      StepFrames(1);
+      EXPECT_FALSE(Shown(ui().tutorialImage));
+      EXPECT_TRUE(Shown(ui().missionStatement));
+    }
+    ASSERT_TRUE(Press("MissionAccepted"));
+    Step(SceneUIManager::kAcceptDelay + 0.5);
+    EXPECT_EQ(Time::TimeScale(), 1);
+    EXPECT_FALSE(Shown(ui().missionStatement));
+    EXPECT_FALSE(Shown(ui().tutorialImage));
   }
 }
 
@@ -325,7 +409,7 @@ TEST_F(MissionScreenTest, NoWidgetLeavesTheScreenOrOverlapsAnother) {
   ASSERT_GT(widgets.size(), 20u);
   // Widgets that only show at times are checked as if all showed at once.
   for (SceneObject* widget : widgets) widget->SetActive(true);
-  for (const glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(800, 480)}) {
+  for (const glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(800, 480), glm::vec2(1024, 768), glm::vec2(2400, 1080)}) {
     SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
     system.SetScreenSize(screen);
     system.Layout();
@@ -336,10 +420,149 @@ TEST_F(MissionScreenTest, NoWidgetLeavesTheScreenOrOverlapsAnother) {
       EXPECT_GE(a.min.y, 0) << widgets[i]->name();
       EXPECT_LE(a.max.x, screen.x) << widgets[i]->name();
       EXPECT_LE(a.max.y, screen.y) << widgets[i]->name();
+      for (const Text* text : widgets[i]->GetComponentsInChildren<Text>()) {
+        const glm::vec2 drawn = Drawn(*text), box = text->rectTransform().screenRect().size();
+        EXPECT_TRUE(drawn.x <= box.x + 1 && drawn.y <= box.y + 1)
+            << text->gameObject().name() << " \"" << text->text << "\" runs out of its rectangle";
+      }
       for (size_t j = i + 1; j < widgets.size(); ++j) {
         const UiRect b = RectTransform::Of(*widgets[j]).screenRect();
         const bool apart = a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
         EXPECT_TRUE(apart) << widgets[i]->name() << " overlaps " << widgets[j]->name();
+      }
+    }
+  }
+}
+
+// Each dialogue as the controller opens it, at the reference size, the smallest landscape
+// window, a 4:3 window and a 20:9 phone: its buttons, sliders and texts lie on the screen, none covers another (a
+// label on its own button aside), and each text fits its rectangle as drawn. The panels of a
+// mission's end have no shade, so nothing of the HUD may show under or around them.
+TEST_F(MissionScreenTest, EveryDialogueFitsTheScreenWithoutOverlaps) {
+  struct Case {
+    const char* name;
+    std::function<std::vector<Ref<SceneObject>>()> open;
+    bool besideHud = false;
+  };
+  const std::vector<Case> cases = {
+      {"briefing of a first mission, with the controls hint",
+       [&] {
+         Prefs::SetInt("IsTurorialPlayed", 0);
+         OpenMission(0, 2);
+         Step(SceneUIManager::kAcceptDelay + 0.1);
+         return std::vector{ui().missionStatement, ui().tutorialImage};
+       }},
+      {"pause",
+       [&] {
+         StartMission(0, 2);
+         Press("Pause");
+         return std::vector{ui().pauseDialogue};
+       }},
+      {"objective",
+       [&] {
+         StartMission(1, 2);
+         ui().objectiveDialogue->SetActive(true);
+         return std::vector{ui().objectiveDialogue};
+       }},
+      {"gun claim offered",
+       [&] {
+         StartMission(0, 2);
+         ui().OpenClaimWeaponPopup();
+         return std::vector{ui().claimWeaponPopup};
+       }},
+      {"gun claimed",
+       [&] {
+         StartMission(0, 2);
+         ui().OpenClaimWeaponPopup();
+         ui().ClaimWeapon();
+         return std::vector{ui().claimWeaponPopup};
+       }},
+      {"captain's word after a win",
+       [&] {
+         StartMission(0, 0);
+         ui().GameComplete();
+         Step(3);
+         return std::vector{ui().captainPanel};
+       },
+       true},
+      {"completion",
+       [&] {
+         StartMission(1, 0);
+         Kill(2, 1);
+         ui().GameComplete();
+         Step(6);
+         return std::vector{ui().gameCompleteDialogue};
+       },
+       true},
+      {"failure",
+       [&] {
+         StartMission(1, 2);
+         ui().GameOver();
+         Step(3);
+         return std::vector{ui().gameOverDialogue};
+       },
+       true},
+      {"rate us, rewarded and low health offers",
+       [&] {
+         StartMission(1, 2);
+         std::vector<Ref<SceneObject>> offers{ui().rateUsPopup, ui().rewardedPopup, ui().healthPopup};
+         return offers;
+       }},
+  };
+  UiSystem& system = *runtime().GetSystem<UiSystem>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Ref<SceneObject>> roots = c.open();
+    // The three offers never show together; each is checked alone.
+    const bool oneAtATime = roots.size() == 3;
+    for (size_t shown = 0; shown < (oneAtATime ? roots.size() : 1); ++shown) {
+      std::vector<Ref<SceneObject>> open = roots;
+      if (oneAtATime) {
+        for (size_t i = 0; i < roots.size(); ++i) roots[i]->SetActive(i == shown);
+        open = {roots[shown]};
+      }
+      std::vector<RectTransform*> items;
+      for (const Ref<SceneObject>& root : open) {
+        ASSERT_TRUE(Shown(root)) << (root ? root->name() : "<none>");
+        for (Text* text : root->GetComponentsInChildren<Text>()) items.push_back(&text->rectTransform());
+        for (Selectable* control : root->GetComponentsInChildren<Selectable>()) items.push_back(&control->rectTransform());
+      }
+      ASSERT_FALSE(items.empty());
+      for (const glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(800, 480), glm::vec2(1024, 768), glm::vec2(2400, 1080)}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        system.SetScreenSize(screen);
+        system.Layout();
+        // Texts are judged by where their letters are drawn, controls by their whole area.
+        std::vector<UiRect> areas;
+        for (RectTransform* item : items) {
+          const Text* text = item->gameObject().GetComponent<Text>();
+          areas.push_back(text ? Ink(*text) : item->screenRect());
+        }
+        if (c.besideHud) {
+          for (SceneObject* widget : HudWidgets()) {
+            for (const Ref<SceneObject>& root : open) {
+              EXPECT_TRUE(Apart(RectTransform::Of(*widget).screenRect(), RectTransform::Of(*root).screenRect()))
+                  << widget->name() << " shows under " << root->name();
+            }
+          }
+        }
+        for (size_t i = 0; i < items.size(); ++i) {
+          const RectTransform& a = *items[i];
+          const std::string& name = a.gameObject().name();
+          EXPECT_TRUE(Inside(a.screenRect(), screen)) << name << " leaves the screen";
+          if (const Text* text = a.gameObject().GetComponent<Text>()) {
+            constexpr float kSlack = 1;  // pixels of rounding
+            const glm::vec2 drawn = Drawn(*text), box = a.screenRect().size();
+            EXPECT_TRUE(drawn.x <= box.x + kSlack && drawn.y <= box.y + kSlack)
+                << name << " \"" << text->text << "\" runs out of its rectangle: " << drawn.x << "x" << drawn.y
+                << " px in " << box.x << "x" << box.y;
+          }
+          for (size_t j = i + 1; j < items.size(); ++j) {
+            const RectTransform& b = *items[j];
+            if (a.transform().IsChildOf(b.transform()) || b.transform().IsChildOf(a.transform())) continue;
+            EXPECT_TRUE(Apart(areas[i], areas[j])) << name << " overlaps " << b.gameObject().name();
+          }
+        }
       }
     }
   }

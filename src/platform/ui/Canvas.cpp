@@ -18,6 +18,7 @@ Canvas::Canvas() {
 float Canvas::ScaleFactorFor(glm::vec2 screen) const {
   if (scaleMode == ScaleMode::ConstantPixelSize) return constantScale;
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+  if (expand) return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
   const float logWidth = std::log2(screen.x / referenceResolution.x);
   const float logHeight = std::log2(screen.y / referenceResolution.y);
   const float match = std::clamp(matchWidthOrHeight, 0.f, 1.f);

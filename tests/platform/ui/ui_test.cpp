@@ -204,6 +204,24 @@ TEST_F(UiTest, AnchorsAndTheScalerLayOutAtEveryScreenSize) {
   }
 }
 
+TEST_F(UiTest, AnExpandingCanvasScalesByTheTighterSideSoTheReferenceAlwaysFits) {
+  struct Row {
+    glm::vec2 screen;
+    float scale;
+  };
+  Canvas& c = CreateCanvas("Canvas");
+  c.expand = true;
+  c.matchWidthOrHeight = 1;  // ignored while expanding
+  for (const Row row : {Row{{1280, 720}, 1}, Row{{800, 480}, 0.625f}, Row{{2400, 1080}, 1.5f},
+                        Row{{1024, 768}, 0.8f}, Row{{2560, 1440}, 2}}) {
+    SCOPED_TRACE(testing::Message() << row.screen.x << "x" << row.screen.y);
+    EXPECT_FLOAT_EQ(c.ScaleFactorFor(row.screen), row.scale);
+    const glm::vec2 units = row.screen / row.scale;
+    EXPECT_GE(units.x, 1280 - 1e-3f);
+    EXPECT_GE(units.y, 720 - 1e-3f);
+  }
+}
+
 TEST_F(UiTest, ChildrenFollowTheirParentsScaleAndTurn) {
   Canvas& c = CreateCanvas("Canvas");
   Image& parent = CreateImage(c.transform(), "Parent", {1, 1, 1, 1});
