@@ -36,7 +36,7 @@ namespace {
 constexpr int kFireFinger = 7;
 constexpr int kReloadFinger = 8;
 // The player's own body and what ignores rays stay out of the sight line.
-constexpr uint32_t kSightMask = Physics::kDefaultRaycastLayers & ~LayerBit(8);
+constexpr uint32_t kSightMask = Physics::kDefaultRaycastLayers & ~LayerBit(WeaponBehavior::kPlayerLayer);
 // Of the look pad's turn per frame, the share asked for at once: the turn shows a frame or two
 // late, so asking for all of it would overshoot.
 constexpr float kLookShare = 0.4f;

@@ -139,7 +139,7 @@ void CharacterDamage::Retaliate(Transform* attacker, bool isPlayer, bool isExplo
   if (isPlayer) {
     if (ai->ignoreFriendlyFire || !ai->playerObj) return;
     ai->target = ai->playerObj->transform();
-    ai->targetEyeHeight = (ai->FPSWalker ? ai->FPSWalker->capsuleHeight() : 2.0f) * 0.25f;
+    ai->targetEyeHeight = ai->FPSWalker ? ai->FPSWalker->chestHeight() : 0.5f;
     ai->TargetAIComponent.Reset();
     ai->playerAttacked = true;
     ai->damaged = true;
