@@ -66,10 +66,7 @@ TEST_F(AutoplayTest, WinsLevelsOfDifferentRules) {
   }
 }
 
-// Disabled: in the mission scenes the soldiers do not yet open fire on the player's rig (the
-// rig does not report its shots to the soldiers' hearing, and their sight check never picks
-// the player), so nobody kills a player who stands still.
-TEST_F(AutoplayTest, DISABLED_StandingStillLosesWithTheArmourText) {
+TEST_F(AutoplayTest, StandingStillLosesWithTheArmourText) {
   Play(5, Autoplay::Tactic::StandStill);
   ASSERT_EQ(RunToOutcome(400), "failed");
   Step(3);  // the failure dialogue follows the death
