@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/Constants.h"
+#include "mission/SceneUIManager.h"
 #include "mission/props/BarrelDestroy.h"
 #include "mission/props/MyExplosiveObject.h"
 #include "mission/props/TimeBomb.h"
@@ -77,6 +78,8 @@ void Autoplay::OnSceneUnloading(Scene& /*scene*/) {
   LetGo();
   path_.clear();
   gunPresses_ = 0;
+  healthReported_ = false;
+  startHitPoints_ = -1;
 }
 
 void Autoplay::PreUpdate(float /*dt*/) {
@@ -143,11 +146,13 @@ void Autoplay::Mission() {
   if (frame_ % 10 == 0) {
     if (PressFirst({"MissionAccepted", "Ok", "RateUsCross", "NoRevive", "CancelClaim"})) return;
     if (ui->Locate("Next")) {
+      ReportHealth("won");
       LetGo();
       if (Constants::currentLevel < 20) PressIfShown("Next");
       return;
     }
     if (ui->Locate("Restart") && !ui->Locate("Resume")) {
+      ReportHealth("lost");
       if (!gave_up_) Log::Trace("autoplay: the mission failed; waiting");
       gave_up_ = true;
       LetGo();
@@ -164,6 +169,7 @@ void Autoplay::Mission() {
   }
   const glm::vec3 eye = camera->transform().position();
   const glm::vec3 body = player->transform().position();
+  if (startHitPoints_ < 0) startHitPoints_ = player->hitPoints;
   ChangeEmptyGun();
 
   // 3. The thing to deal with next, and whether it can be seen from here.
@@ -213,6 +219,15 @@ void Autoplay::Mission() {
   if (frame_ % 300 == 0) {
     if (auto at = ui->Locate("Reload")) Input::Scripted().Tap(kReloadFinger, *at);
   }
+}
+
+void Autoplay::ReportHealth(const char* outcome) {
+  if (healthReported_) return;
+  healthReported_ = true;
+  const FPSPlayer* player = FindObjectOfType<FPSPlayer>();
+  const SceneUIManager* ui = SceneUIManager::instance.get();
+  Log::Tracef("autoplay: level {} {} with {} of {} hit points, armour {}", Constants::levelSelected + 1, outcome,
+              player ? player->hitPoints : 0.0f, startHitPoints_, ui ? ui->jacketPower : 0.0f);
 }
 
 void Autoplay::ChangeEmptyGun() {

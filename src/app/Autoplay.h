@@ -62,6 +62,8 @@ class Autoplay final : public System {
   /// Holds the fire button in bursts while `wanted`; `singleRounds` presses once at a time.
   void SetFire(bool wanted, bool singleRounds);
   void ChangeEmptyGun();
+  /// Traces the player's hit points once at the end of a mission.
+  void ReportHealth(const char* outcome);
   void LetGo();
 
   Runtime& runtime_;
@@ -78,6 +80,9 @@ class Autoplay final : public System {
   int pathAge_ = 0;
   int stuckFrames_ = 0;
   glm::vec3 lastBody_{0};
+  // The player's health over the mission being played, for the trace at its end.
+  bool healthReported_ = false;
+  float startHitPoints_ = -1;  // when play began
 };
 
 }  // namespace fs

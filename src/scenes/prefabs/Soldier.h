@@ -5,8 +5,9 @@
 //
 // The tree, every part a direct child of the root so the dead body can take the living pose
 // part by part: "Hips", "Chest" (tag "Flesh"), "Head" (tag "Head"), "ArmL", "ArmR", "LegL",
-// "LegR" (limbs with damage relays) and "Gun" with its "Muzzle". The root carries the body
-// capsule (tag "Flesh"); its origin is at the feet.
+// "LegR" (limbs with damage relays) and "Gun" with its "Muzzle" and hidden "MuzzleFlash". Each
+// part is drawn by a child "Look" in the uniform's colour (skin for the head, under a helmet;
+// steel for the gun). The root carries the body capsule (tag "Flesh"); its origin is at the feet.
 #include <glm/glm.hpp>
 
 #include "platform/runtime/Runtime.h"
@@ -27,7 +28,8 @@ glm::vec3 SoldierColour(int faction);
 /// Builds a living soldier at the origin.
 SceneObject& BuildSoldier(const SoldierSpec& spec = {});
 Prefab SoldierPrefab(SoldierSpec spec = {});
-/// The dead body: the same parts as rigid bodies; its gun falls with it.
-SceneObject& BuildDeadSoldier();
+/// The dead body of a soldier of `faction`: the same parts as rigid bodies; its gun falls
+/// with it and is a weapon pickup.
+SceneObject& BuildDeadSoldier(int faction = 2);
 
 }  // namespace fs
