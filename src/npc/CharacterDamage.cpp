@@ -250,8 +250,9 @@ void CharacterDamage::Die() {
     CopyPose(*dead, transform());
     const PlayerLink* player = PlayerLink::instance.get();
     if (player && player->capsule) {
+      // Solid shapes only: an ignored pair would also silence the trigger of the dropped gun.
       for (Collider* c : dead->gameObject().GetComponentsInChildren<Collider>(true)) {
-        Physics::IgnoreCollision(*c, *player->capsule);
+        if (!c->isTrigger()) Physics::IgnoreCollision(*c, *player->capsule);
       }
     }
     // The living model's colliders leave at once: the body must not start inside them.
