@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "core/Constants.h"
+#include "core/_DataManager.h"
+#include "frontend/ArmorPanel_ViewPresenter.h"
 #include "mission/SceneUIManager.h"
 #include "mission/props/BarrelDestroy.h"
 #include "mission/props/MyExplosiveObject.h"
@@ -120,6 +122,15 @@ void Autoplay::Menus() {
       ++gunPresses_;
       return;
     }
+    // Back from a lost mission: body armour for the next try, as the failure dialogue advises.
+    const _DataManager* data = _DataManager::Instance.get();
+    if (retryWithArmour_ && data && !data->ArmorEnabled() && data->Coins() >= ArmorPanel_ViewPresenter::kArmorCost &&
+        PressIfShown("BuyArmor")) {
+      Log::Trace("autoplay: bought body armour for the retry");
+      retryWithArmour_ = false;
+      return;
+    }
+    retryWithArmour_ = false;
     PressIfShown("PlayGun");
     return;
   }
@@ -153,9 +164,16 @@ void Autoplay::Mission() {
     }
     if (ui->Locate("Restart") && !ui->Locate("Resume")) {
       ReportHealth("lost");
+      LetGo();
+      // One standing still has lost on purpose and waits; one playing to win tries again.
+      if (settings_.tactic == Tactic::Win) {
+        Log::Trace("autoplay: the mission failed; trying again");
+        retryWithArmour_ = true;
+        PressIfShown("Restart");
+        return;
+      }
       if (!gave_up_) Log::Trace("autoplay: the mission failed; waiting");
       gave_up_ = true;
-      LetGo();
       return;
     }
   }
@@ -188,7 +206,9 @@ void Autoplay::Mission() {
                 target->aim.y, target->aim.z, visible, distance, g ? g->bulletsLeft : -1, g ? g->ammo : -1, w ? w->currentWeapon : -1, path_.size());
   }
   if (visible) {
-    // 4. In sight: stop, aim, fire once the sights are on it; close in when far.
+    // 4. In sight: armour on if there is some, stop, aim, fire once the sights are on it;
+    //    close in when far.
+    if (frame_ % 30 == 0 && target->object->GetComponent<AI>()) PressIfShown("JacketButton");
     AimAt(eye, target->aim, yawError, pitchError);
     const bool onTarget = std::abs(yawError) < target->toleranceDegrees && std::abs(pitchError) < target->toleranceDegrees;
     // Where head shots are counted, close in until the head is an easy mark and shoot only
