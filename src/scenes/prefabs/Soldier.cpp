@@ -172,7 +172,7 @@ SceneObject& BuildSoldier(const SoldierSpec& spec) {
       SceneObject& tip = CreateObject("Muzzle", &object.transform());
       tip.transform().SetLocalPosition({0, 0, 0.36f});
       muzzle = tip.transform();
-      flash = &MakePart(tip.transform(), "MuzzleFlash", PrimitiveKind::Sphere, {0, 0, 0.08f}, {0.16f, 0.16f, 0.28f},
+      flash = &MakePart(tip.transform(), "MuzzleFlash", PrimitiveKind::Sphere, {0, 0, 0.12f}, {0.24f, 0.24f, 0.4f},
                         Material::Emissive({1, 0.85f, 0.35f, 1}));
       flash->SetActive(false);
       continue;  // the living gun has no collider: it would block its own soldier's sight
@@ -225,16 +225,30 @@ Prefab SoldierPrefab(SoldierSpec spec) {
 
 SceneObject& BuildDeadSoldier(int faction) {
   SceneObject& root = CreateObject("Dead Soldier");
+  // Loose parts without joints would scatter like a broken doll: the body is one rigid body,
+  // "Chest", that carries the other parts' shapes; the gun falls on its own.
+  const Part& chestPart = kParts[1];
+  SceneObject& chest = CreateObject(chestPart.name, &root.transform());
+  chest.transform().SetLocalPosition(chestPart.position);
+  chest.SetTag(chestPart.tag);
+  float mass = 0;
   SceneObject* gun = nullptr;
   for (const Part& part : kParts) {
-    SceneObject& object = CreateObject(part.name, &root.transform());
-    object.transform().SetLocalPosition(part.position);
+    const bool isChest = &part == &chestPart;
+    const bool isGun = std::string_view(part.name) == "Gun";
+    SceneObject& object = isChest ? chest : CreateObject(part.name, isGun ? &root.transform() : &chest.transform());
+    if (!isChest) object.transform().SetLocalPosition(isGun ? part.position : part.position - chestPart.position);
     object.SetTag(part.tag);
     AddShape(object, part);
     AddLook(object, part, faction);
-    object.AddComponent<Rigidbody>(part.mass);
-    if (std::string_view(part.name) == "Gun") gun = &object;
+    if (isGun) {
+      object.AddComponent<Rigidbody>(part.mass);
+      gun = &object;
+    } else {
+      mass += part.mass;
+    }
   }
+  chest.AddComponent<Rigidbody>(mass);
   root.AddComponent<RemoveBody>().SetEnabled(false);
   root.SetLayerRecursively(kNpcLayer);
   // The dropped rifle is the player's to take: walked into or used, it gives him the carbine or

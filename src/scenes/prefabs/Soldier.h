@@ -1,7 +1,7 @@
 #pragma once
 // The soldier NPC: a body of primitives on the NPC layer (13) with its navigation agent,
 // behaviour (`AI`), weapon (`NPCAttack`) and damage (`CharacterDamage`), its clips ("idle",
-// "walk", "run", "shoot"), and the dead body of loose rigid bodies that replaces it on death.
+// "walk", "run", "shoot"), and the dead body that replaces it on death.
 //
 // The tree, every part a direct child of the root so the dead body can take the living pose
 // part by part: "Hips", "Chest" (tag "Flesh"), "Head" (tag "Head"), "ArmL", "ArmR", "LegL",
