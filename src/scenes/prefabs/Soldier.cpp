@@ -210,6 +210,9 @@ SceneObject& BuildSoldier(const SoldierSpec& spec) {
     ai.footSteps.push_back(SoundBank::Get(step));
   }
   if (spec.faction == 1) {
+    // A follower halts a couple of metres short of the player rather than in his face: the
+    // follow stops him within 2.5 m only at its next look, by when a run has carried him close.
+    agent.stoppingDistance = 2;
     ai.followOnUse = true;
     root.AddComponent<companion>();
   }
