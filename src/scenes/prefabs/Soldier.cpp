@@ -88,6 +88,14 @@ void AddShape(SceneObject& object, const Part& part) {
 
 using ClipPtr = std::shared_ptr<const AnimationClip>;
 
+/// The rifle held low across the body, pointing at the ground ahead: every clip but "shoot"
+/// keys the whole pose, so none keeps the raised gun of the last shot.
+void CarryGunLow(AnimationClip& clip) {
+  clip.AddKey("ArmR", CurveProperty::LocalRotation, 0, {-30, 0, 0});
+  clip.AddKey("Gun", CurveProperty::LocalRotation, 0, {30, 0, 0});
+  clip.AddKey("Gun", CurveProperty::LocalPosition, 0, {0.27f, 1.2f, 0.45f});
+}
+
 /// Legs and arms swinging in opposition; `swing` in degrees, `length` one stride.
 ClipPtr Gait(const char* name, float length, float swing, float lean) {
   auto clip = std::make_shared<AnimationClip>(name, length, WrapMode::Loop);
@@ -98,6 +106,7 @@ ClipPtr Gait(const char* name, float length, float swing, float lean) {
         .AddKey(limb, CurveProperty::LocalRotation, length, {swing * sign, 0, 0});
   }
   clip->AddKey("Chest", CurveProperty::LocalRotation, 0, {lean, 0, 0});
+  CarryGunLow(*clip);
   clip->AddKey("Hips", CurveProperty::LocalPosition, 0, {0, 0.95f, 0})
       .AddKey("Hips", CurveProperty::LocalPosition, half / 2, {0, 0.98f, 0})
       .AddKey("Hips", CurveProperty::LocalPosition, half, {0, 0.95f, 0})
@@ -110,8 +119,7 @@ ClipPtr Idle() {
   clip->AddKey("Chest", CurveProperty::LocalPosition, 0, {0, 1.3f, 0})
       .AddKey("Chest", CurveProperty::LocalPosition, 1, {0, 1.315f, 0})
       .AddKey("Chest", CurveProperty::LocalPosition, 2, {0, 1.3f, 0});
-  clip->AddKey("ArmR", CurveProperty::LocalRotation, 0, {-30, 0, 0});
-  clip->AddKey("Gun", CurveProperty::LocalRotation, 0, {30, 0, 0});
+  CarryGunLow(*clip);
   return clip;
 }
 
@@ -122,6 +130,8 @@ ClipPtr Shoot() {
       .AddKey("ArmR", CurveProperty::LocalRotation, 0.1f, {-95, 0, 0})
       .AddKey("ArmR", CurveProperty::LocalRotation, 0.4f, {-80, 0, 0});
   clip->AddKey("ArmL", CurveProperty::LocalRotation, 0, {-70, 20, 0});
+  // Level at the shoulder: the idle pose carries it pointing at the ground.
+  clip->AddKey("Gun", CurveProperty::LocalRotation, 0, {0, 0, 0});
   clip->AddKey("Gun", CurveProperty::LocalPosition, 0, {0.27f, 1.38f, 0.45f})
       .AddKey("Gun", CurveProperty::LocalPosition, 0.1f, {0.27f, 1.4f, 0.4f})
       .AddKey("Gun", CurveProperty::LocalPosition, 0.4f, {0.27f, 1.38f, 0.45f});
