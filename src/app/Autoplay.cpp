@@ -138,8 +138,10 @@ void Autoplay::Menus() {
   const int mode = settings_.mode.value_or(0);
   int level = std::max(0, Prefs::GetInt(Constants::lastLevelUnlock + std::to_string(mode), 1) - 1);
   if (!firstMissionChosen_ && settings_.level) level = *settings_.level;
+  if (retryLevel_) level = *retryLevel_;
   if (PressIfShown(fmt::format("Level_{}", level))) {
     firstMissionChosen_ = true;
+    retryLevel_.reset();
     return;
   }
   // 4. The mode cards, then the title's play button.
@@ -165,11 +167,15 @@ void Autoplay::Mission() {
     if (ui->Locate("Restart") && !ui->Locate("Resume")) {
       ReportHealth("lost");
       LetGo();
-      // One standing still has lost on purpose and waits; one playing to win tries again.
+      // One standing still has lost on purpose and waits; one playing to win tries again, by
+      // way of the menus and the armour shop when it can afford armour and has none.
       if (settings_.tactic == Tactic::Win) {
-        Log::Trace("autoplay: the mission failed; trying again");
-        retryWithArmour_ = true;
-        PressIfShown("Restart");
+        const _DataManager* data = _DataManager::Instance.get();
+        const bool shop = data && !data->ArmorEnabled() && data->Coins() >= ArmorPanel_ViewPresenter::kArmorCost;
+        Log::Tracef("autoplay: the mission failed; trying again{}", shop ? " in armour" : "");
+        retryWithArmour_ = shop;
+        if (shop) retryLevel_ = Constants::levelSelected;
+        PressIfShown(shop ? "Home" : "Restart");
         return;
       }
       if (!gave_up_) Log::Trace("autoplay: the mission failed; waiting");

@@ -9,8 +9,9 @@
 // briefing, hunts the visible enemies along navigation-mesh paths, aims at the head where the
 // level counts head shots, shoots the level's barrel, trucks and cage lock, defuses bombs by
 // aiming at them, walks into objective pickups, puts on body armour when it has some, and
-// presses "Next" on the completion dialogue. After a lost mission it restarts and buys armour
-// for the new try when it can afford it; told to stand still, it waits on the failure dialogue.
+// presses "Next" on the completion dialogue. After a lost mission it tries again, going home
+// to buy armour for the new try first when it can afford some; told to stand still, it waits
+// on the failure dialogue.
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,8 +74,9 @@ class Autoplay final : public System {
   bool firstMissionChosen_ = false;
   int gunPresses_ = 0;
   bool gave_up_ = false;
-  /// The last mission was lost: buy armour before the next try.
+  /// The last mission was lost: buy armour before the next try of that level.
   bool retryWithArmour_ = false;
+  std::optional<int> retryLevel_;
   bool fireHeld_ = false;
   int fireFrames_ = 0;
   // The path being walked and where it goes.

@@ -81,30 +81,28 @@ TEST_F(AutoplayTest, StandingStillLosesWithTheArmourText) {
   EXPECT_TRUE(Sent("Chapter_1_Level_6_Fail"));
 }
 
-TEST_F(AutoplayTest, AfterALostMissionItBuysBodyArmourAndWearsItInTheNextFight) {
+TEST_F(AutoplayTest, AfterALostMissionItGoesHomeBuysBodyArmourAndWearsItInTheNextFight) {
   Prefs::SetInt("totalCoins", 800);
   Play(5);
   // Mortally wounded as the fight starts.
-  for (int i = 0; i < 40 && (!SceneUIManager::instance || Time::TimeScale() <= 0); ++i) Step(0.5);
+  for (int i = 0; i < 40 && Time::TimeScale() <= 0; ++i) Step(0.5);
   FPSPlayer* player = FindObjectOfType<FPSPlayer>();
   ASSERT_NE(player, nullptr);
   player->ApplyDamage(player->hitPoints - 1);
   ASSERT_EQ(RunToOutcome(120), "failed");
-  // On to the gun panel, where the armour is bought with 500 coins ...
-  int coins = Prefs::GetInt("totalCoins");
-  int paid = 0;
-  for (int i = 0; i < 480 && !Log::Contains("autoplay: bought body armour"); ++i) {
-    coins = Prefs::GetInt("totalCoins");
-    StepFrames(10);
-    paid = coins - Prefs::GetInt("totalCoins");
-  }
-  ASSERT_TRUE(Log::Contains("autoplay: bought body armour"));
-  EXPECT_EQ(paid, 500);
-  EXPECT_EQ(ActiveScene(), "GunSelection");
-  // ... and into a mission, where it is put on once the enemies are in sight.
+  for (int i = 0; i < 20 && !Sent("Chapter_1_Level_6Home_Called"); ++i) Step(0.5);
+  EXPECT_TRUE(Sent("Chapter_1_Level_6Home_Called")) << "home, for the armour shop";
+  // The gun panel (opened here as the menus would), where the armour is bought ...
+  const int coins = Prefs::GetInt("totalCoins");
+  Load("GunSelection");
+  for (int i = 0; i < 60 && ActiveScene() == "GunSelection"; ++i) Step(0.5);
+  EXPECT_TRUE(Log::Contains("autoplay: bought body armour"));
+  EXPECT_EQ(Prefs::GetInt("totalCoins"), coins - 500);
+  // ... and into the level again, where it is put on once the enemies are in sight.
   for (int i = 0; i < 240 && !(FindObjectOfType<FPSPlayer>() && FindObjectOfType<FPSPlayer>()->invulnerable); ++i) {
     Step(0.5);
   }
+  EXPECT_EQ(Constants::levelSelected, 5);
   ASSERT_NE(FindObjectOfType<FPSPlayer>(), nullptr);
   EXPECT_TRUE(FindObjectOfType<FPSPlayer>()->invulnerable) << "wears the armour";
   EXPECT_EQ(Prefs::GetInt(Constants::jacket), 0) << "the armour bought is in use";
