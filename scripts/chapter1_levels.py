@@ -118,7 +118,8 @@ def soldiers(index, rng, keep_out):
             s["patrol"] = [r2((x - 4, 0, z)), r2((x + 4, 0, z + 2))]
         out.append(s)
     if index in FRIEND_LEVELS:
-        out.append({"position": [2, 0, -26], "yaw": 0, "faction": 1, "hitPoints": 5000})
+        # Just ahead of the player on his right, where he sees him as the mission starts.
+        out.append({"position": [1.2, 0, -24], "yaw": 0, "faction": 1, "hitPoints": 5000})
     return out
 
 

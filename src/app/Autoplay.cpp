@@ -6,6 +6,9 @@
 #include <fmt/format.h>
 
 #include "core/Constants.h"
+#include "core/_DataManager.h"
+#include "frontend/ArmorPanel_ViewPresenter.h"
+#include "mission/SceneUIManager.h"
 #include "mission/props/BarrelDestroy.h"
 #include "mission/props/MyExplosiveObject.h"
 #include "mission/props/TimeBomb.h"
@@ -36,7 +39,7 @@ namespace {
 constexpr int kFireFinger = 7;
 constexpr int kReloadFinger = 8;
 // The player's own body and what ignores rays stay out of the sight line.
-constexpr uint32_t kSightMask = Physics::kDefaultRaycastLayers & ~LayerBit(8);
+constexpr uint32_t kSightMask = Physics::kDefaultRaycastLayers & ~LayerBit(WeaponBehavior::kPlayerLayer);
 // Of the look pad's turn per frame, the share asked for at once: the turn shows a frame or two
 // late, so asking for all of it would overshoot.
 constexpr float kLookShare = 0.4f;
@@ -77,6 +80,8 @@ void Autoplay::OnSceneUnloading(Scene& /*scene*/) {
   LetGo();
   path_.clear();
   gunPresses_ = 0;
+  healthReported_ = false;
+  startHitPoints_ = -1;
 }
 
 void Autoplay::PreUpdate(float /*dt*/) {
@@ -117,6 +122,15 @@ void Autoplay::Menus() {
       ++gunPresses_;
       return;
     }
+    // Back from a lost mission: body armour for the next try, as the failure dialogue advises.
+    const _DataManager* data = _DataManager::Instance.get();
+    if (retryWithArmour_ && data && !data->ArmorEnabled() && data->Coins() >= ArmorPanel_ViewPresenter::kArmorCost &&
+        PressIfShown("BuyArmor")) {
+      Log::Trace("autoplay: bought body armour for the retry");
+      retryWithArmour_ = false;
+      return;
+    }
+    retryWithArmour_ = false;
     PressIfShown("PlayGun");
     return;
   }
@@ -124,8 +138,10 @@ void Autoplay::Menus() {
   const int mode = settings_.mode.value_or(0);
   int level = std::max(0, Prefs::GetInt(Constants::lastLevelUnlock + std::to_string(mode), 1) - 1);
   if (!firstMissionChosen_ && settings_.level) level = *settings_.level;
+  if (retryLevel_) level = *retryLevel_;
   if (PressIfShown(fmt::format("Level_{}", level))) {
     firstMissionChosen_ = true;
+    retryLevel_.reset();
     return;
   }
   // 4. The mode cards, then the title's play button.
@@ -143,14 +159,27 @@ void Autoplay::Mission() {
   if (frame_ % 10 == 0) {
     if (PressFirst({"MissionAccepted", "Ok", "RateUsCross", "NoRevive", "CancelClaim"})) return;
     if (ui->Locate("Next")) {
+      ReportHealth("won");
       LetGo();
       if (Constants::currentLevel < 20) PressIfShown("Next");
       return;
     }
     if (ui->Locate("Restart") && !ui->Locate("Resume")) {
+      ReportHealth("lost");
+      LetGo();
+      // One standing still has lost on purpose and waits; one playing to win tries again, by
+      // way of the menus and the armour shop when it can afford armour and has none.
+      if (settings_.tactic == Tactic::Win) {
+        const _DataManager* data = _DataManager::Instance.get();
+        const bool shop = data && !data->ArmorEnabled() && data->Coins() >= ArmorPanel_ViewPresenter::kArmorCost;
+        Log::Tracef("autoplay: the mission failed; trying again{}", shop ? " in armour" : "");
+        retryWithArmour_ = shop;
+        if (shop) retryLevel_ = Constants::levelSelected;
+        PressIfShown(shop ? "Home" : "Restart");
+        return;
+      }
       if (!gave_up_) Log::Trace("autoplay: the mission failed; waiting");
       gave_up_ = true;
-      LetGo();
       return;
     }
   }
@@ -164,6 +193,7 @@ void Autoplay::Mission() {
   }
   const glm::vec3 eye = camera->transform().position();
   const glm::vec3 body = player->transform().position();
+  if (startHitPoints_ < 0) startHitPoints_ = player->hitPoints;
   ChangeEmptyGun();
 
   // 3. The thing to deal with next, and whether it can be seen from here.
@@ -182,7 +212,9 @@ void Autoplay::Mission() {
                 target->aim.y, target->aim.z, visible, distance, g ? g->bulletsLeft : -1, g ? g->ammo : -1, w ? w->currentWeapon : -1, path_.size());
   }
   if (visible) {
-    // 4. In sight: stop, aim, fire once the sights are on it; close in when far.
+    // 4. In sight: armour on if there is some, stop, aim, fire once the sights are on it;
+    //    close in when far.
+    if (frame_ % 30 == 0 && target->object->GetComponent<AI>()) PressIfShown("JacketButton");
     AimAt(eye, target->aim, yawError, pitchError);
     const bool onTarget = std::abs(yawError) < target->toleranceDegrees && std::abs(pitchError) < target->toleranceDegrees;
     // Where head shots are counted, close in until the head is an easy mark and shoot only
@@ -213,6 +245,15 @@ void Autoplay::Mission() {
   if (frame_ % 300 == 0) {
     if (auto at = ui->Locate("Reload")) Input::Scripted().Tap(kReloadFinger, *at);
   }
+}
+
+void Autoplay::ReportHealth(const char* outcome) {
+  if (healthReported_) return;
+  healthReported_ = true;
+  const FPSPlayer* player = FindObjectOfType<FPSPlayer>();
+  const SceneUIManager* ui = SceneUIManager::instance.get();
+  Log::Tracef("autoplay: level {} {} with {} of {} hit points, armour {}", Constants::levelSelected + 1, outcome,
+              player ? player->hitPoints : 0.0f, startHitPoints_, ui ? ui->jacketPower : 0.0f);
 }
 
 void Autoplay::ChangeEmptyGun() {

@@ -8,8 +8,10 @@
 // In the menus it follows the mode, level and gun it was given; in a mission it accepts the
 // briefing, hunts the visible enemies along navigation-mesh paths, aims at the head where the
 // level counts head shots, shoots the level's barrel, trucks and cage lock, defuses bombs by
-// aiming at them, walks into objective pickups, and presses "Next" on the completion
-// dialogue. On a failure dialogue it lets go of everything and waits.
+// aiming at them, walks into objective pickups, puts on body armour when it has some, and
+// presses "Next" on the completion dialogue. After a lost mission it tries again, going home
+// to buy armour for the new try first when it can afford some; told to stand still, it waits
+// on the failure dialogue.
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,6 +64,8 @@ class Autoplay final : public System {
   /// Holds the fire button in bursts while `wanted`; `singleRounds` presses once at a time.
   void SetFire(bool wanted, bool singleRounds);
   void ChangeEmptyGun();
+  /// Traces the player's hit points once at the end of a mission.
+  void ReportHealth(const char* outcome);
   void LetGo();
 
   Runtime& runtime_;
@@ -70,6 +74,9 @@ class Autoplay final : public System {
   bool firstMissionChosen_ = false;
   int gunPresses_ = 0;
   bool gave_up_ = false;
+  /// The last mission was lost: buy armour before the next try of that level.
+  bool retryWithArmour_ = false;
+  std::optional<int> retryLevel_;
   bool fireHeld_ = false;
   int fireFrames_ = 0;
   // The path being walked and where it goes.
@@ -78,6 +85,9 @@ class Autoplay final : public System {
   int pathAge_ = 0;
   int stuckFrames_ = 0;
   glm::vec3 lastBody_{0};
+  // The player's health over the mission being played, for the trace at its end.
+  bool healthReported_ = false;
+  float startHitPoints_ = -1;  // when play began
 };
 
 }  // namespace fs

@@ -531,7 +531,7 @@ bool AI::Hostile(int faction, int other) {
   }
 }
 
-float AI::playerChestHeight() const { return (FPSWalker ? FPSWalker->capsuleHeight() : 2.0f) * 0.25f; }
+float AI::playerChestHeight() const { return FPSWalker ? FPSWalker->chestHeight() : 0.5f; }
 
 bool AI::targetIsPlayer() const { return target && target == playerTransform; }
 

@@ -139,7 +139,7 @@ void CharacterDamage::Retaliate(Transform* attacker, bool isPlayer, bool isExplo
   if (isPlayer) {
     if (ai->ignoreFriendlyFire || !ai->playerObj) return;
     ai->target = ai->playerObj->transform();
-    ai->targetEyeHeight = (ai->FPSWalker ? ai->FPSWalker->capsuleHeight() : 2.0f) * 0.25f;
+    ai->targetEyeHeight = ai->FPSWalker ? ai->FPSWalker->chestHeight() : 0.5f;
     ai->TargetAIComponent.Reset();
     ai->playerAttacked = true;
     ai->damaged = true;
@@ -250,8 +250,9 @@ void CharacterDamage::Die() {
     CopyPose(*dead, transform());
     const PlayerLink* player = PlayerLink::instance.get();
     if (player && player->capsule) {
+      // Solid shapes only: an ignored pair would also silence the trigger of the dropped gun.
       for (Collider* c : dead->gameObject().GetComponentsInChildren<Collider>(true)) {
-        Physics::IgnoreCollision(*c, *player->capsule);
+        if (!c->isTrigger()) Physics::IgnoreCollision(*c, *player->capsule);
       }
     }
     // The living model's colliders leave at once: the body must not start inside them.

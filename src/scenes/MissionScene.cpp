@@ -109,7 +109,7 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   SceneObject& body = *playerRig.body;
   FPSPlayer& player = *playerRig.player;
   // What the soldiers know of the player: where he is and that he is armed.
-  body.AddComponent<PlayerLink>().hasWeapon = true;
+  if (PlayerLink* link = body.GetComponent<PlayerLink>()) link->hasWeapon = true;
   // The soldiers find each other and their targets through the registry.
   CreateObject("NPC Manager").AddComponent<NPCRegistry>();
   // The ground every level stands on until the levels bring their own.

@@ -11,7 +11,10 @@
 #include "core/GameStartup.h"
 #include "mission/MissionLog.h"
 #include "mission/SceneUIManager.h"
+#include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/time/Time.h"
+#include "player/kit/FPSPlayer.h"
 #include "platform/ui/Text.h"
 #include "support/GameTest.h"
 
@@ -66,10 +69,7 @@ TEST_F(AutoplayTest, WinsLevelsOfDifferentRules) {
   }
 }
 
-// Disabled: in the mission scenes the soldiers do not yet open fire on the player's rig (the
-// rig does not report its shots to the soldiers' hearing, and their sight check never picks
-// the player), so nobody kills a player who stands still.
-TEST_F(AutoplayTest, DISABLED_StandingStillLosesWithTheArmourText) {
+TEST_F(AutoplayTest, StandingStillLosesWithTheArmourText) {
   Play(5, Autoplay::Tactic::StandStill);
   ASSERT_EQ(RunToOutcome(400), "failed");
   Step(3);  // the failure dialogue follows the death
@@ -79,6 +79,33 @@ TEST_F(AutoplayTest, DISABLED_StandingStillLosesWithTheArmourText) {
   ASSERT_NE(reason, nullptr);
   EXPECT_EQ(reason->text, "PURCHASE BODY ARMOR OR SOME GRENADES TO CLEAR THIS MISSION EASILY");
   EXPECT_TRUE(Sent("Chapter_1_Level_6_Fail"));
+}
+
+TEST_F(AutoplayTest, AfterALostMissionItGoesHomeBuysBodyArmourAndWearsItInTheNextFight) {
+  Prefs::SetInt("totalCoins", 800);
+  Play(5);
+  // Mortally wounded as the fight starts.
+  for (int i = 0; i < 40 && Time::TimeScale() <= 0; ++i) Step(0.5);
+  FPSPlayer* player = FindObjectOfType<FPSPlayer>();
+  ASSERT_NE(player, nullptr);
+  player->ApplyDamage(player->hitPoints - 1);
+  ASSERT_EQ(RunToOutcome(120), "failed");
+  for (int i = 0; i < 20 && !Sent("Chapter_1_Level_6Home_Called"); ++i) Step(0.5);
+  EXPECT_TRUE(Sent("Chapter_1_Level_6Home_Called")) << "home, for the armour shop";
+  // The gun panel (opened here as the menus would), where the armour is bought ...
+  const int coins = Prefs::GetInt("totalCoins");
+  Load("GunSelection");
+  for (int i = 0; i < 60 && ActiveScene() == "GunSelection"; ++i) Step(0.5);
+  EXPECT_TRUE(Log::Contains("autoplay: bought body armour"));
+  EXPECT_EQ(Prefs::GetInt("totalCoins"), coins - 500);
+  // ... and into the level again, where it is put on once the enemies are in sight.
+  for (int i = 0; i < 240 && !(FindObjectOfType<FPSPlayer>() && FindObjectOfType<FPSPlayer>()->invulnerable); ++i) {
+    Step(0.5);
+  }
+  EXPECT_EQ(Constants::levelSelected, 5);
+  ASSERT_NE(FindObjectOfType<FPSPlayer>(), nullptr);
+  EXPECT_TRUE(FindObjectOfType<FPSPlayer>()->invulnerable) << "wears the armour";
+  EXPECT_EQ(Prefs::GetInt(Constants::jacket), 0) << "the armour bought is in use";
 }
 
 }  // namespace

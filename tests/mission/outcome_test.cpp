@@ -1,5 +1,6 @@
 #include "MissionTest.h"
 #include "core/AudioManager.h"
+#include "npc/AI.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/object/SceneObject.h"
@@ -297,6 +298,9 @@ TEST_F(OutcomeTest, TheDialoguesButtonsLeaveTheMission) {
   Prefs::SetInt("IsCountrySelected", 2);
   Prefs::SetInt("RateUs", 1);
   StartMission(0, 20);
+  // The last level starts within the enemies' range: they stand down, or they would win
+  // during the completion's wait.
+  for (AI* soldier : FindObjectsOfType<AI>()) soldier->gameObject().SetActive(false);
   Constants::currentLevel = 20;
   ui().GameComplete();
   Step(8.2);

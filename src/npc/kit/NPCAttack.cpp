@@ -86,12 +86,12 @@ void NPCAttack::Shot() {
 
   // 3. The hit object takes the damage: the player's body, an NPC's limb or an NPC.
   SceneObject& object = *hit->gameObject();
+  Transform* attacker = &self;
   if (FPSPlayer* body = object.GetComponentInParent<FPSPlayer>()) {
-    body->ApplyDamage(damage);
+    body->ApplyDamage(damage, attacker);
     return;
   }
   const glm::vec3 from = self.position();
-  Transform* attacker = &self;
   if (BodyPartDamage* part = object.GetComponent<BodyPartDamage>()) {
     part->ApplyDamage(damage, glm::vec3(0), from, attacker, false, false);
   } else if (CharacterDamage* npc = object.GetComponentInParent<CharacterDamage>()) {

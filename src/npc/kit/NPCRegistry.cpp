@@ -51,7 +51,7 @@ void NPCRegistry::FindClosestTarget(AI& npc, float range, int faction) {
     if (d < playerRange && d < nearestDistance) {
       npc.target = npc.playerTransform;
       npc.TargetAIComponent.Reset();
-      npc.targetEyeHeight = (player ? player->capsuleHeight() : 2.0f) * 0.25f;
+      npc.targetEyeHeight = player ? player->chestHeight() : 0.5f;
       return;
     }
   }

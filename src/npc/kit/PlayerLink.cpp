@@ -22,6 +22,11 @@ float PlayerLink::capsuleHeight() const {
   return capsule ? capsule->height() * capsule->transform().lossyScale().y : 2.0f;
 }
 
+float PlayerLink::chestHeight() const {
+  const float centre = capsule ? capsule->center().y * capsule->transform().lossyScale().y : 0.0f;
+  return centre + capsuleHeight() * 0.25f;
+}
+
 void PlayerLink::BulletTime(float seconds) {
   const bool running = bulletTimeActive();
   bulletUntil_ = std::max(bulletUntil_, Time::UnscaledTime() + seconds);

@@ -50,6 +50,9 @@ class PlayerLink : public Behaviour {
 
   /// Capsule height in metres; 2 when there is no capsule.
   float capsuleHeight() const;
+  /// Height of the chest above the body's origin, metres: a quarter of the capsule's height
+  /// above its centre, wherever the body keeps its origin (the rig's is at the feet).
+  float chestHeight() const;
   /// Slows the game for `seconds` of real time; a later call extends it. The time scale goes
   /// back to 1 at the end unless something else changed it in between (a pause).
   void BulletTime(float seconds);

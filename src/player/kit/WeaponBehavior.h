@@ -33,8 +33,9 @@ struct GunSpec;
 
 class WeaponBehavior : public Behaviour {
  public:
-  /// The layer of the player's own body: the player's rays never stop on it.
-  static constexpr int kPlayerLayer = 8;
+  /// The layer of the player's own body: the player's rays never stop on it, and it is one of
+  /// the layers the soldiers' sight and rounds test, so they can see and hit him.
+  static constexpr int kPlayerLayer = 11;
   /// Layers the player's rounds and aim ray test.
   static constexpr uint32_t kShotMask = Physics::kDefaultRaycastLayers & ~LayerBit(kPlayerLayer);
 

@@ -2,7 +2,7 @@
 // The on-foot player rig every mission scene uses, built from primitives:
 //
 //   "FPSPlayer"                   body, a root of its own: capsule on a rigid body, tag "Player",
-//                                 layer 8; input, body mover, player body, iron sights, and
+//                                 layer 11; input, body mover, player body, iron sights, and
 //                                 the link the NPCs read the player through
 //   "Player"                      root of the view
 //     "MainCamera"                tag "MainCamera"; camera control, look, audio listener

@@ -19,11 +19,15 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Material.h"
+#include "player/WeaponPickup.h"
+#include "scenes/prefabs/PropParts.h"
 
 namespace fs {
 namespace {
 
 constexpr int kNpcLayer = 13;
+constexpr int kPickupLayer = 2;  // ignored by rays, as the rig's own pickups are
 
 /// One part of the body: where it sits on the root, its shape and what a hit on it is worth.
 struct Part {
@@ -47,6 +51,33 @@ const Part kParts[] = {
     {"Gun", {0.27f, 1.2f, 0.45f}, {0.06f, 0.1f, 0.7f}, Part::Box, "Metal", 0, 1},
 };
 
+// The skin of the head and the gun's steel; the uniform takes the faction's colour.
+constexpr glm::vec3 kSkin{0.78f, 0.6f, 0.45f};
+constexpr glm::vec3 kSteel{0.12f, 0.12f, 0.13f};
+// The rifle the soldiers carry: the gun table's carbine.
+constexpr int kRifleSlot = 2;
+
+/// The part as it is drawn: a child "Look" of the collider's size, so a part keeps the unit
+/// scale its collider and the clips work in.
+void AddLook(SceneObject& object, const Part& part, int faction) {
+  const std::string_view name = part.name;
+  const glm::vec3 colour = name == "Head" ? kSkin : name == "Gun" ? kSteel : SoldierColour(faction);
+  const Material look = Material::Opaque(glm::vec4(colour, 1));
+  switch (part.shape) {
+    case Part::Box: MakePart(object.transform(), "Look", PrimitiveKind::Box, {0, 0, 0}, part.size, look); break;
+    case Part::Capsule:
+      MakePart(object.transform(), "Look", PrimitiveKind::Capsule, {0, 0, 0},
+               {2 * part.size.x, part.size.y, 2 * part.size.x}, look);
+      break;
+    case Part::Sphere: MakePart(object.transform(), "Look", PrimitiveKind::Sphere, {0, 0, 0}, glm::vec3(2 * part.size.x), look); break;
+  }
+  // A helmet in the uniform's colour tells the sides apart at a distance.
+  if (name == "Head") {
+    MakePart(object.transform(), "Helmet", PrimitiveKind::Sphere, {0, 0.06f, -0.01f}, {0.3f, 0.17f, 0.31f},
+             Material::Opaque(glm::vec4(SoldierColour(faction) * 0.8f, 1)));
+  }
+}
+
 void AddShape(SceneObject& object, const Part& part) {
   switch (part.shape) {
     case Part::Box: object.AddComponent<BoxCollider>(part.size); break;
@@ -56,6 +87,14 @@ void AddShape(SceneObject& object, const Part& part) {
 }
 
 using ClipPtr = std::shared_ptr<const AnimationClip>;
+
+/// The rifle held low across the body, pointing at the ground ahead: every clip but "shoot"
+/// keys the whole pose, so none keeps the raised gun of the last shot.
+void CarryGunLow(AnimationClip& clip) {
+  clip.AddKey("ArmR", CurveProperty::LocalRotation, 0, {-30, 0, 0});
+  clip.AddKey("Gun", CurveProperty::LocalRotation, 0, {30, 0, 0});
+  clip.AddKey("Gun", CurveProperty::LocalPosition, 0, {0.27f, 1.2f, 0.45f});
+}
 
 /// Legs and arms swinging in opposition; `swing` in degrees, `length` one stride.
 ClipPtr Gait(const char* name, float length, float swing, float lean) {
@@ -67,6 +106,7 @@ ClipPtr Gait(const char* name, float length, float swing, float lean) {
         .AddKey(limb, CurveProperty::LocalRotation, length, {swing * sign, 0, 0});
   }
   clip->AddKey("Chest", CurveProperty::LocalRotation, 0, {lean, 0, 0});
+  CarryGunLow(*clip);
   clip->AddKey("Hips", CurveProperty::LocalPosition, 0, {0, 0.95f, 0})
       .AddKey("Hips", CurveProperty::LocalPosition, half / 2, {0, 0.98f, 0})
       .AddKey("Hips", CurveProperty::LocalPosition, half, {0, 0.95f, 0})
@@ -79,8 +119,7 @@ ClipPtr Idle() {
   clip->AddKey("Chest", CurveProperty::LocalPosition, 0, {0, 1.3f, 0})
       .AddKey("Chest", CurveProperty::LocalPosition, 1, {0, 1.315f, 0})
       .AddKey("Chest", CurveProperty::LocalPosition, 2, {0, 1.3f, 0});
-  clip->AddKey("ArmR", CurveProperty::LocalRotation, 0, {-30, 0, 0});
-  clip->AddKey("Gun", CurveProperty::LocalRotation, 0, {30, 0, 0});
+  CarryGunLow(*clip);
   return clip;
 }
 
@@ -91,6 +130,8 @@ ClipPtr Shoot() {
       .AddKey("ArmR", CurveProperty::LocalRotation, 0.1f, {-95, 0, 0})
       .AddKey("ArmR", CurveProperty::LocalRotation, 0.4f, {-80, 0, 0});
   clip->AddKey("ArmL", CurveProperty::LocalRotation, 0, {-70, 20, 0});
+  // Level at the shoulder: the idle pose carries it pointing at the ground.
+  clip->AddKey("Gun", CurveProperty::LocalRotation, 0, {0, 0, 0});
   clip->AddKey("Gun", CurveProperty::LocalPosition, 0, {0.27f, 1.38f, 0.45f})
       .AddKey("Gun", CurveProperty::LocalPosition, 0.1f, {0.27f, 1.4f, 0.4f})
       .AddKey("Gun", CurveProperty::LocalPosition, 0.4f, {0.27f, 1.38f, 0.45f});
@@ -131,14 +172,19 @@ SceneObject& BuildSoldier(const SoldierSpec& spec) {
   root.AddComponent<CapsuleCollider>(0.35f, 1.52f, CapsuleCollider::Axis::Y, glm::vec3(0, 0.76f, 0));
 
   Ref<Transform> muzzle;
+  SceneObject* flash = nullptr;
   for (const Part& part : kParts) {
     SceneObject& object = CreateObject(part.name, &root.transform());
     object.transform().SetLocalPosition(part.position);
     object.SetTag(part.tag);
+    AddLook(object, part, spec.faction);
     if (std::string_view(part.name) == "Gun") {
       SceneObject& tip = CreateObject("Muzzle", &object.transform());
       tip.transform().SetLocalPosition({0, 0, 0.36f});
       muzzle = tip.transform();
+      flash = &MakePart(tip.transform(), "MuzzleFlash", PrimitiveKind::Sphere, {0, 0, 0.12f}, {0.24f, 0.24f, 0.4f},
+                        Material::Emissive({1, 0.85f, 0.35f, 1}));
+      flash->SetActive(false);
       continue;  // the living gun has no collider: it would block its own soldier's sight
     }
     AddShape(object, part);
@@ -153,11 +199,12 @@ SceneObject& BuildSoldier(const SoldierSpec& spec) {
   auto& attack = root.AddComponent<NPCAttack>();
   attack.damage = spec.shotDamage;
   attack.muzzle = muzzle;
+  attack.muzzleFlash = flash;
   attack.fireSnd = SoundBank::Get("shot_rifle");
 
   auto& damage = root.AddComponent<CharacterDamage>();
   damage.hitPoints = spec.hitPoints;
-  damage.deadReplacement = [] () -> SceneObject& { return BuildDeadSoldier(); };
+  damage.deadReplacement = [faction = spec.faction]() -> SceneObject& { return BuildDeadSoldier(faction); };
   damage.removeBody = true;
   damage.bodyStayTime = 15;
 
@@ -173,6 +220,9 @@ SceneObject& BuildSoldier(const SoldierSpec& spec) {
     ai.footSteps.push_back(SoundBank::Get(step));
   }
   if (spec.faction == 1) {
+    // A follower halts a couple of metres short of the player rather than in his face: the
+    // follow stops him within 2.5 m only at its next look, by when a run has carried him close.
+    agent.stoppingDistance = 2;
     ai.followOnUse = true;
     root.AddComponent<companion>();
   }
@@ -186,19 +236,45 @@ Prefab SoldierPrefab(SoldierSpec spec) {
   return [spec]() -> SceneObject& { return BuildSoldier(spec); };
 }
 
-SceneObject& BuildDeadSoldier() {
+SceneObject& BuildDeadSoldier(int faction) {
   SceneObject& root = CreateObject("Dead Soldier");
+  // Loose parts without joints would scatter like a broken doll: the body is one rigid body,
+  // "Chest", that carries the other parts' shapes; the gun falls on its own.
+  const Part& chestPart = kParts[1];
+  SceneObject& chest = CreateObject(chestPart.name, &root.transform());
+  chest.transform().SetLocalPosition(chestPart.position);
+  chest.SetTag(chestPart.tag);
+  float mass = 0;
+  SceneObject* gun = nullptr;
   for (const Part& part : kParts) {
-    SceneObject& object = CreateObject(part.name, &root.transform());
-    object.transform().SetLocalPosition(part.position);
+    const bool isChest = &part == &chestPart;
+    const bool isGun = std::string_view(part.name) == "Gun";
+    SceneObject& object = isChest ? chest : CreateObject(part.name, isGun ? &root.transform() : &chest.transform());
+    if (!isChest) object.transform().SetLocalPosition(isGun ? part.position : part.position - chestPart.position);
     object.SetTag(part.tag);
     AddShape(object, part);
-    object.AddComponent<Rigidbody>(part.mass);
-    // The dropped rifle; the player's pickup takes it from here.
-    if (std::string_view(part.name) == "Gun") object.SetTag("Usable");
+    AddLook(object, part, faction);
+    if (isGun) {
+      object.AddComponent<Rigidbody>(part.mass);
+      gun = &object;
+    } else {
+      mass += part.mass;
+    }
   }
+  chest.AddComponent<Rigidbody>(mass);
   root.AddComponent<RemoveBody>().SetEnabled(false);
   root.SetLayerRecursively(kNpcLayer);
+  // The dropped rifle is the player's to take: walked into or used, it gives him the carbine or
+  // its rounds. It lies on the pickup layer, out of the way of rounds and sight.
+  if (gun) {
+    gun->SetTag("Usable");
+    gun->SetLayerRecursively(kPickupLayer);
+    gun->AddComponent<BoxCollider>(glm::vec3(0.8f, 0.8f, 1.2f)).SetTrigger(true);
+    auto& pickup = gun->AddComponent<WeaponPickup>();
+    pickup.weaponNumber = kRifleSlot;
+    pickup.pickupSound = SoundBank::Get("pickup");
+    pickup.fullSound = SoundBank::Get("maxed_out");
+  }
   return root;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // The soldier NPC: a body of primitives on the NPC layer (13) with its navigation agent,
 // behaviour (`AI`), weapon (`NPCAttack`) and damage (`CharacterDamage`), its clips ("idle",
-// "walk", "run", "shoot"), and the dead body of loose rigid bodies that replaces it on death.
+// "walk", "run", "shoot"), and the dead body that replaces it on death.
 //
 // The tree, every part a direct child of the root so the dead body can take the living pose
 // part by part: "Hips", "Chest" (tag "Flesh"), "Head" (tag "Head"), "ArmL", "ArmR", "LegL",
-// "LegR" (limbs with damage relays) and "Gun" with its "Muzzle". The root carries the body
-// capsule (tag "Flesh"); its origin is at the feet.
+// "LegR" (limbs with damage relays) and "Gun" with its "Muzzle" and hidden "MuzzleFlash". Each
+// part is drawn by a child "Look" in the uniform's colour (skin for the head, under a helmet;
+// steel for the gun). The root carries the body capsule (tag "Flesh"); its origin is at the feet.
 #include <glm/glm.hpp>
 
 #include "platform/runtime/Runtime.h"
@@ -27,7 +28,8 @@ glm::vec3 SoldierColour(int faction);
 /// Builds a living soldier at the origin.
 SceneObject& BuildSoldier(const SoldierSpec& spec = {});
 Prefab SoldierPrefab(SoldierSpec spec = {});
-/// The dead body: the same parts as rigid bodies; its gun falls with it.
-SceneObject& BuildDeadSoldier();
+/// The dead body of a soldier of `faction`: the same parts as rigid bodies; its gun falls
+/// with it and is a weapon pickup.
+SceneObject& BuildDeadSoldier(int faction = 2);
 
 }  // namespace fs
