@@ -24,6 +24,9 @@
 namespace fs {
 namespace {
 
+// The layer of the time bomb.
+constexpr int kBombLayer = 1;
+
 const Material kDark = Material::Opaque({0.12f, 0.12f, 0.13f, 1});
 const Material kRed = Material::Opaque({0.75f, 0.12f, 0.1f, 1});
 const Material kTruck = Material::Opaque({0.34f, 0.4f, 0.22f, 1});
@@ -111,12 +114,14 @@ Animator& MakeSpan(Transform& bridge, const char* name, float hingeZ, float towa
 TimeBomb& MakeTimeBomb(glm::vec3 position, float detonateTime, bool isEnemy, bool isChapterTwo) {
   SceneObject& root = CreateObject("TimeBomb");
   root.SetTag("Metal");
+  // The aim ray still finds it there, but a shot's hit breaks only breakables: holding the
+  // sights (and the trigger) on the bomb defuses it, it never blows it up.
+  root.SetLayer(kBombLayer);
   root.transform().SetPosition(position);
   root.AddComponent<BoxCollider>(glm::vec3(0.8f, 0.6f, 0.5f), glm::vec3(0, 0.3f, 0));
   auto& trigger = root.AddComponent<SphereCollider>(1.2f);
   trigger.SetTrigger(true);
-  // Strong enough to outlast stray shots: only its own detonation blows it.
-  AddExplosive(root, 400, 0.3f, 3);
+  AddExplosive(root, 100, 0.3f, 3);
   Transform& t = root.transform();
   // Children in order: body, minimap marker, beeping lamp.
   MakePart(t, "Body", PrimitiveKind::Box, {0, 0.12f, 0}, {0.8f, 0.24f, 0.5f}, kDark);
