@@ -15,6 +15,7 @@
 #include "platform/object/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Image.h"
 #include "player/kit/ExplosiveObject.h"
@@ -131,7 +132,7 @@ TimeBomb& MakeTimeBomb(glm::vec3 position, float detonateTime, bool isEnemy, boo
   icon.color = {1, 0.15f, 0.1f, 1};
   icon.size = 16;
   icon.clampToEdge = true;
-  SceneObject& lamp = MakePart(t, "BeepingEffect", PrimitiveKind::Sphere, {0.09f, 0.56f, -0.05f}, glm::vec3(0.08f), kLamp);
+  SceneObject& lamp = MakePart(t, "BeepingEffect", PrimitiveKind::Sphere, {0.09f, 0.57f, -0.05f}, glm::vec3(0.1f), kLamp);
   lamp.AddComponent<BeepingLight>();
   // On the case: a bundle of red charges under two straps, the timer with its glowing
   // read-out facing the way the player comes, and its wires.
@@ -141,7 +142,10 @@ TimeBomb& MakeTimeBomb(glm::vec3 position, float detonateTime, bool isEnemy, boo
   }
   for (float z : {-0.13f, 0.13f}) MakePart(t, "Strap", PrimitiveKind::Box, {0, 0.31f, z}, {0.76f, 0.17f, 0.04f}, kDark);
   MakePart(t, "Timer", PrimitiveKind::Box, {0, 0.45f, -0.05f}, {0.26f, 0.15f, 0.14f}, kDark);
-  MakePart(t, "Display", PrimitiveKind::Box, {0, 0.46f, -0.125f}, {0.18f, 0.08f, 0.01f}, kLamp);
+  MakePart(t, "Display", PrimitiveKind::Box, {0, 0.46f, -0.05f}, {0.2f, 0.09f, 0.16f}, kLamp);
+  // A dull red ring on the ground finds it in the dark; it turns green once the bomb is safe.
+  SceneObject& ring = MakePart(t, "Ring", PrimitiveKind::Cylinder, {0, 0.03f, 0}, {1.8f, 0.01f, 1.8f},
+                               Material::Emissive({0.45f, 0.05f, 0.03f, 1}));
   MakePart(t, "Wire", PrimitiveKind::Box, {-0.16f, 0.42f, 0.05f}, {0.02f, 0.02f, 0.22f}, kHazard, false, {-25, 20, 0});
   MakePart(t, "Wire", PrimitiveKind::Box, {0.16f, 0.42f, 0.05f}, {0.02f, 0.02f, 0.22f},
            Material::Opaque({0.2f, 0.4f, 0.9f, 1}), false, {-25, -20, 0});
@@ -151,6 +155,9 @@ TimeBomb& MakeTimeBomb(glm::vec3 position, float detonateTime, bool isEnemy, boo
   bomb.isEnemy = isEnemy;
   bomb.isChapterTwo = isChapterTwo;
   bomb.triggerCollider = trigger;
+  bomb.onBombDefuseEvent.AddListener([look = Ref<MeshRenderer>(ring.GetComponent<MeshRenderer>())] {
+    if (look) look->material.color = {0.1f, 0.55f, 0.15f, 1};
+  });
   Image& bar = MakeScreenBar(t, "DefusingBar", "DEFUSING", {0.3f, 0.9f, 0.4f, 1}, 3);
   bomb.defusingImage = bar;
   bar.gameObject().SetActive(false);
