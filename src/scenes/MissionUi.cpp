@@ -162,7 +162,7 @@ void PlayFeedback(SceneUIManager& ui, Transform& canvas, const LevelData& data) 
   // The captain's word on the level just won.
   const int level = Constants::levelSelected;
   const std::string orders = level >= 0 && level < static_cast<int>(data.levels.size())
-                                 ? "Good work, soldier. " + data.levels[level].mission
+                                 ? "Good work, soldier. Orders carried out: " + data.levels[level].mission
                                  : "Good work, soldier.";
   TextAt(captain.transform(), "Orders", orders, {0, -10}, {840, 90}, 24);
   ui.captainPanel = Hide(captain.gameObject());

@@ -200,6 +200,13 @@ TEST_F(CageTest, ShootingTheLockFreesTheCiviliansAndCompletesLevelThirteenOnceAl
     }
     // Swung 110 degrees outward.
     EXPECT_NEAR(std::fmod(cage.m_cageDoor_Animator->transform().localEulerAngles().y + 360, 360), 250, 1);
+    // Out through the doorway, not off through the bars behind them.
+    Step(1);
+    const glm::vec3 doorway = cage.transform().TransformPoint({0, 0, 2});
+    for (const Ref<CivilianController>& civilian : cage.m_civilianControllers) {
+      EXPECT_GT(civilian->transform().position().z, doorway.z);
+      EXPECT_LT(std::abs(civilian->transform().position().x - doorway.x), 2.0f);
+    }
   }
 }
 

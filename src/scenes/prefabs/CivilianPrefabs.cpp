@@ -151,10 +151,16 @@ CageCivilians& MakeCage(glm::vec3 position, float yaw, int prisoners) {
   auto& cage = root.AddComponent<CageCivilians>();
   cage.m_cageDoor_Animator = doorAnimator;
   cage.detectionCollider_GB = lock;
+  // Freed, they run straight out through the doorway, clear of the door swung aside, rather
+  // than to random points that may lie behind the bars.
+  SceneObject& away = CreateObject("RunAwayPoint", &t);
+  away.transform().SetLocalPosition({0.5f, 0, 14});
   for (int i = 0; i < prisoners; ++i) {
     const float x = -1.2f + 2.4f * (prisoners > 1 ? static_cast<float>(i) / (prisoners - 1) : 0.5f);
     CivilianController& civilian = MakeCivilian(t.TransformPoint({x, 0, -0.5f}), {});
     civilian.isCagedCivilians = true;
+    civilian.isOneDirection = true;
+    civilian.goToOneDirection = away.transform();
     cage.m_civilianControllers.emplace_back(civilian);
   }
   return cage;
