@@ -11,6 +11,7 @@
 #include "platform/object/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Runtime.h"
 #include "scenes/prefabs/PropParts.h"
 
@@ -121,6 +122,9 @@ CageCivilians& MakeCage(glm::vec3 position, float yaw, int prisoners) {
   SceneObject& hinge = CreateObject("Door", &t);
   hinge.transform().SetLocalPosition({-kHalf, 0, kHalf});
   hinge.AddComponent<BoxCollider>(glm::vec3(2 * kHalf, kHeight, 0.1f), glm::vec3(kHalf, kHeight / 2, 0));
+  // A moving part: on a kinematic body the navigation mesh leaves the doorway open, so the
+  // freed civilians find a way out once the door has swung.
+  hinge.AddComponent<Rigidbody>().SetKinematic(true);
   for (int i = 0; i <= 8; ++i) {
     MakePart(hinge.transform(), "Bar", PrimitiveKind::Cylinder, {0.5f * i, kHeight / 2, 0},
              {0.06f, kHeight, 0.06f}, kBars);
@@ -152,9 +156,9 @@ CageCivilians& MakeCage(glm::vec3 position, float yaw, int prisoners) {
   cage.m_cageDoor_Animator = doorAnimator;
   cage.detectionCollider_GB = lock;
   // Freed, they run straight out through the doorway, clear of the door swung aside, rather
-  // than to random points that may lie behind the bars.
+  // than to random points that may lie behind the bars; off to the side away from the door.
   SceneObject& away = CreateObject("RunAwayPoint", &t);
-  away.transform().SetLocalPosition({0.5f, 0, 14});
+  away.transform().SetLocalPosition({6, 0, 20});
   for (int i = 0; i < prisoners; ++i) {
     const float x = -1.2f + 2.4f * (prisoners > 1 ? static_cast<float>(i) / (prisoners - 1) : 0.5f);
     CivilianController& civilian = MakeCivilian(t.TransformPoint({x, 0, -0.5f}), {});
