@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "mission/props/BarrelDestroy.h"
+#include "mission/props/BridgeRuins.h"
 #include "mission/props/TimeBomb.h"
 #include "mission/props/PickLoot.h"
 #include "mission/props/TriggerEnterCheckForPickUps.h"
@@ -117,6 +118,8 @@ void BuildLevelContents(const LevelEntry& level, int levelIndex, Transform& cont
       case LevelPropKind::Bridge:
         bridge.transform().SetPositionAndRotation(p.position, Euler({0, p.yaw, 0}));
         MakeBridge(bridge.transform());
+        // A level whose story takes the bridge away leaves it broken in the river.
+        if (brokenRoad) bridge.AddComponent<BridgeRuins>().ruins = brokenRoad;
         break;
       case LevelPropKind::TimeBomb:
         // Defusing it is one of the level's enemies.

@@ -44,7 +44,6 @@ const Material kStone = Material::Opaque({0.42f, 0.41f, 0.39f, 1});
 const Material kArrow = Material::Emissive({1.0f, 0.85f, 0.1f, 1});
 const Material kLamp = Material::Emissive({1.0f, 0.1f, 0.05f, 1});
 const Material kDanger = Material::Transparent({1.0f, 0.15f, 0.05f, 0.5f});
-const Material kRoad = Material::Opaque({0.22f, 0.22f, 0.22f, 1});
 const Material kCrate = Material::Opaque({0.45f, 0.35f, 0.15f, 1});
 const Material kGold = Material::Emissive({0.98f, 0.78f, 0.2f, 1});
 
@@ -213,9 +212,9 @@ void CollapseBridge(Transform& bridge) {
 SceneObject& MakeBrokenRoad(glm::vec3 position, float yaw) {
   SceneObject& road = CreateObject("BrokenRoad");
   road.transform().SetPositionAndRotation(position, Euler({0, yaw, 0}));
-  Transform& t = road.transform();
-  MakePart(t, "NearEnd", PrimitiveKind::Box, {0, 0, -4}, {5, 0.3f, 5}, kRoad, true, {6, 0, 0});
-  MakePart(t, "FarEnd", PrimitiveKind::Box, {0, 0, 4}, {5, 0.3f, 5}, kRoad, true, {-6, 0, 0});
+  // The same bridge, told to fall: shown, it drops into the river before the player's eyes.
+  MakeBridge(road.transform());
+  CollapseBridge(road.transform());
   road.SetActive(false);
   return road;
 }

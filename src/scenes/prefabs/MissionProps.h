@@ -30,7 +30,8 @@ void MakeBridge(Transform& bridge);
 /// Drops both halves of a bridge laid by `MakeBridge` into the river.
 void CollapseBridge(Transform& bridge);
 
-/// The broken road of the bridge: a dark slab with a gap, hidden until the barrel goes.
+/// The broken road of the bridge: the bridge of `MakeBridge` fallen into the river, hidden
+/// until shown.
 SceneObject& MakeBrokenRoad(glm::vec3 position, float yaw);
 
 /// A target truck that explodes when shot enough, leaving a burnt wreck. `second` makes it the second vehicle, with

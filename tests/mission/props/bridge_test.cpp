@@ -40,5 +40,24 @@ TEST_F(PropsTest, TheBarrelOnTheBridgeBringsTheBridgeDownAndCompletesItsLevel) {
   EXPECT_TRUE(CompletionStarted());
 }
 
+// The level whose second kill takes the bridge away: the player sees it lying broken in the
+// river where it stood, not a river with nothing over it.
+TEST_F(PropsTest, WhereTheStoryDropsTheBridgeItsRuinsFallInItsPlace) {
+  StartPlaying(0, 3, 2, 0);
+  SceneObject& bridge = *handler().Bridge;
+  ASSERT_TRUE(bridge.activeInHierarchy());
+  Kill(2);
+  StepFrames(1);
+  EXPECT_FALSE(bridge.activeSelf());
+  SceneObject* ruins = FindObject("BrokenRoad");
+  ASSERT_NE(ruins, nullptr);
+  EXPECT_TRUE(ruins->activeInHierarchy());
+  EXPECT_LT(glm::distance(ruins->transform().position(), bridge.transform().position()), 0.01f);
+  Step(1);
+  Transform* near = ruins->transform().Find("SpanNear");
+  ASSERT_NE(near, nullptr);
+  EXPECT_LT(near->TransformPoint({0, 0, 7}).y, 0.0f);
+}
+
 }  // namespace
 }  // namespace fs::test
