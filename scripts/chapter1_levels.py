@@ -19,6 +19,8 @@ PICKUP = {1: "timeBombPickup", 3: "sniperPickup", 5: "sniperPickup", 7: "sniperP
           12: "sniperPickup", 14: "sniperPickup", 16: "sniperPickup"}
 LOOT_LEVELS = {6, 10, 17}
 FRIEND_LEVELS = {11, 18}
+# Where a level's time bomb lies; defusing it is one of the level's enemies.
+BOMB_LEVELS = {13: [-22, 0, -5]}
 
 # Ground, road and building colours of each kind of place.
 THEMES = {
@@ -99,7 +101,7 @@ def clear_of(x, z, keep_out, margin=1.5):
 
 
 def soldiers(index, rng, keep_out):
-    n = ENEMIES[index]
+    n = ENEMIES[index] - (1 if index in BOMB_LEVELS else 0)
     out = []
     # Enemies stand in the north half, the distance and spread growing with the level.
     spread = min(12, 6 + index * 0.5)
@@ -127,9 +129,9 @@ def props(index):
     p = []
     if index in (2, 3):
         p.append({"kind": "bridge", "position": [22, 0, -5], "yaw": 90})
-        # The river the bridge crosses.
     if index == 2:
-        p.append({"kind": "bridgeBarrel", "position": [3, 0, 8]})
+        # On the middle of the deck, 1 m up.
+        p.append({"kind": "bridgeBarrel", "position": [22, 1.0, -5]})
     if index == 3:
         p.append({"kind": "brokenRoad", "position": [22, 0, -5], "yaw": 90})
     if index in (4, 8):
@@ -137,6 +139,8 @@ def props(index):
         p.append({"kind": "vehicle2", "position": [7, 0, 24], "yaw": 90})
     if index == 12:
         p.append({"kind": "cage", "position": [0, 0, 30], "yaw": 180})
+    if index in BOMB_LEVELS:
+        p.append({"kind": "timeBomb", "position": BOMB_LEVELS[index]})
     if index in PICKUP:
         p.append({"kind": PICKUP[index], "position": [0, 0.0, 12]})
     if index in LOOT_LEVELS:
@@ -146,8 +150,15 @@ def props(index):
 
 
 def river(blocks, index):
+    """The river the bridge crosses, with its muddy banks and the track from the road to the
+    bridge and on beyond it."""
     if index in (2, 3):
         blocks.append(block("box", (22, 0.02, 0), (8, 0.02, 92), (0.15, 0.3, 0.5), solid=False))
+        for x in (17.4, 26.6):
+            blocks.append(block("box", (x, 0.03, 0), (1.2, 0.04, 92), (0.3, 0.25, 0.17), solid=False))
+        _, road, _ = THEMES[PLACES[index]]
+        blocks.append(block("box", (8.5, 0.015, -5), (11, 0.02, 4), road, solid=False))
+        blocks.append(block("box", (37, 0.015, -5), (16, 0.02, 4), road, solid=False))
 
 
 def main():

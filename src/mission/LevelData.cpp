@@ -94,13 +94,14 @@ class Reader {
   std::string file_;
 };
 
-constexpr std::array<std::pair<std::string_view, LevelPropKind>, 10> kPropKinds{{
+constexpr std::array<std::pair<std::string_view, LevelPropKind>, 11> kPropKinds{{
     {"bridgeBarrel", LevelPropKind::BridgeBarrel},
     {"bridge", LevelPropKind::Bridge},
     {"brokenRoad", LevelPropKind::BrokenRoad},
     {"vehicle1", LevelPropKind::Vehicle1},
     {"vehicle2", LevelPropKind::Vehicle2},
     {"cage", LevelPropKind::Cage},
+    {"timeBomb", LevelPropKind::TimeBomb},
     {"timeBombPickup", LevelPropKind::TimeBombPickup},
     {"sniperPickup", LevelPropKind::SniperPickup},
     {"keyPickup", LevelPropKind::KeyPickup},

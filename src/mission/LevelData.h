@@ -67,6 +67,7 @@ enum class LevelPropKind {
   Vehicle1,         // the first target vehicle
   Vehicle2,         // the second, with its pointer arrows
   Cage,             // the cage of civilians with its lock
+  TimeBomb,         // a bomb defused by holding the sights on it, counted as one enemy
   TimeBombPickup,   // objective pickups, hidden until announced
   SniperPickup,
   KeyPickup,

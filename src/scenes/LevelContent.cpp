@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "mission/props/BarrelDestroy.h"
+#include "mission/props/BridgeRuins.h"
+#include "mission/props/TimeBomb.h"
 #include "mission/props/PickLoot.h"
 #include "mission/props/TriggerEnterCheckForPickUps.h"
 #include "npc/AI.h"
@@ -11,6 +13,7 @@
 #include "platform/object/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Runtime.h"
+#include "player/kit/ExplosiveObject.h"
 #include "scenes/prefabs/CivilianPrefabs.h"
 #include "scenes/prefabs/MissionProps.h"
 #include "scenes/prefabs/PropParts.h"
@@ -19,6 +22,9 @@
 
 namespace fs {
 namespace {
+
+// Seconds of fuse a level's bomb gives once the player starts on it.
+constexpr float kBombFuse = 30;
 
 PrimitiveKind ShapeKind(const std::string& shape) {
   if (shape == "sphere") return PrimitiveKind::Sphere;
@@ -101,17 +107,24 @@ void BuildLevelContents(const LevelEntry& level, int levelIndex, Transform& cont
       case LevelPropKind::BridgeBarrel: {
         SceneObject& barrel = MakeBridgeBarrel(p.position, brokenRoad, false).gameObject();
         barrel.transform().SetParent(&content);
+        // The blast takes the bridge down with it.
+        if (auto* explosive = barrel.GetComponent<ExplosiveObject>()) {
+          explosive->OnDetonate.AddListener([deck = Ref<Transform>(bridge.transform())] {
+            if (deck) CollapseBridge(*deck);
+          });
+        }
         break;
       }
-      case LevelPropKind::Bridge: {
+      case LevelPropKind::Bridge:
         bridge.transform().SetPositionAndRotation(p.position, Euler({0, p.yaw, 0}));
-        const Material deck = Material::Opaque({0.45f, 0.33f, 0.22f, 1});
-        const Material rail = Material::Opaque({0.3f, 0.22f, 0.15f, 1});
-        MakePart(bridge.transform(), "Deck", PrimitiveKind::Box, {0, 0.15f, 0}, {4, 0.3f, 14}, deck);
-        MakePart(bridge.transform(), "RailL", PrimitiveKind::Box, {-1.9f, 0.75f, 0}, {0.15f, 0.9f, 14}, rail);
-        MakePart(bridge.transform(), "RailR", PrimitiveKind::Box, {1.9f, 0.75f, 0}, {0.15f, 0.9f, 14}, rail);
+        MakeBridge(bridge.transform());
+        // A level whose story takes the bridge away leaves it broken in the river.
+        if (brokenRoad) bridge.AddComponent<BridgeRuins>().ruins = brokenRoad;
         break;
-      }
+      case LevelPropKind::TimeBomb:
+        // Defusing it is one of the level's enemies.
+        MakeTimeBomb(p.position, kBombFuse, true, false).transform().SetParent(&content);
+        break;
       case LevelPropKind::Vehicle1:
       case LevelPropKind::Vehicle2:
         MakeTargetVehicle(p.position, p.yaw, p.kind == LevelPropKind::Vehicle2).transform().SetParent(&content);

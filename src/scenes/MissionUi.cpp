@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Constants.h"
 #include "hud/DoubleCoins_Script.h"
 #include "hud/HealthRevive_Script.h"
 #include "mission/LevelData.h"
@@ -132,7 +133,7 @@ void Popups(SceneUIManager& ui, Transform& canvas) {
   ui.healthPopup = Hide(health.gameObject());
 }
 
-void PlayFeedback(SceneUIManager& ui, Transform& canvas) {
+void PlayFeedback(SceneUIManager& ui, Transform& canvas, const LevelData& data) {
   Image& banner = CreateImage(canvas, "PickTheLoot", kDialog, Image::Shape::RoundedRect);
   banner.rectTransform().Place({0.5f, 1}, {0, -90}, {760, 70});
   TextAt(banner.transform(), "Text", "PICK UP THE LOOT", {0, 0}, {720, 60}, 30).color = kGold;
@@ -158,6 +159,12 @@ void PlayFeedback(SceneUIManager& ui, Transform& canvas) {
   Image& captain = CreateImage(canvas, "CaptainPanel", kDialog, Image::Shape::RoundedRect);
   captain.rectTransform().Place({0.5f, 0}, {0, 120}, {900, 160});
   TextAt(captain.transform(), "Title", "CAPTAIN", {-330, 50}, {200, 40}, 26).color = kGold;
+  // The captain's word on the level just won.
+  const int level = Constants::levelSelected;
+  const std::string orders = level >= 0 && level < static_cast<int>(data.levels.size())
+                                 ? "Good work, soldier. Orders carried out: " + data.levels[level].mission
+                                 : "Good work, soldier.";
+  TextAt(captain.transform(), "Orders", orders, {0, -10}, {840, 90}, 24);
   ui.captainPanel = Hide(captain.gameObject());
 }
 
@@ -189,7 +196,7 @@ void BuildMissionUi(SceneUIManager& ui, const LevelData& data) {
   ui.minimapCanvas = minimap.gameObject();
 
   Transform& canvas = CreateCanvas("MissionCanvas", 10).transform();
-  PlayFeedback(ui, canvas);
+  PlayFeedback(ui, canvas, data);
   CompletionDialogue(ui, canvas);
   FailureDialogue(ui, canvas);
   Popups(ui, canvas);

@@ -8,6 +8,7 @@
 #include "modes/CivilianController.h"
 #include "platform/animation/Animator.h"
 #include "platform/navigation/NavAgent.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshSystem.h"
 #include "platform/object/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -200,7 +201,30 @@ TEST_F(CageTest, ShootingTheLockFreesTheCiviliansAndCompletesLevelThirteenOnceAl
     }
     // Swung 110 degrees outward.
     EXPECT_NEAR(std::fmod(cage.m_cageDoor_Animator->transform().localEulerAngles().y + 360, 360), 250, 1);
+    // Out through the doorway, not off through the bars behind them.
+    Step(1);
+    const glm::vec3 doorway = cage.transform().TransformPoint({0, 0, 2});
+    for (const Ref<CivilianController>& civilian : cage.m_civilianControllers) {
+      EXPECT_GT(civilian->transform().position().z, doorway.z + 1);
+    }
   }
+}
+
+// Baked with the cage standing, the mesh keeps its walls out but leaves the doorway open for
+// the door that swings: a freed civilian has a whole path out.
+TEST_F(CageTest, TheBakedMeshLeadsOutOfTheCageThroughTheDoorway) {
+  CageCivilians& cage = StartLevelTwelve(3, 3);
+  ASSERT_TRUE(NavMeshSystem::Current()->Bake());
+  const glm::vec3 inside = cage.transform().TransformPoint({0, 0, -0.5f});
+  for (const glm::vec3 out : {glm::vec3(0, 0, 8), glm::vec3(6, 0, 20)}) {
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath(inside, cage.transform().TransformPoint(out), path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::Complete);
+  }
+  // Nothing leads through the bars behind them.
+  NavMeshPath back;
+  ASSERT_TRUE(NavMesh::CalculatePath(inside, cage.transform().TransformPoint({0, 0, -8}), back));
+  EXPECT_GT(back.Length(), 9.0f);
 }
 
 }  // namespace

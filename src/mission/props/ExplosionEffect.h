@@ -10,7 +10,7 @@ namespace fs {
 class ExplosionEffect : public Behaviour {
  public:
   /// Seconds the ball lives, and its final radius in metres.
-  float lifetime = 0.8f;
+  float lifetime = 1.2f;
   float radius = 3;
 
   /// Creates a fireball at `position` (metres, world).

@@ -21,14 +21,17 @@ std::vector<LightingPreset> MakePresets() {
        FogMode::Linear, Rgb(0.70f, 0.80f, 0.90f), 40, 320, 0.004f},
       {"evening",
        {"evening", Rgb(0.16f, 0.20f, 0.42f), Rgb(0.96f, 0.58f, 0.34f), Rgb(0.28f, 0.19f, 0.16f), 0.45f, 2.5f},
-       Rgb(0.42f, 0.38f, 0.52f), Rgb(0.58f, 0.40f, 0.30f), Rgb(0.20f, 0.14f, 0.11f),
-       Rgb(1.00f, 0.62f, 0.36f), 0.85f,
+       // A low, warm sun that still leaves grass green and a road grey.
+       Rgb(0.42f, 0.40f, 0.52f), Rgb(0.52f, 0.43f, 0.36f), Rgb(0.20f, 0.15f, 0.12f),
+       Rgb(1.00f, 0.74f, 0.52f), 0.85f,
        FogMode::Linear, Rgb(0.86f, 0.56f, 0.40f), 30, 240, 0.006f},
       {"night",
        {"night", Rgb(0.01f, 0.02f, 0.06f), Rgb(0.07f, 0.10f, 0.19f), Rgb(0.02f, 0.02f, 0.03f), 0.6f, 1.2f},
-       Rgb(0.14f, 0.17f, 0.28f), Rgb(0.09f, 0.10f, 0.15f), Rgb(0.03f, 0.03f, 0.05f),
-       Rgb(0.55f, 0.65f, 0.90f), 0.35f,
-       FogMode::Exponential, Rgb(0.06f, 0.08f, 0.15f), 0, 200, 0.018f},
+       // Moonlight: dark, but bright enough that a soldier, a truck or a bomb still reads
+       // as one at fighting distance.
+       Rgb(0.20f, 0.24f, 0.38f), Rgb(0.13f, 0.15f, 0.22f), Rgb(0.04f, 0.04f, 0.06f),
+       Rgb(0.55f, 0.65f, 0.90f), 0.45f,
+       FogMode::Exponential, Rgb(0.06f, 0.08f, 0.15f), 0, 200, 0.014f},
       {"desert",
        {"desert", Rgb(0.32f, 0.54f, 0.84f), Rgb(0.92f, 0.82f, 0.64f), Rgb(0.68f, 0.54f, 0.38f), 0.45f, 2.0f},
        Rgb(0.62f, 0.66f, 0.74f), Rgb(0.70f, 0.60f, 0.46f), Rgb(0.46f, 0.36f, 0.23f),

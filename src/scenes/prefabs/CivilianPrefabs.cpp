@@ -11,6 +11,7 @@
 #include "platform/object/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Runtime.h"
 #include "scenes/prefabs/PropParts.h"
 
@@ -22,6 +23,7 @@ using ClipPtr = std::shared_ptr<const AnimationClip>;
 const Material kSkin = Material::Opaque({0.85f, 0.68f, 0.55f, 1});
 const Material kBars = Material::Opaque({0.3f, 0.3f, 0.32f, 1});
 const Material kLock = Material::Opaque({0.85f, 0.7f, 0.2f, 1});
+const Material kFloor = Material::Opaque({0.4f, 0.3f, 0.2f, 1});
 
 // Legs swinging in opposition, one stride of `length` seconds.
 ClipPtr Stride(const char* name, float length, float swing) {
@@ -108,16 +110,27 @@ CageCivilians& MakeCage(glm::vec3 position, float yaw, int prisoners) {
       MakePart(wall.transform(), "Bar", PrimitiveKind::Cylinder, {-kHalf + 0.5f * i, kHeight / 2, 0},
                {0.06f, kHeight, 0.06f}, kBars);
     }
+    for (float y : {0.08f, kHeight * 0.55f}) {
+      MakePart(wall.transform(), "Rail", PrimitiveKind::Box, {0, y, 0}, {2 * kHalf, 0.08f, 0.08f}, kBars);
+    }
   }
-  MakePart(t, "Roof", PrimitiveKind::Box, {0, kHeight, 0}, {2 * kHalf, 0.08f, 2 * kHalf}, kBars);
+  MakePart(t, "Roof", PrimitiveKind::Box, {0, kHeight, 0}, {2 * kHalf + 0.1f, 0.08f, 2 * kHalf + 0.1f}, kBars);
+  // A plank floor, so the cage stands on the ground rather than being drawn onto it.
+  MakePart(t, "Floor", PrimitiveKind::Box, {0, 0.04f, 0}, {2 * kHalf, 0.08f, 2 * kHalf}, kFloor);
 
   // The door hangs on its hinge at the left front corner and swings outward.
   SceneObject& hinge = CreateObject("Door", &t);
   hinge.transform().SetLocalPosition({-kHalf, 0, kHalf});
   hinge.AddComponent<BoxCollider>(glm::vec3(2 * kHalf, kHeight, 0.1f), glm::vec3(kHalf, kHeight / 2, 0));
+  // A moving part: on a kinematic body the navigation mesh leaves the doorway open, so the
+  // freed civilians find a way out once the door has swung.
+  hinge.AddComponent<Rigidbody>().SetKinematic(true);
   for (int i = 0; i <= 8; ++i) {
     MakePart(hinge.transform(), "Bar", PrimitiveKind::Cylinder, {0.5f * i, kHeight / 2, 0},
              {0.06f, kHeight, 0.06f}, kBars);
+  }
+  for (float y : {0.08f, kHeight * 0.55f, kHeight - 0.06f}) {
+    MakePart(hinge.transform(), "Rail", PrimitiveKind::Box, {kHalf, y, 0}, {2 * kHalf, 0.08f, 0.08f}, kBars);
   }
   auto swing = std::make_shared<AnimationClip>("open", 1.0f, WrapMode::ClampForever);
   swing->AddKey("", CurveProperty::LocalRotation, 0, {0, 0, 0}).AddKey("", CurveProperty::LocalRotation, 1, {0, -110, 0});
@@ -142,10 +155,16 @@ CageCivilians& MakeCage(glm::vec3 position, float yaw, int prisoners) {
   auto& cage = root.AddComponent<CageCivilians>();
   cage.m_cageDoor_Animator = doorAnimator;
   cage.detectionCollider_GB = lock;
+  // Freed, they run straight out through the doorway, clear of the door swung aside, rather
+  // than to random points that may lie behind the bars; off to the side away from the door.
+  SceneObject& away = CreateObject("RunAwayPoint", &t);
+  away.transform().SetLocalPosition({6, 0, 20});
   for (int i = 0; i < prisoners; ++i) {
     const float x = -1.2f + 2.4f * (prisoners > 1 ? static_cast<float>(i) / (prisoners - 1) : 0.5f);
     CivilianController& civilian = MakeCivilian(t.TransformPoint({x, 0, -0.5f}), {});
     civilian.isCagedCivilians = true;
+    civilian.isOneDirection = true;
+    civilian.goToOneDirection = away.transform();
     cage.m_civilianControllers.emplace_back(civilian);
   }
   return cage;

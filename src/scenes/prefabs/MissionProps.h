@@ -24,10 +24,17 @@ TimeBomb& MakeTimeBomb(glm::vec3 position, float detonateTime, bool isEnemy, boo
 /// A red fuel barrel that blows up when shot, and with it the bridge: `brokenRoad` (may be
 /// null) is the broken road shown on level index 3.
 BarrelDestroy& MakeBridgeBarrel(glm::vec3 position, SceneObject* brokenRoad, bool isEnemyCounter);
-/// The broken road of the bridge: a dark slab with a gap, hidden until the barrel goes.
+/// Lays a timber bridge under `bridge` along its Z axis, 14 m between its stone abutments
+/// with its deck 1 m up, ramps down to the banks at both ends and piers in the water.
+void MakeBridge(Transform& bridge);
+/// Drops both halves of a bridge laid by `MakeBridge` into the river.
+void CollapseBridge(Transform& bridge);
+
+/// The broken road of the bridge: the bridge of `MakeBridge` fallen into the river, hidden
+/// until shown.
 SceneObject& MakeBrokenRoad(glm::vec3 position, float yaw);
 
-/// A target truck that explodes when shot enough. `second` makes it the second vehicle, with
+/// A target truck that explodes when shot enough, leaving a burnt wreck. `second` makes it the second vehicle, with
 /// three pointer arrows above it; otherwise it is the first.
 SceneObject& MakeTargetVehicle(glm::vec3 position, float yaw, bool second);
 

@@ -41,6 +41,7 @@ Image& MakeScreenBar(Transform& owner, std::string name, std::string label, glm:
   frame.cornerRadius = 6;
   frame.rectTransform().Place({0.5f, 0.5f}, {0, 0}, {420, 28});
   Text& text = CreateText(fill.transform(), "Label", std::move(label), 20, TextAnchor::MiddleRight);
+  text.color = {1, 1, 1, 1};
   text.rectTransform().Place({0, 0.5f}, {-235, 0}, {220, 26});
   return fill;
 }

@@ -5,12 +5,14 @@
 #include "platform/kits/minimap/MinimapItem.h"
 #include "platform/object/SceneObject.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/kit/ExplosiveObject.h"
 #include "player/SmoothMouseLook.h"
 #include "player/kit/FPSPlayer.h"
+#include "player/kit/WeaponBehavior.h"
 #include "scenes/prefabs/MissionProps.h"
 
 namespace fs::test {
@@ -158,6 +160,26 @@ TEST_F(TimeBombTest, KeepingThePlayersAimOnTheBombDefusesIt) {
   EXPECT_TRUE(bomb.defusingImage->gameObject().activeSelf());
   Step(3.2);
   EXPECT_TRUE(bomb.hasDefuse);
+}
+
+// The player holds the trigger as well as the sights on the bomb: the bullets must not set
+// off what the aim is defusing.
+TEST_F(TimeBombTest, ShotsAtTheBombLeaveItArmed) {
+  StartPlaying(0, 2, 1, 0);
+  const glm::vec3 at = handler().fpsPlayer->transform().position() + glm::vec3(0, 0, 6);
+  Ref<TimeBomb> bomb = MakeTimeBomb(at, 100, false, false);
+  StepFrames(1);
+  WeaponBehavior* weapon = FindObjectOfType<WeaponBehavior>();
+  ASSERT_NE(weapon, nullptr);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(at + glm::vec3(0, 0.3f, -3), {0, 0, 1}, hit, 5));
+  ASSERT_EQ(&hit.collider->gameObject(), &bomb->gameObject());
+  for (int shot = 0; shot < 50; ++shot) weapon->HitObject(hit, {0, 0, 1}, false);
+  StepFrames(1);
+  ASSERT_TRUE(bomb);
+  EXPECT_TRUE(bomb->gameObject().activeSelf());
+  EXPECT_FALSE(bomb->hasDetonated);
+  EXPECT_FALSE(bomb->GetComponent<ExplosiveObject>()->detonated());
 }
 
 TEST_F(TimeBombTest, TheChapterTextTurnsPureGreen) {
