@@ -228,9 +228,10 @@ void Centre(Transform& hud) {
   marker.SetActive(false);
 }
 
-// The scope's view darkens the screen behind every control; made first so it lies beneath.
+// The scope's view tints the screen behind every control, faintly, as a lens does (the rig's
+// own scope image blacks out all but the lens); made first so it lies beneath.
 void ScopeView(SceneUIManager& ui, Transform& hud) {
-  Image& ring = CreatePanel(hud, "ZoomImage", {0, 0, 0, 0.55f});
+  Image& ring = CreatePanel(hud, "ZoomImage", {0.05f, 0.12f, 0.08f, 0.12f});
   ring.raycastTarget = false;
   ui.zoomImage = Hidden(ring.gameObject());
 }
