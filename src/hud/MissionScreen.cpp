@@ -192,7 +192,7 @@ void Controls(SceneUIManager& ui, Transform& hud, playerHealth& health) {
   ui.autoShoot_BTN = autoFire.gameObject();
   ui.gunChange_BTN = Holding(RoundControl(ui, hud, "GunChange", "GUN", {-330, 40}, 100), "Select Next Weapon").gameObject();
   Holding(RoundControl(ui, hud, "Drop", "DROP", {-330, 280}, 100), "Drop Weapon");
-  Holding(RoundControl(ui, hud, "Jump", "JUMP", {-210, 400}, 100), "Jump");
+  Holding(RoundControl(ui, hud, "Jump", "JUMP", {-330, 400}, 100), "Jump");
   Button& pickUp = RoundControl(ui, hud, "HealthPickUp", "+", {-330, 160}, 100);
   ui.HealthPickUpCountText = CountBadge(pickUp.transform(), "HealthPickUpCount");
   ui.healthPickUpImage_GB = pickUp.gameObject();
