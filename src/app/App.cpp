@@ -13,6 +13,7 @@
 #include "app/Autoplay.h"
 #include "app/Report.h"
 #include "app/ScriptPlayer.h"
+#include "core/Constants.h"
 #include "core/GameStartup.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
@@ -83,6 +84,8 @@ int App::Run() {
                                                                 glm::vec2(options_.width, options_.height)));
   }
   ApplyGameStartOptions({options_.mode, options_.level});
+  // The menu's gun, for a run that starts straight in a mission scene.
+  if (options_.gun) Constants::gunSelected = *options_.gun;
 
   const std::string first = options_.scene.empty() ? runtime.scenes().NameAt(0) : options_.scene;
   if (!runtime.scenes().LoadScene(first)) {

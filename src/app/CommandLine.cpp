@@ -24,7 +24,7 @@ const char* CommandLineHelp() {
          "  --scene NAME          start in this scene instead of the splash\n"
          "  --mode N              mode index 0-6 (used by --autoplay and mission scenes)\n"
          "  --level N             level index (used by --autoplay and mission scenes)\n"
-         "  --gun N               gun index (used by --autoplay)\n"
+         "  --gun N               gun index (a mission scene starts with it; --autoplay picks it)\n"
          "  --autoplay            let the built-in playtester drive the inputs\n"
          "  --seconds S           stop after S seconds of game time\n"
          "  --frames N            stop after N frames\n"
