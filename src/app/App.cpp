@@ -84,8 +84,10 @@ int App::Run() {
                                                                 glm::vec2(options_.width, options_.height)));
   }
   ApplyGameStartOptions({options_.mode, options_.level});
-  // The menu's gun, for a run that starts straight in a mission scene.
-  if (options_.gun) Constants::gunSelected = *options_.gun;
+  // The menu's gun, for a run that starts straight in a mission scene: the menu's first gun,
+  // the pistol, unless told otherwise (slot 0 is the empty hands, which the menu never gives).
+  constexpr int kMenuFirstGun = 1;
+  Constants::gunSelected = options_.gun.value_or(kMenuFirstGun);
 
   const std::string first = options_.scene.empty() ? runtime.scenes().NameAt(0) : options_.scene;
   if (!runtime.scenes().LoadScene(first)) {

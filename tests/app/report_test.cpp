@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/App.h"
+#include "core/Constants.h"
 #include "platform/prefs/Prefs.h"
 #include "support/GameTest.h"
 #include "support/TempDir.h"
@@ -65,6 +66,7 @@ TEST(ReportTest, ModeAndLevelFromTheCommandLineSetUpTheMission) {
   EXPECT_EQ(m["level"], 2);
   EXPECT_EQ(m["outcome"], "none");
   EXPECT_EQ(m["reason"], "");
+  EXPECT_EQ(Constants::gunSelected, 1) << "a mission started without --gun holds the pistol, not empty hands";
 }
 
 }  // namespace

@@ -60,6 +60,8 @@ void InputSystem::AgeFrame() {
   };
   age(keys_);
   age(mouseButtons_);
+  // A press the UI took is released to the named inputs once the button was let go.
+  for (size_t i = 0; i < mouseCaptured_.size(); ++i) mouseCaptured_[i] = mouseCaptured_[i] && mouseButtons_[i].held;
   age(padButtons_);
   mouseDelta_ = glm::vec2(0);
   wheel_ = 0;
@@ -99,13 +101,25 @@ const InputSystem::ButtonState& InputSystem::MouseState(int button) const {
   return mouseButtons_[static_cast<size_t>(button)];
 }
 
+const InputSystem::ButtonState& InputSystem::MappedMouseState(int button) const {
+  static const ButtonState none;
+  const bool captured = button >= 0 && button < kMouseButtonCount && mouseCaptured_[static_cast<size_t>(button)];
+  return captured ? none : MouseState(button);
+}
+
+void InputSystem::CaptureMouseButton(int button) {
+  if (button < 0 || button >= kMouseButtonCount) return;
+  const ButtonState& state = mouseButtons_[static_cast<size_t>(button)];
+  if (state.held || state.down) mouseCaptured_[static_cast<size_t>(button)] = true;
+}
+
 bool InputSystem::BindingHeld(const InputBinding& b) const {
   switch (b.source) {
     case InputBinding::Source::Keys:
       return KeyState(static_cast<KeyCode>(b.positive)).held ||
              (b.negative >= 0 && KeyState(static_cast<KeyCode>(b.negative)).held);
     case InputBinding::Source::MouseButton:
-      return MouseState(b.positive).held;
+      return MappedMouseState(b.positive).held;
     case InputBinding::Source::PadButtons:
       return PadState(b.positive).held || (b.negative >= 0 && PadState(b.negative).held);
     case InputBinding::Source::PadStick:
@@ -125,7 +139,7 @@ bool InputSystem::BindingEdge(const InputBinding& b, bool down) const {
       return edge(KeyState(static_cast<KeyCode>(b.positive))) ||
              (b.negative >= 0 && edge(KeyState(static_cast<KeyCode>(b.negative))));
     case InputBinding::Source::MouseButton:
-      return edge(MouseState(b.positive));
+      return edge(MappedMouseState(b.positive));
     case InputBinding::Source::PadButtons:
       return edge(PadState(b.positive)) || (b.negative >= 0 && edge(PadState(b.negative)));
     default:
@@ -142,7 +156,7 @@ float InputSystem::DigitalTarget(const NamedInput& n) const {
                  (b.negative >= 0 && KeyState(static_cast<KeyCode>(b.negative)).held ? 1.f : 0.f);
         break;
       case InputBinding::Source::MouseButton:
-        value += MouseState(b.positive).held ? 1.f : 0.f;
+        value += MappedMouseState(b.positive).held ? 1.f : 0.f;
         break;
       case InputBinding::Source::PadButtons:
         value += (PadState(b.positive).held ? 1.f : 0.f) - (b.negative >= 0 && PadState(b.negative).held ? 1.f : 0.f);

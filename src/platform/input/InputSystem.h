@@ -96,6 +96,10 @@ class InputSystem final : public System {
   void OnTouch(int fingerId, glm::vec2 position, TouchEvent event);
   /// Lets go of every key, mouse button and touch (the window lost focus).
   void ReleaseAll();
+  /// The UI took this press of a mouse button (a click on an on-screen control): until the
+  /// button is let go, the named inputs bound to it read it as up, so a click on a screen
+  /// button is not also a trigger pull. The button's own state (`GetMouseButton`) is kept.
+  void CaptureMouseButton(int button);
 
   // ---- the touch layer: on-screen controls and scripted named input ---------------------
   /// A value a source holds on a named axis until it sets another (0 lets go).
@@ -132,6 +136,8 @@ class InputSystem final : public System {
 
   const ButtonState& KeyState(KeyCode key) const { return keys_[static_cast<size_t>(key)]; }
   const ButtonState& MouseState(int button) const;
+  /// The button's state as the named inputs see it: nothing while the UI holds the press.
+  const ButtonState& MappedMouseState(int button) const;
   const ButtonState& PadState(int button) const { return padButtons_[static_cast<size_t>(button)]; }
   int Lookup(std::string_view name) const;
   void AgeFrame();
@@ -152,6 +158,7 @@ class InputSystem final : public System {
 
   std::array<ButtonState, static_cast<size_t>(KeyCode::Count)> keys_{};
   std::array<ButtonState, kMouseButtonCount> mouseButtons_{};
+  std::array<bool, kMouseButtonCount> mouseCaptured_{};
   std::array<ButtonState, static_cast<size_t>(PadButton::Count)> padButtons_{};
   std::array<float, static_cast<size_t>(PadAxis::Count)> padAxes_{};
   glm::vec2 mousePosition_{0};

@@ -30,6 +30,9 @@ class PointerHandler : public Behaviour {
   /// Whether a pointer may press this handler now. Enabled, on an active object, and not
   /// under a canvas group that is not interactable; subclasses add their own conditions.
   virtual bool AcceptsPointer() const;
+  /// Whether the mouse may press this handler; a mouse press it refuses goes to the game
+  /// underneath (for the look pad, a trigger pull).
+  virtual bool TakesMouse() const { return true; }
 
   virtual void OnPointerDown(const PointerEvent& /*event*/) {}
   virtual void OnPointerDrag(const PointerEvent& /*event*/) {}

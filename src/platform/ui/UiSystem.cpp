@@ -208,6 +208,7 @@ SceneObject* UiSystem::RaycastAt(glm::vec2 pixel) {
 bool UiSystem::PointerDown(int pointerId, glm::vec2 pixel) {
   PointerHandler* handler = HandlerAt(pixel);
   if (!handler || !handler->AcceptsPointer()) return false;
+  if (pointerId == PointerHandler::kMousePointer && !handler->TakesMouse()) return false;
   std::erase_if(captures_, [pointerId](const Capture& c) { return c.pointerId == pointerId; });
   captures_.push_back({pointerId, Ref<PointerHandler>(handler), pixel, pixel});
   handler->OnPointerDown({pointerId, pixel, glm::vec2(0), pixel});
@@ -255,7 +256,7 @@ void UiSystem::DropStaleCaptures() {
 }
 
 void UiSystem::DeliverPointers() {
-  const InputSystem* input = Runtime::Get().GetSystem<InputSystem>();
+  InputSystem* input = Runtime::Get().GetSystem<InputSystem>();
   if (!input) {
     DropStaleCaptures();
     return;
@@ -272,15 +273,19 @@ void UiSystem::DeliverPointers() {
   // 2. The mouse as one pointer; a click within one frame is a press then a release.
   const glm::vec2 mouse = input->mousePosition();
   const int m = PointerHandler::kMousePointer;
+  // A press a control takes is the UI's alone: it is not also a trigger pull.
+  const auto mouseDown = [&] {
+    if (PointerDown(m, mouse)) input->CaptureMouseButton(0);
+  };
   if (held) {
     if (up) PointerUp(m, mouse, false);
     if (down) {
-      PointerDown(m, mouse);
+      mouseDown();
     } else if (input->mouseDelta() != glm::vec2(0)) {
       PointerDrag(m, mouse, input->mouseDelta());
     }
   } else {
-    if (down) PointerDown(m, mouse);
+    if (down) mouseDown();
     if (up) PointerUp(m, mouse, false);
   }
 

@@ -114,6 +114,45 @@ TEST_F(TouchTest, TheLookPadTurnsEachFramesDragIntoMouseAxes) {
   EXPECT_TRUE(Input::GetButton("Fire1"));
 }
 
+TEST_F(TouchTest, AMouseClickOnAScreenButtonIsNotATriggerPullButOneOnTheLookPadIs) {
+  TouchLookPad::Create(canvas.transform());
+  Button& zoom = TouchButton::Create(canvas.transform(), "Zoom", "Zoom", "ZOOM", {1, 0}, {-40, 40});
+  int clicks = 0;
+  zoom.onClick.AddListener([&] { ++clicks; });
+  StepFrames(1);
+  struct Row {
+    const char* what;
+    glm::vec2 at;
+    bool firing;
+    int clicks;
+  };
+  const Row rows[] = {
+      {"on the zoom button", CentreOf(zoom.rectTransform()), false, 1},
+      {"on the look pad", {900, 300}, true, 1},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    script().MoveMouse(r.at);
+    script().HoldMouseButton(kMouseLeft);
+    StepFrames(1);
+    EXPECT_EQ(Input::GetButtonDown("Fire1"), r.firing);
+    StepFrames(1);
+    EXPECT_EQ(Input::GetButton("Fire1"), r.firing);
+    EXPECT_TRUE(Input::GetMouseButton(kMouseLeft));
+    script().ReleaseMouseButton(kMouseLeft);
+    StepFrames(1);
+    EXPECT_FALSE(Input::GetButtonUp("Fire1") && !r.firing);
+    EXPECT_EQ(clicks, r.clicks);
+    // The next press anywhere is the game's again.
+    script().MoveMouse({900, 300});
+    script().HoldMouseButton(kMouseLeft);
+    StepFrames(1);
+    EXPECT_TRUE(Input::GetButton("Fire1"));
+    script().ReleaseMouseButton(kMouseLeft);
+    StepFrames(1);
+  }
+}
+
 TEST_F(TouchTest, AHeldTouchButtonReadsAsAHeldNamedInput) {
   Button& fire = TouchButton::Create(canvas.transform(), "Fire", "Fire1", "FIRE", {1, 0}, {-40, 40});
   int clicks = 0;
