@@ -70,6 +70,8 @@ void BusiestLevelFrame(benchmark::State& state) {
 }
 
 void WholeChapterRun(benchmark::State& state) {
+  // Only this run's missions count, not the one the frame benchmark played.
+  fs::MissionLog::ResetForTests();
   for (auto _ : state) {
     fs::AppOptions app;
     app.headless = true;

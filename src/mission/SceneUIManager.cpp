@@ -217,8 +217,12 @@ void SceneUIManager::RunCountdown() {
 void SceneUIManager::UnlockNextLevel() const {
   const std::string key = Constants::lastLevelUnlock + std::to_string(Constants::modeSelection_Index);
   const int unlocked = Prefs::GetInt(key);
-  // Only finishing the newest unlocked level opens another; replays open nothing.
-  if (unlocked == Constants::currentLevel + 1 && Constants::currentLevel <= 20) Prefs::SetInt(key, unlocked + 1);
+  // Only finishing the newest unlocked level opens another; replays open nothing. The count
+  // stops at the last level there is: finishing it leaves 21, not a 22nd level.
+  constexpr int kLevels = 21;
+  if (unlocked == Constants::currentLevel + 1 && Constants::currentLevel <= 20) {
+    Prefs::SetInt(key, std::min(unlocked + 1, kLevels));
+  }
 }
 
 void SceneUIManager::WaitForLevelComplete() {

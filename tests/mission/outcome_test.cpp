@@ -45,7 +45,7 @@ TEST_F(OutcomeTest, FinishingTheNewestLevelUnlocksTheNextOne) {
       {"newest level", 0, 4, 4, 5, 6},
       {"replaying an older level", 0, 4, 4, 9, 9},
       {"after the last level", 0, 0, 21, 22, 22},
-      {"last level", 1, 20, 20, 21, 22},
+      {"last level: nothing beyond 21 to open", 1, 20, 20, 21, 21},
       {"bike mode", 5, 7, 7, 8, 9},
   };
   for (const Row& r : rows) {
