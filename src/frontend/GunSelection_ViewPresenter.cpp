@@ -64,11 +64,14 @@ void GunSelection_ViewPresenter::ShowCurrentGun() {
   activeGun = guns[static_cast<size_t>(currentGunSelected)];
   if (btn_previousGun) btn_previousGun->SetInteractable(currentGunSelected != 0);
 
-  // 3. Its name and one easing step of the bars.
+  // 3. Its name, and the bars easing toward it for a second as after a change: a single step
+  //    would leave a freshly shown panel with bars next to empty.
   HideBuyButtons();
   if (activeGun) {
     Update_UI(*activeGun);
     if (text_gunName) text_gunName->text = activeGun->gunName;
+    changeGun = true;
+    Invoke("Change_Gun", 1, [this] { Change_Gun(); });
   }
 
   // 4. Lock states from the stored unlocks.

@@ -26,7 +26,10 @@ void MakeMenuConsentDialog(Transform& canvas, MenuManager& menu) {
   GDRPPopupCallbacks& consent = MakeConsentDialog(canvas);
   SceneObject& root = consent.gameObject();
   Transform& card = *root.transform().Find("Card");
-  Button& decline = MenuButton(card, "DeclineButton", "NO THANKS", {0.5f, 0}, {250, 70}, {180, 70}, kLocked * 0.8f, 22);
+  // Room for the third button: the two-step pair moves left.
+  for (const char* name : {"AcceptButton", "Accepted"}) RectTransform::Of(card.Find(name)->gameObject()).anchoredPosition = {-230, 70};
+  for (const char* name : {"OkWaiting", "OkButton"}) RectTransform::Of(card.Find(name)->gameObject()).anchoredPosition = {0, 70};
+  Button& decline = MenuButton(card, "DeclineButton", "NO THANKS", {0.5f, 0}, {230, 70}, {200, 70}, kLocked * 0.8f, 22);
   decline.onClick.AddListener([&menu, dialog = Ref<SceneObject>(root)] {
     menu.GotItGDPR();
     if (dialog) dialog->SetActive(false);
@@ -170,14 +173,14 @@ GDRPPopupCallbacks& MakeConsentDialog(Transform& canvas) {
   Button& privacy = MenuButton(card, "ConsentPrivacy", "PRIVACY POLICY", {0.5f, 0.5f}, {0, -30}, {260, 46}, kButton, 20);
   privacy.onClick.AddListener([&consent] { consent.OnPrivacyButtonClicked(); });
 
-  Button& accept = MenuButton(card, "AcceptButton", "I ACCEPT", {0.5f, 0}, {-200, 70}, {220, 70}, kButton);
+  Button& accept = MenuButton(card, "AcceptButton", "I ACCEPT", {0.5f, 0}, {-120, 70}, {220, 70}, kButton);
   accept.onClick.AddListener([&consent] { consent.AcceptedButtonClicked(); });
-  Button& accepted = MenuButton(card, "Accepted", "ACCEPTED", {0.5f, 0}, {-200, 70}, {220, 70}, kPassed * 0.7f);
+  Button& accepted = MenuButton(card, "Accepted", "ACCEPTED", {0.5f, 0}, {-120, 70}, {220, 70}, kPassed * 0.7f);
   accepted.SetInteractable(false);
   accepted.gameObject().SetActive(false);
-  Button& okWaiting = MenuButton(card, "OkWaiting", "OK", {0.5f, 0}, {40, 70}, {180, 70}, kButton);
+  Button& okWaiting = MenuButton(card, "OkWaiting", "OK", {0.5f, 0}, {120, 70}, {200, 70}, kButton);
   okWaiting.SetInteractable(false);
-  Button& ok = MenuButton(card, "OkButton", "OK", {0.5f, 0}, {40, 70}, {180, 70}, kAction);
+  Button& ok = MenuButton(card, "OkButton", "OK", {0.5f, 0}, {120, 70}, {200, 70}, kAction);
   ok.onClick.AddListener([&consent] { consent.OnOkButtonClicked(); });
   ok.gameObject().SetActive(false);
 

@@ -26,7 +26,12 @@ struct GunEntry {
   float damage = 0, reload = 0, zoom = 0, ammo = 0;
   bool sniper = false;
   bool automatic = false;
+  bool handgun = false;
+  bool silent = false;
 };
+
+// Where the guns off the stage wait, far enough out to stay off the screen beside the shops.
+constexpr float kOffStage = 1500;
 
 // The guns of assets/config/guns.json, bare hands left out. A file that cannot be read leaves
 // the panel without guns, with a trace line saying why.
@@ -46,6 +51,8 @@ std::vector<GunEntry> ReadGunTable() {
     e.name = g.value("name", std::string("Gun"));
     e.sniper = g.value("isSniper", false);
     e.automatic = g.value("automatic", false);
+    e.handgun = g.value("pistolSprint", false);
+    e.silent = g.value("silent", false);
     if (g.contains("stats") && g["stats"].is_object()) {
       const auto& s = g["stats"];
       e.damage = s.value("Damage", 0.0f);
@@ -58,11 +65,12 @@ std::vector<GunEntry> ReadGunTable() {
   return guns;
 }
 
-// A side view of a gun from coloured blocks: stock, body, magazine, barrel and, for snipers,
-// a scope. Longer barrels reach further; automatics carry a longer magazine.
+// A side view of a gun from coloured blocks. A handgun is a slide over a grip; a long gun has
+// a stock, a body, a magazine and a barrel whose length follows its zoom, and snipers carry a
+// scope, automatics a longer magazine, silenced guns a suppressor.
 Menu_Gun& MakeGunPicture(Transform& stage, const GunEntry& gun, int index) {
   SceneObject& model = CreateObject(fmt::format("Gun_{}", index), &stage);
-  RectTransform::Of(model).Place({0.5f, 0.5f}, {index == 0 ? 0 : 1100, 0}, {560, 220});
+  RectTransform::Of(model).Place({0.5f, 0.5f}, {index == 0 ? 0 : kOffStage, 0}, {560, 220});
   auto& menuGun = model.AddComponent<Menu_Gun>();
   menuGun.ID = gun.slot;
   menuGun.gunName = gun.name;
@@ -74,19 +82,34 @@ Menu_Gun& MakeGunPicture(Transform& stage, const GunEntry& gun, int index) {
   const float hue = static_cast<float>(gun.slot % 5) / 5;
   const glm::vec4 metal{0.22f + 0.1f * hue, 0.24f, 0.22f + 0.08f * (1 - hue), 1};
   const glm::vec4 wood{0.45f, 0.3f, 0.18f, 1};
-  const float barrel = 120 + 200 * gun.zoom;
-  auto block = [&](const char* name, glm::vec4 color, glm::vec2 at, glm::vec2 size) {
+  const glm::vec4 black{0.12f, 0.12f, 0.13f, 1};
+  auto block = [&](const char* name, glm::vec4 color, glm::vec2 at, glm::vec2 size, float degrees = 0) {
     Image& part = CreateImage(model.transform(), name, color, Image::Shape::RoundedRect);
     part.cornerRadius = 6;
     part.raycastTarget = false;
     part.rectTransform().Place({0.5f, 0.5f}, at, size);
+    if (degrees != 0) part.transform().SetLocalEulerAngles({0, 0, degrees});
   };
+  if (gun.handgun) {
+    block("Grip", {0.18f, 0.16f, 0.15f, 1}, {-45, -45}, {60, 120}, -12);
+    block("TriggerGuard", black, {5, -25}, {50, 14});
+    block("Slide", metal, {0, 25}, {240, 60});
+    block("Muzzle", black, {135, 30}, {30, 26});
+    block("Sight", black, {-105, 62}, {16, 14});
+    return menuGun;
+  }
+  const float barrel = 120 + 200 * gun.zoom;
   block("Stock", wood, {-190, -5}, {130, 55});
   block("Body", metal, {-40, 10}, {190, 70});
-  block("Grip", wood, {-80, -50}, {40, 70});
-  block("Magazine", {0.15f, 0.15f, 0.15f, 1}, {10, gun.automatic ? -65 : -45}, {45, gun.automatic ? 100 : 60});
-  block("Barrel", {0.12f, 0.12f, 0.13f, 1}, {55 + barrel / 2, 20}, {barrel, 18});
-  if (gun.sniper) block("Scope", {0.1f, 0.1f, 0.1f, 1}, {-30, 65}, {150, 30});
+  block("Grip", wood, {-80, -50}, {40, 70}, -10);
+  block("Magazine", {0.15f, 0.15f, 0.15f, 1}, {10, gun.automatic ? -65 : -45}, {45, gun.automatic ? 100 : 60},
+        gun.automatic ? 8 : 0);
+  block("Barrel", black, {55 + barrel / 2, 20}, {barrel, 18});
+  if (gun.silent) block("Suppressor", {0.2f, 0.2f, 0.22f, 1}, {55 + barrel + 35, 20}, {80, 30});
+  if (gun.sniper) {
+    block("Scope", {0.1f, 0.1f, 0.1f, 1}, {-30, 65}, {150, 30});
+    block("ScopeMount", black, {-30, 45}, {30, 16});
+  }
   return menuGun;
 }
 
@@ -148,9 +171,9 @@ void MakeGunPanel(Transform& canvas, MenuManager& menu) {
     RectTransform::Of(p).Place({0.5f, 0.5f}, {x, 0}, {10, 10});
     return Ref<RectTransform>(&RectTransform::Of(p));
   };
-  panel.leftPosition = place("LeftPosition", -1100);
+  panel.leftPosition = place("LeftPosition", -kOffStage);
   panel.centerPosition = place("CenterPosition", 0);
-  panel.rightPosition = place("RightPosition", 1100);
+  panel.rightPosition = place("RightPosition", kOffStage);
   const std::vector<GunEntry> table = ReadGunTable();
   for (size_t i = 0; i < table.size(); ++i) {
     panel.guns.push_back(MakeGunPicture(stage.transform(), table[i], static_cast<int>(i)));

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
+#include "core/Constants.h"
 #include "frontend/LevelSelection_ViewPresenter.h"
 #include "frontend/MenuManager.h"
 #include "frontend/ModeSelection.h"
@@ -27,6 +30,63 @@ constexpr ModeCard kModes[] = {
     {"CAR", "SHOOTING", {0.3f, 0.3f, 0.35f, 1}},
 };
 
+// The picture on a mode card, drawn from shapes in a 110-unit circle: a reticle with the
+// chapter's numeral, a soldier's star, a skull, a bike and a car.
+void MakeModeEmblem(Transform& emblem, int mode) {
+  const glm::vec4 ink{0.96f, 0.94f, 0.86f, 0.95f};
+  const glm::vec4 dark{0.08f, 0.08f, 0.08f, 0.9f};
+  auto part = [&](const char* name, Image::Shape shape, glm::vec4 color, glm::vec2 at, glm::vec2 size,
+                  float degrees = 0, float outline = 0) -> Image& {
+    Image& image = CreateImage(emblem, name, color, shape);
+    image.raycastTarget = false;
+    image.outlineWidth = outline;
+    image.cornerRadius = std::min(size.x, size.y) / 4;
+    image.rectTransform().Place({0.5f, 0.5f}, at, size);
+    if (degrees != 0) image.transform().SetLocalEulerAngles({0, 0, degrees});
+    return image;
+  };
+  switch (mode) {
+    case 0:
+    case 1:
+    case 2: {
+      part("Ring", Image::Shape::Circle, ink, {0, 0}, {80, 80}, 0, 4);
+      for (int i = 0; i < 4; ++i) {
+        const glm::vec2 at = i % 2 == 0 ? glm::vec2{0, i == 0 ? 38 : -38} : glm::vec2{i == 1 ? 38 : -38, 0};
+        part("Tick", Image::Shape::Rect, ink, at, i % 2 == 0 ? glm::vec2{4, 22} : glm::vec2{22, 4});
+      }
+      const char* numerals[] = {"I", "II", "III"};
+      Text& numeral = MenuLabel(emblem, "Numeral", numerals[mode], {0.5f, 0.5f}, {0, 0}, {70, 50}, 34);
+      numeral.color = kGold;
+      break;
+    }
+    case 3:
+      part("StarA", Image::Shape::Rect, ink, {0, 0}, {56, 56}, 0);
+      part("StarB", Image::Shape::Rect, ink, {0, 0}, {56, 56}, 45);
+      part("Centre", Image::Shape::Circle, dark, {0, 0}, {30, 30});
+      break;
+    case 4:
+      part("Skull", Image::Shape::Circle, ink, {0, 8}, {64, 60});
+      part("Jaw", Image::Shape::RoundedRect, ink, {0, -24}, {40, 24});
+      part("EyeL", Image::Shape::Circle, dark, {-13, 10}, {17, 19});
+      part("EyeR", Image::Shape::Circle, dark, {13, 10}, {17, 19});
+      part("Nose", Image::Shape::Rect, dark, {0, -6}, {6, 9});
+      break;
+    case 5:
+      part("WheelB", Image::Shape::Circle, ink, {-26, -14}, {36, 36}, 0, 5);
+      part("WheelF", Image::Shape::Circle, ink, {26, -14}, {36, 36}, 0, 5);
+      part("Frame", Image::Shape::RoundedRect, ink, {0, 2}, {48, 8}, -20);
+      part("Seat", Image::Shape::RoundedRect, ink, {-12, 12}, {26, 8});
+      part("Bars", Image::Shape::RoundedRect, ink, {22, 14}, {6, 28}, 20);
+      break;
+    default:
+      part("Cabin", Image::Shape::RoundedRect, ink, {-4, 10}, {44, 22});
+      part("Body", Image::Shape::RoundedRect, ink, {0, -6}, {80, 24});
+      part("WheelB", Image::Shape::Circle, dark, {-22, -20}, {22, 22});
+      part("WheelF", Image::Shape::Circle, dark, {22, -20}, {22, 22});
+      break;
+  }
+}
+
 // The shared surface the story videos play on, with the caption of the clip playing.
 struct VideoSurface {
   SceneObject* root;
@@ -34,14 +94,32 @@ struct VideoSurface {
   Text* caption;
 };
 
-VideoSurface MakeVideoSurface(Transform& canvas) {
+VideoSurface MakeVideoSurface(Transform& canvas, MenuManager& menu) {
   Image& screen = CreatePanel(canvas, "VideoSurface", {0.02f, 0.02f, 0.03f, 1});
   Text& caption = MenuLabel(screen.transform(), "VideoCaption", "", {0.5f, 0.5f}, {0, 0}, {1100, 80}, 40);
   caption.color = kDim;
   Image& blur = CreatePanel(screen.transform(), "VideoBlur", {0.3f, 0.3f, 0.3f, 0.6f});
   blur.gameObject().SetActive(false);
+  Button& skip = MenuButton(screen.transform(), "SkipVideo", "SKIP >>", {1, 0}, {-20, 20}, {180, 64}, kButton, 26);
+  skip.onClick.AddListener([&menu] {
+    if (auto level = menu.LevelPanelOfMode(Constants::modeSelection_Index)) level->SkipStoryVideos();
+  });
   screen.gameObject().SetActive(false);
   return {&screen.gameObject(), &blur.gameObject(), &caption};
+}
+
+// A small padlock: the shackle over the body.
+Image& MakePadlock(Transform& parent) {
+  Image& body = CreateImage(parent, "Lock", {0.75f, 0.72f, 0.62f, 1}, Image::Shape::RoundedRect);
+  body.cornerRadius = 3;
+  body.raycastTarget = false;
+  body.rectTransform().Place({1, 1}, {-12, -26}, {22, 17});
+  Image& shackle = CreateImage(body.transform(), "Shackle", {0.75f, 0.72f, 0.62f, 1}, Image::Shape::RoundedRect);
+  shackle.outlineWidth = 3;
+  shackle.cornerRadius = 6;
+  shackle.raycastTarget = false;
+  shackle.rectTransform().Place({0.5f, 1}, {0, 6}, {14, 16});
+  return body;
 }
 
 // One level button: the number, the hidden text holding its 0-based index, its lock, its
@@ -68,9 +146,7 @@ void MakeLevelButton(LevelSelection_ViewPresenter& panel, Transform& grid, int i
   red.outlineWidth = 3;
   red.raycastTarget = false;
   red.rectTransform().Stretch(-2);
-  Image& lock = CreateImage(b, "Lock", {0.1f, 0.1f, 0.1f, 0.85f}, Image::Shape::RoundedRect);
-  lock.raycastTarget = false;
-  lock.rectTransform().Place({1, 1}, {-20, -20}, {30, 30});
+  Image& lock = MakePadlock(b);
 
   Button& watch = MenuButton(b, fmt::format("WatchVideo_{}", index), "UNLOCK", {0.5f, 0}, {0, 0}, {120, 36}, kAction, 18);
   watch.onClick.AddListener([shade = Ref<SceneObject>(backdrop), dialog = Ref<SceneObject>(popUp)] {
@@ -92,8 +168,8 @@ LevelSelection_ViewPresenter& MakeLevelPanel(Transform& canvas, int mode, SceneO
   RectTransform::Of(root).Stretch();
   auto& panel = root.AddComponent<LevelSelection_ViewPresenter>();
   Transform& t = root.transform();
-  MenuLabel(t, "Title", fmt::format("{} - {}", kModes[mode].title, kModes[mode].subtitle), {0.5f, 1}, {0, -130},
-            {900, 60}, 44)
+  MenuLabel(t, "Title", fmt::format("{} - {}", kModes[mode].title, kModes[mode].subtitle), {0.5f, 1}, {0, -118},
+            {900, 56}, 40)
       .color = kAction;
 
   // The watch-video dialog on its backdrop.
@@ -109,7 +185,7 @@ LevelSelection_ViewPresenter& MakeLevelPanel(Transform& canvas, int mode, SceneO
 
   SceneObject& grid = CreateObject("Grid", &t);
   RectTransform::Of(grid).Stretch();
-  RectTransform::Of(grid).anchoredPosition = {0, -20};
+  RectTransform::Of(grid).anchoredPosition = {0, -38};
   for (int i = 0; i < ModeSelection::kLevelsPerMode; ++i) MakeLevelButton(panel, grid.transform(), i, backdrop, card.gameObject());
 
   Button& back = MenuButton(t, "LevelBack", "BACK", {0, 0}, {20, 20}, {160, 60});
@@ -148,11 +224,14 @@ void MakeModePanel(Transform& canvas, MenuManager& menu) {
                               {160, 380}, kModes[mode].color);
     card.onClick.AddListener([&modes, mode] { modes.SetModeSelectionIndex(mode); });
     Transform& c = card.transform();
-    MenuLabel(c, "Name", kModes[mode].title, {0.5f, 1}, {0, -40}, {150, 40}, 24).bestFit = true;
-    MenuLabel(c, "Kind", kModes[mode].subtitle, {0.5f, 1}, {0, -75}, {150, 30}, 16).color = kDim;
-    Image& emblem = CreateImage(c, "Emblem", {1, 1, 1, 0.25f}, Image::Shape::Circle);
+    Text& name = MenuLabel(c, "Name", kModes[mode].title, {0.5f, 1}, {0, -40}, {150, 30}, 24);
+    name.bestFit = true;
+    name.maxSize = 24;
+    MenuLabel(c, "Kind", kModes[mode].subtitle, {0.5f, 1}, {0, -72}, {150, 28}, 16).color = kDim;
+    Image& emblem = CreateImage(c, "Emblem", {0, 0, 0, 0.25f}, Image::Shape::Circle);
     emblem.raycastTarget = false;
-    emblem.rectTransform().Place({0.5f, 0.5f}, {0, 20}, {100, 100});
+    emblem.rectTransform().Place({0.5f, 0.5f}, {0, 20}, {110, 110});
+    MakeModeEmblem(emblem.transform(), mode);
     if (mode == 1) {
       for (auto [name, color, field] : {std::tuple{"RedGlow", kLocked, &modes.redGlow_CH2},
                                         std::tuple{"GreenGlow", kPassed, &modes.greenGlow_CH2}}) {
@@ -190,7 +269,7 @@ void MakeModePanel(Transform& canvas, MenuManager& menu) {
 }
 
 void MakeLevelPanels(Transform& canvas, MenuManager& menu, SceneObject& music) {
-  const VideoSurface video = MakeVideoSurface(canvas);
+  const VideoSurface video = MakeVideoSurface(canvas, menu);
   Ref<LevelSelection_ViewPresenter>* panels[] = {&menu._levelSelection_Panel_1, &menu._levelSelection_Panel_2,
                                                  &menu._levelSelection_Panel_3, &menu._levelSelection_Panel_4,
                                                  &menu._levelSelection_Panel_5};

@@ -68,6 +68,12 @@ void BuildSplash(Scene& /*scene*/) {
   // is on record (made first, so the controller starts in that same frame), and its OK button
   // does once the player gives it.
   GDRPPopupCallbacks& consent = MakeConsentDialog(canvas);
+  // While the dialog waits, the game's own title stands behind it rather than a black screen.
+  Image& backdrop = CreatePanel(consent.transform(), "ConsentBackdrop", {0.1f, 0.14f, 0.08f, 1});
+  Text& name = CreateText(backdrop.transform(), "Title", "FIELDSTRIKE", 84);
+  name.color = {0.86f, 0.52f, 0.12f, 1};
+  name.rectTransform().Place({0.5f, 1}, {0, -20}, {1000, 110});
+  consent.transform().Find("Card")->SetAsLastSibling();
   auto& splash = CreateObject("SplashController").AddComponent<SplashScene>();
   splash.SetEnabled(false);
   splash.corvaneSplash = corvane;

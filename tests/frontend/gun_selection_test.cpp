@@ -143,6 +143,9 @@ TEST_F(GunSelectionTest, BrowsingStaysWithinTheGunsAndSlidesTheModels) {
   GunSelection_ViewPresenter& panel = OpenGuns();
   EXPECT_FALSE(panel.btn_previousGun->interactable());
   EXPECT_EQ(panel.text_gunName->text, "Gun 0");
+  Step(1.1);
+  EXPECT_NEAR(panel.powerFillImage->fillAmount, 0.2f, 0.02f) << "a panel just shown fills its bars";
+  EXPECT_FALSE(panel.changeGun);
   for (int i = 1; i <= 4; ++i) panel.Gun_Change(1);
   EXPECT_EQ(panel.currentGunSelected, 3);
   EXPECT_FALSE(panel.btn_nextGun->interactable());
@@ -150,7 +153,7 @@ TEST_F(GunSelectionTest, BrowsingStaysWithinTheGunsAndSlidesTheModels) {
   EXPECT_EQ(panel.text_gunName->text, "Gun 3");
   Step(0.45);
   EXPECT_EQ(RectTransform::Of(panel.guns[3]->gameObject()).anchoredPosition, glm::vec2(0, 0));
-  EXPECT_EQ(RectTransform::Of(panel.guns[2]->gameObject()).anchoredPosition, glm::vec2(-1100, 0));
+  EXPECT_EQ(RectTransform::Of(panel.guns[2]->gameObject()).anchoredPosition, panel.leftPosition->anchoredPosition);
 
   // The bars ease toward the gun while it has just changed, then hold.
   Step(0.6);
