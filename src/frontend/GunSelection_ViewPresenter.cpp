@@ -6,6 +6,7 @@
 #include "core/_DataManager.h"
 #include "frontend/Menu_Gun.h"
 #include "frontend/MenuManager.h"
+#include "frontend/Phrases.h"
 #include "frontend/TopPanel_ViewPresenter.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
@@ -189,7 +190,8 @@ void GunSelection_ViewPresenter::Set_GunLock_Unlock_State(int gundId) {
 
 void GunSelection_ViewPresenter::ShowTips() {
   if (tipsToShow.empty() || !text_tips) return;
-  text_tips->text = tipsToShow[static_cast<size_t>(Random::Range(0, static_cast<int>(tipsToShow.size())))];
+  // Tips are phrase keys; one without a translation shows as written.
+  text_tips->text = Translation(tipsToShow[static_cast<size_t>(Random::Range(0, static_cast<int>(tipsToShow.size())))]);
 }
 
 void GunSelection_ViewPresenter::Change_Gun() { changeGun = false; }

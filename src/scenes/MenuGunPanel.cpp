@@ -9,6 +9,7 @@
 #include "frontend/GunSelection_ViewPresenter.h"
 #include "frontend/MenuManager.h"
 #include "frontend/Menu_Gun.h"
+#include "frontend/Phrases.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Widgets.h"
@@ -113,9 +114,13 @@ Menu_Gun& MakeGunPicture(Transform& stage, const GunEntry& gun, int index) {
   return menuGun;
 }
 
+// The caption is the phrase `caption`, which the language chooser rewrites.
 void MakeStatBar(Transform& parent, const char* caption, int row, Ref<Image>& field) {
-  MenuLabel(parent, fmt::format("{}Caption", caption), caption, {0, 1}, {30, -22.0f - 40 * row}, {150, 30}, 22)
-      .alignment = TextAnchor::MiddleLeft;
+  Text& label = MenuLabel(parent, fmt::format("{}Caption", caption), Translation(caption), {0, 1},
+                          {30, -22.0f - 40 * row}, {150, 30}, 22);
+  label.alignment = TextAnchor::MiddleLeft;
+  label.bestFit = true;
+  label.maxSize = 22;
   field = MenuBar(parent, fmt::format("{}Fill", caption), {0, 1}, {200, -28.0f - 40 * row}, {460, 18});
 }
 
@@ -124,12 +129,15 @@ void MakeArmourShop(Transform& gunPanel) {
   card.rectTransform().Place({1, 0.5f}, {-20, 150}, {380, 200});
   auto& armour = card.gameObject().AddComponent<ArmorPanel_ViewPresenter>();
   Transform& c = card.transform();
-  MenuLabel(c, "Title", "BODY ARMOUR", {0.5f, 1}, {0, -10}, {340, 40}, 28).color = kAction;
-  Button& buy = MenuButton(c, "BuyArmor", "BUY  500", {0, 1}, {20, -60}, {160, 56}, kAction, 22);
+  PhraseText(c, "Title", "Body Armour", {0.5f, 1}, {0, -10}, {340, 40}, 28).color = kAction;
+  Button& buy = MenuButton(c, "BuyArmor", "", {0, 1}, {20, -60}, {160, 56}, kAction, 22);
   buy.onClick.AddListener([&armour] { armour.Equip_Armor(); });
-  Button& upgrade = MenuButton(c, "UpgradeArmor", "UPGRADE", {1, 1}, {-20, -60}, {160, 56}, kButton, 22);
+  Button& upgrade = PhraseButton(c, "UpgradeArmor", "Upgrade", {1, 1}, {-20, -60}, {160, 56}, kButton, 22);
   upgrade.onClick.AddListener([&armour] { armour.Upgrade_Armor(); });
-  MenuLabel(c, "LevelCaption", "LEVEL", {0, 0}, {20, 50}, {90, 30}, 20).color = kDim;
+  Text& level = PhraseText(c, "LevelCaption", "Level", {0, 0}, {20, 50}, {90, 30}, 20);
+  level.color = kDim;
+  level.bestFit = true;
+  level.maxSize = 20;
   armour.img_armorDurabilityFill = MenuBar(c, "ArmorLevel", {0, 0}, {120, 58}, {240, 16}, {0.3f, 0.8f, 1, 1});
   armour.text_armorPrice = MenuLabel(c, "ArmorPrice", "", {0.5f, 0}, {0, 12}, {340, 34}, 24);
   armour.text_armorPrice->color = kGold;
@@ -142,12 +150,12 @@ void MakeGrenadeShop(Transform& gunPanel) {
   card.rectTransform().Place({1, 0.5f}, {-20, -70}, {380, 200});
   auto& grenades = card.gameObject().AddComponent<GrenadePanel_ViewPresenter>();
   Transform& c = card.transform();
-  MenuLabel(c, "Title", "GRENADES", {0.5f, 1}, {0, -10}, {340, 40}, 28).color = kAction;
+  PhraseText(c, "Title", "Grenades", {0.5f, 1}, {0, -10}, {340, 40}, 28).color = kAction;
   Image& icon = CreateImage(c, "GrenadeIcon", {0.3f, 0.4f, 0.2f, 1}, Image::Shape::Circle);
   icon.raycastTarget = false;
   icon.rectTransform().Place({0, 1}, {20, -60}, {50, 56});
   grenades.text_grenadeCounter = MenuLabel(c, "GrenadeCounter", "0 / 10", {0, 1}, {80, -60}, {130, 56}, 30);
-  Button& buy = MenuButton(c, "BuyGrenade", "BUY", {1, 1}, {-20, -60}, {140, 56}, kAction, 24);
+  Button& buy = PhraseButton(c, "BuyGrenade", "Buy", {1, 1}, {-20, -60}, {140, 56}, kAction, 24);
   buy.onClick.AddListener([&grenades] { grenades.Buy_Grenade(); });
   grenades.grenadeFillImage = MenuBar(c, "GrenadeFill", {0, 0}, {20, 58}, {340, 16});
   grenades.text_grenadePrice = MenuLabel(c, "GrenadePrice", "", {0.5f, 0}, {0, 12}, {340, 34}, 24);
@@ -177,7 +185,7 @@ void MakeGunPanel(Transform& canvas, MenuManager& menu) {
   const std::vector<GunEntry> table = ReadGunTable();
   for (size_t i = 0; i < table.size(); ++i) {
     panel.guns.push_back(MakeGunPicture(stage.transform(), table[i], static_cast<int>(i)));
-    Button& buy = MenuButton(t, fmt::format("BuyGun_{}", i), "BUY", {0.5f, 0.5f}, {-230, -60}, {160, 56}, kAction);
+    Button& buy = MenuButton(t, fmt::format("BuyGun_{}", i), Translation("Buy"), {0.5f, 0.5f}, {-230, -60}, {160, 56}, kAction);
     buy.gameObject().SetActive(false);
     panel.buyButtons.push_back(buy.gameObject());
   }
@@ -210,13 +218,13 @@ void MakeGunPanel(Transform& canvas, MenuManager& menu) {
   // 4. The shops, equip and play.
   MakeArmourShop(t);
   MakeGrenadeShop(t);
-  Button& equip = MenuButton(t, "EquipGun", "EQUIP & PLAY", {1, 0}, {-200, 30}, {240, 80}, kPassed * glm::vec4(0.7f, 0.7f, 0.7f, 1), 26);
+  Button& equip = PhraseButton(t, "EquipGun", "Equip & Play", {1, 0}, {-200, 30}, {240, 80}, kPassed * glm::vec4(0.7f, 0.7f, 0.7f, 1), 26);
   equip.onClick.AddListener([&panel] { panel.OnClick_GunEquip(); });
   panel.btn_gunEquip = equip;
-  Button& play = MenuButton(t, "PlayGun", "PLAY", {1, 0}, {-20, 30}, {160, 80}, kAction, 34);
+  Button& play = MenuButton(t, "PlayGun", Translation("Play"), {1, 0}, {-20, 30}, {160, 80}, kAction, 34);
   play.onClick.AddListener([&panel] { panel.OnClick_PlayGunSelection(); });
   panel.playButton = play.gameObject();
-  Text& tipsCaption = MenuLabel(t, "TipsCaption", "TIPS", {0.5f, 0}, {-230, 75}, {200, 30}, 20);
+  Text& tipsCaption = MenuLabel(t, "TipsCaption", Translation("Tips"), {0.5f, 0}, {-230, 75}, {200, 30}, 20);
   tipsCaption.color = kGold;
   Text& tips = MenuLabel(t, "Tips", "", {0.5f, 0}, {-230, 40}, {760, 40}, 22);
   tips.color = kDim;
@@ -226,9 +234,10 @@ void MakeGunPanel(Transform& canvas, MenuManager& menu) {
                       "Grenades clear a crowded room."};
 
   // 5. The refusal of the shops.
-  Transform& refusal = MenuDialog(t, "NotEnoughCoinsPanel", {560, 280}, "NOT ENOUGH COINS");
-  MenuLabel(refusal, "Hint", "Finish missions or watch a video for coins.", {0.5f, 0.5f}, {0, 10}, {500, 40}, 22);
-  Button& ok = MenuButton(refusal, "NotEnoughCoinsOk", "OK", {0.5f, 0.5f}, {0, -80}, {180, 64}, kAction);
+  Transform& refusal = MenuDialog(t, "NotEnoughCoinsPanel", {560, 280}, "Not Enough Coins");
+  PhraseText(refusal, "Hint", "Finish missions or watch a video for coins.", {0.5f, 0.5f}, {0, 10}, {500, 40}, 22).bestFit =
+      true;
+  Button& ok = PhraseButton(refusal, "NotEnoughCoinsOk", "OK", {0.5f, 0.5f}, {0, -80}, {180, 64}, kAction);
   Ref<SceneObject> refusalRoot = refusal.parent()->gameObject();
   ok.onClick.AddListener([refusalRoot] {
     if (refusalRoot) refusalRoot->SetActive(false);

@@ -1,6 +1,7 @@
 #include "scenes/MenuScreens.h"
 
 #include "core/LoadingSlider_Script.h"
+#include "frontend/PhraseLabel.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/FlagLogos.h"
@@ -11,7 +12,8 @@ SceneObject& MakeLoadingScreen(Transform& canvas) {
   Image& cover = CreatePanel(canvas, "LoadingScreen", {0, 0, 0, 1});
   Transform& c = cover.transform();
   auto& script = cover.gameObject().AddComponent<LoadingSlider_Script>();
-  Text& title = CreateText(c, "Loading", "LOADING...", 48);
+  Text& title = CreateText(c, "Loading", "", 48);
+  Translate(title, "Loading");
   title.rectTransform().Place({0.5f, 0.5f}, {0, 60}, {600, 80});
   Text& tip = CreateText(c, "Tip", "", 26);
   tip.rectTransform().Place({0.5f, 0.5f}, {0, -40}, {1000, 60});

@@ -6,6 +6,8 @@
 #include "frontend/LevelSelection_ViewPresenter.h"
 #include "frontend/MenuManager.h"
 #include "frontend/ModeSelection.h"
+#include "frontend/PhraseLabel.h"
+#include "frontend/Phrases.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/MenuBuilders.h"
@@ -15,19 +17,21 @@ namespace {
 
 using namespace menu_style;
 
+// Each card's title and subtitle are phrase keys; a chapter's title takes its number.
 struct ModeCard {
   const char* title;
+  const char* number;
   const char* subtitle;
   glm::vec4 color;
 };
 constexpr ModeCard kModes[] = {
-    {"CHAPTER 1", "FOREST OPS", {0.25f, 0.45f, 0.2f, 1}},
-    {"CHAPTER 2", "DESERT STORM", {0.7f, 0.55f, 0.25f, 1}},
-    {"CHAPTER 3", "NIGHT RAID", {0.15f, 0.2f, 0.4f, 1}},
-    {"DIRTY SOLDIER", "FREE MODE", {0.45f, 0.3f, 0.2f, 1}},
-    {"ZOMBIE", "SHOOTING", {0.35f, 0.5f, 0.3f, 1}},
-    {"BIKE", "SHOOTING", {0.55f, 0.2f, 0.2f, 1}},
-    {"CAR", "SHOOTING", {0.3f, 0.3f, 0.35f, 1}},
+    {"Chapter {}", "1", "Forest Ops", {0.25f, 0.45f, 0.2f, 1}},
+    {"Chapter {}", "2", "Desert Storm", {0.7f, 0.55f, 0.25f, 1}},
+    {"Chapter {}", "3", "Night Raid", {0.15f, 0.2f, 0.4f, 1}},
+    {"Dirty Soldier", "", "Free Mode", {0.45f, 0.3f, 0.2f, 1}},
+    {"Zombie", "", "Shooting", {0.35f, 0.5f, 0.3f, 1}},
+    {"Bike", "", "Shooting", {0.55f, 0.2f, 0.2f, 1}},
+    {"Car", "", "Shooting", {0.3f, 0.3f, 0.35f, 1}},
 };
 
 // The picture on a mode card, drawn from shapes in a 110-unit circle: a reticle with the
@@ -96,11 +100,12 @@ struct VideoSurface {
 
 VideoSurface MakeVideoSurface(Transform& canvas, MenuManager& menu) {
   Image& screen = CreatePanel(canvas, "VideoSurface", {0.02f, 0.02f, 0.03f, 1});
-  Text& caption = MenuLabel(screen.transform(), "VideoCaption", "", {0.5f, 0.5f}, {0, 0}, {1100, 80}, 40);
+  Text& caption = PhraseText(screen.transform(), "VideoCaption", "Opening: The War Begins", {0.5f, 0.5f}, {0, 0},
+                             {1100, 80}, 40);
   caption.color = kDim;
   Image& blur = CreatePanel(screen.transform(), "VideoBlur", {0.3f, 0.3f, 0.3f, 0.6f});
   blur.gameObject().SetActive(false);
-  Button& skip = MenuButton(screen.transform(), "SkipVideo", "SKIP >>", {1, 0}, {-20, 20}, {180, 64}, kButton, 26);
+  Button& skip = PhraseButton(screen.transform(), "SkipVideo", "Skip", {1, 0}, {-20, 20}, {220, 64}, kButton, 26);
   skip.onClick.AddListener([&menu] {
     if (auto level = menu.LevelPanelOfMode(Constants::modeSelection_Index)) level->SkipStoryVideos();
   });
@@ -148,7 +153,7 @@ void MakeLevelButton(LevelSelection_ViewPresenter& panel, Transform& grid, int i
   red.rectTransform().Stretch(-2);
   Image& lock = MakePadlock(b);
 
-  Button& watch = MenuButton(b, fmt::format("WatchVideo_{}", index), "UNLOCK", {0.5f, 0}, {0, 0}, {120, 36}, kAction, 18);
+  Button& watch = PhraseButton(b, fmt::format("WatchVideo_{}", index), "Unlock", {0.5f, 0}, {0, 0}, {120, 36}, kAction, 18);
   watch.onClick.AddListener([shade = Ref<SceneObject>(backdrop), dialog = Ref<SceneObject>(popUp)] {
     if (shade) shade->SetActive(true);
     if (dialog) dialog->SetActive(true);
@@ -168,17 +173,20 @@ LevelSelection_ViewPresenter& MakeLevelPanel(Transform& canvas, int mode, SceneO
   RectTransform::Of(root).Stretch();
   auto& panel = root.AddComponent<LevelSelection_ViewPresenter>();
   Transform& t = root.transform();
-  MenuLabel(t, "Title", fmt::format("{} - {}", kModes[mode].title, kModes[mode].subtitle), {0.5f, 1}, {0, -118},
-            {900, 56}, 40)
-      .color = kAction;
+  Text& title = MenuLabel(t, "Title", "", {0.5f, 1}, {0, -118}, {900, 56}, 40);
+  title.color = kAction;
+  Translate(title, "").compose = [card = kModes[mode]] {
+    return PhraseLabel::Fill(card.title, card.number) + " - " + Translation(card.subtitle);
+  };
 
   // The watch-video dialog on its backdrop.
-  Transform& card = MenuDialog(t, "WatchVideoPanel", {620, 320}, "UNLOCK THE NEXT LEVEL");
+  Transform& card = MenuDialog(t, "WatchVideoPanel", {620, 320}, "Unlock The Next Level");
   SceneObject& backdrop = card.parent()->gameObject();
-  MenuLabel(card, "Question", "Watch a video to open the next level now?", {0.5f, 0.5f}, {0, 20}, {560, 50}, 24);
-  Button& confirm = MenuButton(card, "WatchVideoConfirm", "WATCH", {0.5f, 0.5f}, {-120, -80}, {200, 70}, kAction);
+  PhraseText(card, "Question", "Watch a video to open the next level now?", {0.5f, 0.5f}, {0, 20}, {560, 50}, 24).bestFit =
+      true;
+  Button& confirm = PhraseButton(card, "WatchVideoConfirm", "Watch", {0.5f, 0.5f}, {-120, -80}, {200, 70}, kAction);
   confirm.onClick.AddListener([&panel] { panel.UnlockLevel_By_WatchVideo(); });
-  Button& cancel = MenuButton(card, "WatchVideoCancel", "LATER", {0.5f, 0.5f}, {120, -80}, {200, 70});
+  Button& cancel = PhraseButton(card, "WatchVideoCancel", "Later", {0.5f, 0.5f}, {120, -80}, {200, 70});
   cancel.onClick.AddListener([shade = Ref<SceneObject>(backdrop)] {
     if (shade) shade->SetActive(false);
   });
@@ -188,7 +196,8 @@ LevelSelection_ViewPresenter& MakeLevelPanel(Transform& canvas, int mode, SceneO
   RectTransform::Of(grid).anchoredPosition = {0, -38};
   for (int i = 0; i < ModeSelection::kLevelsPerMode; ++i) MakeLevelButton(panel, grid.transform(), i, backdrop, card.gameObject());
 
-  Button& back = MenuButton(t, "LevelBack", "BACK", {0, 0}, {20, 20}, {160, 60});
+  // The language chooser rewrites the first panel's back label; the others follow it.
+  Button& back = PhraseButton(t, "LevelBack", "LevelSelectionBack", {0, 0}, {20, 20}, {160, 60});
   back.onClick.AddListener([&panel] { panel.On_Back_Pressed(); });
   backdrop.transform().SetAsLastSibling();
   backdrop.SetActive(false);
@@ -199,12 +208,14 @@ LevelSelection_ViewPresenter& MakeLevelPanel(Transform& canvas, int mode, SceneO
   panel.videoImage = video.root;
   panel.blurImage = video.blur;
   Ref<Text> caption(video.caption);
-  panel.playOpeningVideo.AddListener([caption] {
-    if (caption) caption->text = "OPENING: THE WAR BEGINS";
-  });
-  panel.playConversationVideo.AddListener([caption] {
-    if (caption) caption->text = "BRIEFING: THE CAPTAIN'S ORDERS";
-  });
+  auto showCaption = [caption](const char* key) {
+    PhraseLabel* label = caption ? caption->GetComponent<PhraseLabel>() : nullptr;
+    if (!label) return;
+    label->key = key;
+    label->Refresh();
+  };
+  panel.playOpeningVideo.AddListener([showCaption] { showCaption("Opening: The War Begins"); });
+  panel.playConversationVideo.AddListener([showCaption] { showCaption("Briefing: The Captain's Orders"); });
   root.SetActive(false);
   return panel;
 }
@@ -216,7 +227,7 @@ void MakeModePanel(Transform& canvas, MenuManager& menu) {
   RectTransform::Of(root).Stretch();
   auto& modes = root.AddComponent<ModeSelection>();
   Transform& t = root.transform();
-  MenuLabel(t, "Title", "SELECT MODE", {0.5f, 1}, {0, -130}, {800, 60}, 48).color = kAction;
+  PhraseText(t, "Title", "Select Mode", {0.5f, 1}, {0, -130}, {800, 60}, 48).color = kAction;
 
   size_t bar = 0;
   for (int mode = 0; mode < 7; ++mode) {
@@ -224,10 +235,13 @@ void MakeModePanel(Transform& canvas, MenuManager& menu) {
                               {160, 380}, kModes[mode].color);
     card.onClick.AddListener([&modes, mode] { modes.SetModeSelectionIndex(mode); });
     Transform& c = card.transform();
-    Text& name = MenuLabel(c, "Name", kModes[mode].title, {0.5f, 1}, {0, -40}, {150, 30}, 24);
+    Text& name = PhraseText(c, "Name", kModes[mode].title, {0.5f, 1}, {0, -40}, {150, 30}, 24, kModes[mode].number);
     name.bestFit = true;
     name.maxSize = 24;
-    MenuLabel(c, "Kind", kModes[mode].subtitle, {0.5f, 1}, {0, -72}, {150, 28}, 16).color = kDim;
+    Text& kind = PhraseText(c, "Kind", kModes[mode].subtitle, {0.5f, 1}, {0, -72}, {150, 28}, 16);
+    kind.color = kDim;
+    kind.bestFit = true;
+    kind.maxSize = 16;
     Image& emblem = CreateImage(c, "Emblem", {0, 0, 0, 0.25f}, Image::Shape::Circle);
     emblem.raycastTarget = false;
     emblem.rectTransform().Place({0.5f, 0.5f}, {0, 20}, {110, 110});
@@ -248,11 +262,11 @@ void MakeModePanel(Transform& canvas, MenuManager& menu) {
       Image& lock = CreateImage(c, "Locked", {0, 0, 0, 0.6f}, Image::Shape::RoundedRect);
       lock.rectTransform().Stretch();
       modes.lockedImages.push_back(lock.gameObject());
-      modes.watchvideoBTNS.push_back(MenuButton(c, "UnlockMode", "WATCH", {0.5f, 0}, {0, 40}, {130, 50}, kAction).gameObject());
+      modes.watchvideoBTNS.push_back(PhraseButton(c, "UnlockMode", "Watch", {0.5f, 0}, {0, 40}, {130, 50}, kAction).gameObject());
     }
     const auto* levelled = std::find(ModeSelection::kBarModes.begin(), ModeSelection::kBarModes.end(), mode);
     if (levelled == ModeSelection::kBarModes.end()) {
-      MenuLabel(c, "Endless", "ENDLESS", {0.5f, 0}, {0, 60}, {150, 30}, 20).color = kGold;
+      PhraseText(c, "Endless", "Endless", {0.5f, 0}, {0, 60}, {150, 30}, 20).color = kGold;
       continue;
     }
     modes.chapter_FillImage[bar] = MenuBar(c, "Progress", {0.5f, 0}, {0, 40}, {130, 16});
@@ -261,7 +275,7 @@ void MakeModePanel(Transform& canvas, MenuManager& menu) {
     modes.chapter_Text[bar] = percent;
     ++bar;
   }
-  Button& back = MenuButton(t, "ModeBack", "BACK", {0, 0}, {20, 20}, {160, 60});
+  Button& back = PhraseButton(t, "ModeBack", "LevelSelectionBack", {0, 0}, {20, 20}, {160, 60});
   back.onClick.AddListener([&modes] { modes.On_Back_Pressed(); });
   root.SetActive(false);
   menu.modeSelectionPanel = modes;

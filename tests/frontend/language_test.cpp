@@ -26,29 +26,30 @@ class LanguageTest : public MenuTest {
     ASSERT_TRUE(Press(std::string("Language_") + std::string(language)));
   }
 
-  // The labels the menu binds, with their phrase key and their text in the layout.
+  // The labels the menu binds, with their phrase key and their text in the layout (laid out in
+  // the language of the moment: English on a first launch).
   struct Label {
     Ref<Text> ChangeLanguage::*field;
     const char* key;
     const char* layout;
   };
   static constexpr Label kLabels[] = {
-      {&ChangeLanguage::playMainMenu, "Play", "PLAY"},
-      {&ChangeLanguage::setting, "Option", "OPTION"},
-      {&ChangeLanguage::moreApps, "MoreApps", "MORE GAMES"},
-      {&ChangeLanguage::rateUS, "RateUs", "RATE US"},
-      {&ChangeLanguage::backGunSelection, "BackGunSelection", "< BACK"},
-      {&ChangeLanguage::backLevelSelection, "LevelSelectionBack", "BACK"},
+      {&ChangeLanguage::playMainMenu, "Play", "Play"},
+      {&ChangeLanguage::setting, "Option", "Options"},
+      {&ChangeLanguage::moreApps, "MoreApps", "More Apps"},
+      {&ChangeLanguage::rateUS, "RateUs", "Rate Us"},
+      {&ChangeLanguage::backGunSelection, "BackGunSelection", "Back"},
+      {&ChangeLanguage::backLevelSelection, "LevelSelectionBack", "Back"},
       {&ChangeLanguage::yes, "Yes", "Yes"},
-      {&ChangeLanguage::buy, "Buy", "BUY"},
+      {&ChangeLanguage::buy, "Buy", "Buy"},
       {&ChangeLanguage::no, "No", "No"},
       {&ChangeLanguage::exitText, "Would You Like To Exit", "Would You Like To Exit"},
-      {&ChangeLanguage::playGunSelection, "Play", "PLAY"},
+      {&ChangeLanguage::playGunSelection, "Play", "Play"},
       {&ChangeLanguage::damage, "Damage", "Damage"},
       {&ChangeLanguage::reload, "Reload", "Reload"},
       {&ChangeLanguage::zoom, "Zoom", "Zoom"},
       {&ChangeLanguage::ammo, "Ammo", "Ammo"},
-      {&ChangeLanguage::tips, "Tips", "TIPS"},
+      {&ChangeLanguage::tips, "Tips", "Tips"},
   };
 };
 
