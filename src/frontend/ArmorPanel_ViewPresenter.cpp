@@ -25,7 +25,8 @@ void ArmorPanel_ViewPresenter::OnEnable() {
 void ArmorPanel_ViewPresenter::SetFace(const ButtonFace& face) {
   if (!btn_equipArmor) return;
   if (auto* image = btn_equipArmor->GetComponent<Image>()) image->color = face.color;
-  if (auto* label = btn_equipArmor->GetComponentInChildren<Text>()) {
+  // The panel's children are not active yet while it is being shown.
+  if (auto* label = btn_equipArmor->GetComponentInChildren<Text>(/*includeInactive=*/true)) {
     label->text = face.withPrice ? fmt::format("{}  {}", Translation(face.phrase), kArmorCost) : Translation(face.phrase);
   }
 }

@@ -54,6 +54,7 @@ class GunSelectionTest : public MenuTest {
 TEST_F(GunSelectionTest, ArmourCostsFiveHundredAndItsUpgradesAHundredTimesTheLevel) {
   Prefs::SetInt("totalCoins", 499);
   OpenGuns();
+  EXPECT_EQ(armour().btn_equipArmor->GetComponentInChildren<Text>()->text, "Buy  500");
   ASSERT_TRUE(Press("BuyArmor"));
   EXPECT_TRUE(Shown("NotEnoughCoinsPanel"));
   EXPECT_EQ(Coins(), 499);
@@ -87,6 +88,12 @@ TEST_F(GunSelectionTest, ArmourCostsFiveHundredAndItsUpgradesAHundredTimesTheLev
   EXPECT_FALSE(armour().btn_upgradeArmor->interactable());
   armour().Upgrade_Armor();
   EXPECT_EQ(Coins(), 1000) << "level 5 is the last";
+
+  // Shown again in a later menu, the button wears the owned face from the start.
+  Relaunch();
+  OpenGuns();
+  EXPECT_EQ(armour().btn_equipArmor->GetComponentInChildren<Text>()->text, "EQUIPPED");
+  EXPECT_FALSE(armour().btn_equipArmor->interactable());
 }
 
 TEST_F(GunSelectionTest, AnUpgradeThatCannotBePaidChangesNothing) {
