@@ -8,8 +8,12 @@
 #include <iostream>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "app/Autoplay.h"
 #include "app/Report.h"
+#include "app/ScriptPlayer.h"
+#include "core/Constants.h"
 #include "core/GameStartup.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
@@ -39,8 +43,27 @@ bool App::Done(const Runtime& runtime) const {
   return false;
 }
 
+bool App::LoadScript() {
+  if (options_.script.empty()) return true;
+  ParsedInputScript parsed = LoadInputScript(options_.script);
+  if (parsed.error.empty() && options_.headless) {
+    for (const ScriptStep& step : parsed.script.steps) {
+      if (step.kind != ScriptStep::Kind::Shot) continue;
+      parsed.error = fmt::format("{}:{}: 'shot' needs a window (it cannot be taken with --headless)", options_.script, step.line);
+      break;
+    }
+  }
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "fieldstrike: --script: %s\n", parsed.error.c_str());
+    return false;
+  }
+  script_ = std::move(parsed.script);
+  return true;
+}
+
 int App::Run() {
   Log::SetEcho(options_.trace);
+  if (!LoadScript()) return 2;
   RuntimeOptions ro;
   ro.dataDirectory = options_.dataDirectory.empty() ? DefaultDataDirectory() : options_.dataDirectory;
   ro.seed = options_.seed;
@@ -55,7 +78,14 @@ int App::Run() {
   if (options_.autoplay) {
     runtime.AddSystem(std::make_unique<Autoplay>(runtime, Autoplay::Settings{options_.mode, options_.level, options_.gun}));
   }
+  ScriptPlayer* script = nullptr;
+  if (!options_.script.empty()) {
+    script = &runtime.AddSystem(std::make_unique<ScriptPlayer>(runtime, std::move(script_),
+                                                                glm::vec2(options_.width, options_.height)));
+  }
   ApplyGameStartOptions({options_.mode, options_.level});
+  // The menu's gun, for a run that starts straight in a mission scene.
+  if (options_.gun) Constants::gunSelected = *options_.gun;
 
   const std::string first = options_.scene.empty() ? runtime.scenes().NameAt(0) : options_.scene;
   if (!runtime.scenes().LoadScene(first)) {
@@ -90,7 +120,8 @@ int App::Run() {
     Log::Tracef("stopped: {}", e.what());
     return 1;
   }
-  return Finish(runtime);
+  const int status = Finish(runtime);
+  return status == 0 && script && script->failed() ? 1 : status;
 }
 
 int App::Finish(Runtime& runtime) {

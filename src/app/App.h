@@ -2,6 +2,7 @@
 // The program: builds the runtime and its facilities, registers the scenes, runs the main loop
 // and writes the report.
 #include "app/CommandLine.h"
+#include "app/InputScript.h"
 #include "app/RunStats.h"
 
 namespace fs {
@@ -20,8 +21,12 @@ class App {
   bool WriteScreenshot(Runtime& runtime) const;
   bool WriteReport(Runtime& runtime) const;
 
+  /// Reads `--script`; false, with the message on stderr, when it cannot be used.
+  bool LoadScript();
+
   AppOptions options_;
   RunStats stats_;
+  InputScript script_;
 };
 
 /// Adds the facilities (physics, navigation, input, audio, rendering ...) the options call for.

@@ -24,7 +24,7 @@ const char* CommandLineHelp() {
          "  --scene NAME          start in this scene instead of the splash\n"
          "  --mode N              mode index 0-6 (used by --autoplay and mission scenes)\n"
          "  --level N             level index (used by --autoplay and mission scenes)\n"
-         "  --gun N               gun index (used by --autoplay)\n"
+         "  --gun N               gun index (a mission scene starts with it; --autoplay picks it)\n"
          "  --autoplay            let the built-in playtester drive the inputs\n"
          "  --seconds S           stop after S seconds of game time\n"
          "  --frames N            stop after N frames\n"
@@ -32,6 +32,11 @@ const char* CommandLineHelp() {
          "  --lang NAME           language, e.g. English, Korean\n"
          "  --report FILE|-       write a JSON summary at exit (- for stdout)\n"
          "  --screenshot FILE     write the last frame as PNG\n"
+         "  --script FILE         replay input from FILE, lines '<seconds> <command> <args>':\n"
+         "                        key down|up KEY, mouse move DX DY, mouse down|up left|right,\n"
+         "                        wheel N, pad attach, pad button down|up BUTTON,\n"
+         "                        pad axis AXIS V, touch down|move|up ID X Y (0..1 of the window),\n"
+         "                        press BUTTON_NAME, shot FILE.png (windowed only); # comments\n"
          "  --windowed            play in a window (default)\n"
          "  --fullscreen          play full screen\n"
          "  --width W --height H  window size (default 1280x720)\n"
@@ -67,13 +72,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--data-dir" || a == "--scene" || a == "--lang" || a == "--report" ||
-               a == "--screenshot") {
+               a == "--screenshot" || a == "--script") {
       if (!value(v) || v.empty()) return fail(fmt::format("{} needs a value", a));
       if (a == "--data-dir") o.dataDirectory = v;
       if (a == "--scene") o.scene = v;
       if (a == "--lang") o.language = v;
       if (a == "--report") o.report = v;
       if (a == "--screenshot") o.screenshot = v;
+      if (a == "--script") o.script = v;
     } else if (a == "--mode" || a == "--level" || a == "--gun" || a == "--width" || a == "--height") {
       int n = 0;
       if (!value(v)) return fail(fmt::format("{} needs a number", a));

@@ -22,6 +22,7 @@ struct AppOptions {
   std::string language;
   std::string report;      // "-" for stdout
   std::string screenshot;  // PNG written from the last frame
+  std::string script;      // input script replayed during the run (InputScript.h)
   bool fullscreen = false;
   int width = 1280;
   int height = 720;

@@ -88,6 +88,13 @@ Button& RoundControl(SceneUIManager& ui, Transform& hud, std::string name, std::
   return button;
 }
 
+// A control that holds a named input while a finger is on it, as the keyboard's and the game
+// pad's buttons of that name do.
+Button& Holding(Button& button, std::string inputName) {
+  button.gameObject().AddComponent<TouchButton>().inputName = std::move(inputName);
+  return button;
+}
+
 // A count shown in the top corner of a control.
 Text& CountBadge(Transform& control, std::string name) {
   Text& count = CreateText(control, std::move(name), "0", 22);
@@ -175,15 +182,17 @@ void Controls(SceneUIManager& ui, Transform& hud, playerHealth& health) {
 
   ui.reload_BTN = RoundControl(ui, hud, "Reload", "R", {-40, 210}, 100).gameObject();
   ui.zoomButton = RoundControl(ui, hud, "Zoom", "ZOOM", {-40, 330}, 100).gameObject();
-  RoundControl(ui, hud, "Crouch", "C", {-210, 40}, 100);
-  Button& grenade = RoundControl(ui, hud, "Grenade", "G", {-210, 160}, 100);
+  Holding(RoundControl(ui, hud, "Crouch", "C", {-210, 40}, 100), "Crouch");
+  Button& grenade = Holding(RoundControl(ui, hud, "Grenade", "G", {-210, 160}, 100), "Grenade");
   ui.gernadeCountText = CountBadge(grenade.transform(), "GrenadeCount");
   ui.gernadeButton_GB = grenade.gameObject();
   Button& autoFire = RoundControl(ui, hud, "AutoShoot", "AUTO", {-210, 280}, 100, [&ui] { ui.AutoShoot(); });
   ui.autoShootToogle = autoFire.GetComponent<Image>();
   ui.autoShootToogle->color = ui.autoShootOff;
   ui.autoShoot_BTN = autoFire.gameObject();
-  ui.gunChange_BTN = RoundControl(ui, hud, "GunChange", "GUN", {-330, 40}, 100).gameObject();
+  ui.gunChange_BTN = Holding(RoundControl(ui, hud, "GunChange", "GUN", {-330, 40}, 100), "Select Next Weapon").gameObject();
+  Holding(RoundControl(ui, hud, "Drop", "DROP", {-330, 280}, 100), "Drop Weapon");
+  Holding(RoundControl(ui, hud, "Jump", "JUMP", {-210, 400}, 100), "Jump");
   Button& pickUp = RoundControl(ui, hud, "HealthPickUp", "+", {-330, 160}, 100);
   ui.HealthPickUpCountText = CountBadge(pickUp.transform(), "HealthPickUpCount");
   ui.healthPickUpImage_GB = pickUp.gameObject();

@@ -57,6 +57,9 @@ void InputControl::Update() {
   ReadDpad();
   // 8. The named buttons.
   ReadButtons();
+  // 9. The action buttons of the keyboard, mouse and pad, and the screen buttons that hold
+  // the same names, work the operations below.
+  ReadActionButtons();
 }
 
 void InputControl::ReadDirectionButtons() {
@@ -69,8 +72,9 @@ void InputControl::ReadDirectionButtons() {
 }
 
 void InputControl::ReadPads() {
-  const glm::vec2 stick(Input::GetAxis("Horizontal", InputLayer::Touch),
-                        Input::GetAxis("Vertical", InputLayer::Touch));
+  // The on-screen stick, or the pad's left stick (the keys bound to these names are the
+  // direction buttons already, and the sum is clamped below).
+  const glm::vec2 stick(Input::GetAxisRaw("Horizontal"), Input::GetAxisRaw("Vertical"));
   const glm::vec2 pad(Input::GetAxis("Mouse X", InputLayer::Touch), Input::GetAxis("Mouse Y", InputLayer::Touch));
   moveInput = ApplyDeadzone(stick, deadzone);
   lookInput = ApplyDeadzone(pad, deadzone);
@@ -115,6 +119,26 @@ void InputControl::ReadButtons() {
                                              "Select Weapon 7", "Select Weapon 8", "Select Weapon 9"};
   for (size_t i = 0; i < 9; ++i) *selects[i] = Input::GetButtonDown(kSelectNames[i]);
   selectWeap0Press = Input::GetButtonDown("Select Weapon 0");
+}
+
+void InputControl::ReadActionButtons() {
+  // Held actions follow their input's edges only, so a screen button that calls the same
+  // operation directly is never overruled while its input rests.
+  struct Held {
+    const char* name;
+    void (InputControl::*operation)(bool);
+  };
+  static constexpr Held kHeld[] = {{"Fire1", &InputControl::Fire},
+                                   {"Reload", &InputControl::Reload},
+                                   {"Grenade", &InputControl::ThrowGrenade},
+                                   {"Use", &InputControl::Grab}};
+  for (const Held& h : kHeld) {
+    if (Input::GetButtonDown(h.name)) (this->*h.operation)(true);
+    else if (Input::GetButtonUp(h.name)) (this->*h.operation)(false);
+  }
+  // Zoom and crouch toggle with each press: nobody holds a key down to stay crouched.
+  if (Input::GetButtonDown("Zoom")) ZoomOn();
+  if (Input::GetButtonDown("Crouch")) Crouch(!crouchHold);
 }
 
 void InputControl::SprintAgain() {

@@ -5,7 +5,9 @@
 // Sources: the touch controls' axes ("Horizontal", "Vertical" for the move stick, "Mouse X",
 // "Mouse Y" for the look pad), the device's named buttons and axes, and the on-screen buttons
 // through the operations below. Fields marked "button" are written only by those operations and
-// keep their value until the next call; the "pressed" ones are rebuilt every frame.
+// keep their value until the next call; the "pressed" ones are rebuilt every frame. The action
+// buttons ("Fire1", "Zoom", "Reload", "Crouch", "Grenade", "Use") of the keyboard, mouse and
+// game pad call the same operations, on the frames they go down and up.
 #include <glm/glm.hpp>
 
 #include "platform/object/Behaviour.h"
@@ -94,6 +96,7 @@ class InputControl : public Behaviour {
   void ReadPads();
   void ReadDpad();
   void ReadButtons();
+  void ReadActionButtons();
   void SprintAgain();
 };
 

@@ -16,6 +16,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
 #include "player/InputControl.h"
+#include "player/PickupSupport.h"
 #include "player/kit/CameraControl.h"
 #include "player/kit/CombatHud.h"
 #include "player/kit/FPSPlayer.h"
@@ -527,6 +528,8 @@ void PlayerWeapons::DropWeapon(int slot) {
     const glm::vec3 forward = PlayerForward();
     const glm::vec3 at = mainCamTransform->position() + 0.25f * forward - 0.25f * glm::vec3(0, 1, 0);
     SceneObject& dropped = Instantiate(weapon->weaponDropObj, at, mainCamTransform->rotation());
+    // It leaves from inside the thrower's body: bouncing off that would send it sideways.
+    IgnorePlayerBody(*this, dropped);
     if (auto* body = dropped.GetComponent<Rigidbody>()) {
       body->AddForce(forward * strength, ForceMode::Impulse);
       const float spinUp = Random::Range(0, 2) == 0 ? 7.0f : -7.0f;

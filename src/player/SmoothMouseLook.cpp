@@ -64,10 +64,12 @@ void SmoothMouseLook::Update() {
   float delta = std::fmod(rotationX - oldYaw, 360.0f);
   if (delta < 0) delta += 360;
   horizontalDelta = delta > 180 ? delta - 360 : delta;
-  // 9. The look pad turns the camera.
+  // 9. The look pad turns the camera; the mouse and the pad's right stick, bound to the same
+  // names, turn it the same way (whichever moves more this frame wins, so a mouse drag on the
+  // pad does not turn twice).
   if (thirdPerson) return;
-  const float padX = Input::GetAxis("Mouse X", InputLayer::Touch);
-  const float padY = Input::GetAxis("Mouse Y", InputLayer::Touch);
+  const float padX = Input::GetAxis("Mouse X");
+  const float padY = Input::GetAxis("Mouse Y");
   float yaw = transform().localEulerAngles().y;
   if (yaw > 180) yaw -= 360;
   rotationX = yaw + padX * XSensitivity;

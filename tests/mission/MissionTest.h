@@ -16,6 +16,9 @@ namespace fs::test {
 
 class MissionTest : public GameTest {
  protected:
+  MissionTest() = default;
+  explicit MissionTest(const AppOptions& options) : GameTest(options) {}
+
   /// Chooses mode and level as the menus would and loads the mode's mission scene; after this
   /// the level is set up and the mission controller has started (frozen, with its briefing).
   void OpenMission(int mode, int level) {

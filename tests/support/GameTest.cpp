@@ -20,15 +20,23 @@ void ResetSession() {
   _GameManager::isVideo = false;
 }
 
-GameTest::GameTest() {
+namespace {
+AppOptions Headless() {
+  AppOptions options;
+  options.headless = true;
+  return options;
+}
+}  // namespace
+
+GameTest::GameTest() : GameTest(Headless()) {}
+
+GameTest::GameTest(const AppOptions& options) : options_(options) {
   ResetSession();
   Install();
 }
 
 void GameTest::Install() {
-  AppOptions options;
-  options.headless = true;
-  InstallFacilities(runtime(), options);
+  InstallFacilities(runtime(), options_);
   RegisterScenes(runtime().scenes());
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "support/RuntimeTest.h"
 
 namespace fs {
@@ -18,6 +19,8 @@ namespace fs::test {
 class GameTest : public RuntimeTest {
  protected:
   GameTest();
+  /// With the facilities `options` call for (a windowed run opens a window and SDL's devices).
+  explicit GameTest(const AppOptions& options);
 
   /// Asks for a scene and runs the frame at whose end it swaps in.
   void Load(const std::string& sceneName);
@@ -34,6 +37,8 @@ class GameTest : public RuntimeTest {
 
  private:
   void Install();
+
+  AppOptions options_;
 };
 
 /// Puts the process-wide session state of the game back to its initial values.

@@ -78,7 +78,7 @@ InputMap InputMap::Default() {
   m.Add(Button("Fire1", {B::Mouse(kMouseLeft), B::Key(KeyCode::LeftControl), B::Stick(PadAxis::RightTrigger)}));
   m.Add(Button("Zoom", {B::Mouse(kMouseRight), B::Stick(PadAxis::LeftTrigger)}));
   m.Add(Button("Reload", {B::Key(KeyCode::R), B::Pad(PadButton::X)}));
-  m.Add(Button("Grenade", {B::Key(KeyCode::G)}));
+  m.Add(Button("Grenade", {B::Key(KeyCode::G), B::Pad(PadButton::DpadUp)}));
   m.Add(Button("Jump", {B::Key(KeyCode::Space), B::Pad(PadButton::A)}));
   m.Add(Button("Crouch", {B::Key(KeyCode::C), B::Pad(PadButton::B)}));
   m.Add(Button("Use", {B::Key(KeyCode::F), B::Pad(PadButton::Y)}));

@@ -79,6 +79,22 @@ void ScriptedInput::MoveMouse(glm::vec2 pixels) {
   pending_.push_back([pixels](InputSystem& in) { in.OnMouseMotion(pixels, pixels - in.mousePosition()); });
 }
 
+void ScriptedInput::MoveMouseBy(glm::vec2 delta) {
+  pending_.push_back([delta](InputSystem& in) { in.OnMouseMotion(in.mousePosition() + delta, delta); });
+}
+
+void ScriptedInput::SetPadButton(PadButton button, bool held) {
+  if (held) Remember(heldPadButtons_, button);
+  else Forget(heldPadButtons_, button);
+  pending_.push_back([=](InputSystem& in) { in.OnPadButton(button, held); });
+}
+
+void ScriptedInput::SetPadAxis(PadAxis axis, float value) {
+  if (value != 0) Remember(heldPadAxes_, axis);
+  else Forget(heldPadAxes_, axis);
+  pending_.push_back([=](InputSystem& in) { in.OnPadAxis(axis, value); });
+}
+
 void ScriptedInput::Scroll(float steps) {
   pending_.push_back([steps](InputSystem& in) { in.OnWheel(steps); });
 }
@@ -113,6 +129,8 @@ void ScriptedInput::ReleaseAll() {
   for (KeyCode key : std::vector(heldKeys_)) ReleaseKey(key);
   for (int button : std::vector(heldMouseButtons_)) ReleaseMouseButton(button);
   for (int finger : std::vector(heldTouches_)) EndTouch(finger);
+  for (PadButton button : std::vector(heldPadButtons_)) SetPadButton(button, false);
+  for (PadAxis axis : std::vector(heldPadAxes_)) SetPadAxis(axis, 0);
 }
 
 void ScriptedInput::Apply(InputSystem& input) {

@@ -40,8 +40,15 @@ class ScriptedInput {
   void ReleaseMouseButton(int button);
   /// Moves the mouse pointer to `pixels` (window pixels, origin top left, y down).
   void MoveMouse(glm::vec2 pixels);
+  /// Moves the mouse pointer by `delta` pixels (y down).
+  void MoveMouseBy(glm::vec2 delta);
   /// Scrolls the wheel by `steps` (positive away from the user).
   void Scroll(float steps);
+
+  /// Game-pad buttons and axes, as one connected pad reports them; an axis stays until set
+  /// again (sticks -1..1 with y positive upward, triggers 0..1).
+  void SetPadButton(PadButton button, bool held);
+  void SetPadAxis(PadAxis axis, float value);
 
   /// Touches by finger id, positions in window pixels.
   void BeginTouch(int fingerId, glm::vec2 pixels);
@@ -50,7 +57,7 @@ class ScriptedInput {
   /// A finger that touches `pixels` on one frame and lifts on the next.
   void Tap(int fingerId, glm::vec2 pixels);
 
-  /// Lets go of everything scripted: buttons, axes, keys, mouse buttons, touches.
+  /// Lets go of everything scripted: buttons, axes, keys, mouse buttons, pad controls, touches.
   void ReleaseAll();
 
  private:
@@ -66,6 +73,8 @@ class ScriptedInput {
   std::vector<KeyCode> heldKeys_;
   std::vector<int> heldMouseButtons_;
   std::vector<int> heldTouches_;
+  std::vector<PadButton> heldPadButtons_;
+  std::vector<PadAxis> heldPadAxes_;
 };
 
 }  // namespace fs

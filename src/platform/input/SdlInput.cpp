@@ -10,9 +10,9 @@
 #include "platform/runtime/Runtime.h"
 
 namespace fs {
-namespace {
 
-KeyCode FromScancode(SDL_Scancode s) {
+KeyCode KeyCodeFromScancode(int scancode) {
+  const auto s = static_cast<SDL_Scancode>(scancode);
   if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z) {
     return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (s - SDL_SCANCODE_A));
   }
@@ -49,6 +49,8 @@ KeyCode FromScancode(SDL_Scancode s) {
     default: return KeyCode::None;
   }
 }
+
+namespace {
 
 int FromSdlMouseButton(uint8_t b) {
   switch (b) {
@@ -172,7 +174,7 @@ void SdlInput::Pump(InputSystem& input) {
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP:
-        if (!e.key.repeat) input.OnKey(FromScancode(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
+        if (!e.key.repeat) input.OnKey(KeyCodeFromScancode(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:

@@ -17,6 +17,9 @@ namespace fs {
 
 class InputSystem;
 
+/// The key at an SDL scancode's place, or `KeyCode::None`.
+KeyCode KeyCodeFromScancode(int scancode);
+
 class SdlInput {
  public:
   SdlInput();

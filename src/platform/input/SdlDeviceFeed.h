@@ -1,0 +1,37 @@
+#pragma once
+// The windowed device feed: events pushed into SDL's queue for the input facility's pump, and
+// a virtual SDL game controller for the pad, so SDL opens it and reports it like a real one.
+#include <cstdint>
+
+#include "platform/input/DeviceFeed.h"
+
+struct _SDL_Joystick;
+
+namespace fs {
+
+class SdlDeviceFeed final : public DeviceFeed {
+ public:
+  /// Events are addressed to `window`; the pointer starts at its centre.
+  explicit SdlDeviceFeed(const Window& window);
+  ~SdlDeviceFeed() override;
+  SdlDeviceFeed(const SdlDeviceFeed&) = delete;
+  SdlDeviceFeed& operator=(const SdlDeviceFeed&) = delete;
+
+  void Key(KeyCode key, bool down) override;
+  void MouseMove(glm::vec2 delta) override;
+  void MouseButton(int button, bool down) override;
+  void Wheel(float steps) override;
+  bool AttachPad(std::string& error) override;
+  void PadButton(fs::PadButton button, bool down) override;
+  void PadAxis(fs::PadAxis axis, float value) override;
+  void Touch(int fingerId, glm::vec2 normalised, InputSystem::TouchEvent event) override;
+
+ private:
+  uint32_t windowId_ = 0;
+  glm::vec2 pointer_{0};  // pixels
+  uint32_t mouseButtons_ = 0;  // SDL button mask
+  int padIndex_ = -1;
+  _SDL_Joystick* pad_ = nullptr;
+};
+
+}  // namespace fs
