@@ -159,6 +159,9 @@ void MakeOptionPanel(Transform& canvas, MenuManager& menu) {
   chooser.zoom = LabelAt(guns, "Stats/ZoomCaption");
   chooser.ammo = LabelAt(guns, "Stats/AmmoCaption");
   chooser.tips = LabelAt(guns, "TipsCaption");
+  chooser.Level1 = LabelAt(guns, "MissionPreview/Card/LevelCaption");
+  chooser.totalEnemies = LabelAt(guns, "MissionPreview/Card/EnemiesCaption");
+  chooser.maximum_reward = LabelAt(guns, "MissionPreview/Card/RewardCaption");
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "frontend/GrenadePanel_ViewPresenter.h"
 #include "frontend/GunSelection_ViewPresenter.h"
 #include "frontend/MenuManager.h"
+#include "frontend/MissionPreview.h"
 #include "frontend/Menu_Gun.h"
 #include "frontend/Phrases.h"
+#include "mission/LevelTable.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Widgets.h"
@@ -96,7 +98,7 @@ Menu_Gun& MakeGunPicture(Transform& stage, const GunEntry& gun, int index) {
     block("TriggerGuard", black, {5, -25}, {50, 14});
     block("Slide", metal, {0, 25}, {240, 60});
     block("Muzzle", black, {135, 30}, {30, 26});
-    block("Sight", black, {-105, 62}, {16, 14});
+    block("Sight", black, {-105, 58}, {16, 12});
     return menuGun;
   }
   const float barrel = 120 + 200 * gun.zoom;
@@ -151,9 +153,23 @@ void MakeGrenadeShop(Transform& gunPanel) {
   auto& grenades = card.gameObject().AddComponent<GrenadePanel_ViewPresenter>();
   Transform& c = card.transform();
   PhraseText(c, "Title", "Grenades", {0.5f, 1}, {0, -10}, {340, 40}, 28).color = kAction;
+  // A grenade: the body with its grooves, the lever and the pin's ring on top.
   Image& icon = CreateImage(c, "GrenadeIcon", {0.3f, 0.4f, 0.2f, 1}, Image::Shape::Circle);
   icon.raycastTarget = false;
-  icon.rectTransform().Place({0, 1}, {20, -60}, {50, 56});
+  icon.rectTransform().Place({0, 1}, {20, -64}, {46, 52});
+  for (float y : {-12.0f, 0.0f, 12.0f}) {
+    Image& groove = CreateImage(icon.transform(), "Groove", {0.18f, 0.25f, 0.12f, 1});
+    groove.raycastTarget = false;
+    groove.rectTransform().Place({0.5f, 0.5f}, {0, y}, {40, 3});
+  }
+  Image& lever = CreateImage(icon.transform(), "Lever", {0.6f, 0.6f, 0.55f, 1}, Image::Shape::RoundedRect);
+  lever.cornerRadius = 3;
+  lever.raycastTarget = false;
+  lever.rectTransform().Place({0.5f, 1}, {2, 8}, {30, 10});
+  Image& ring = CreateImage(icon.transform(), "PinRing", {0.75f, 0.72f, 0.62f, 1}, Image::Shape::Circle);
+  ring.outlineWidth = 2;
+  ring.raycastTarget = false;
+  ring.rectTransform().Place({0.5f, 1}, {-16, 12}, {12, 12});
   grenades.text_grenadeCounter = MenuLabel(c, "GrenadeCounter", "0 / 10", {0, 1}, {80, -60}, {130, 56}, 30);
   Button& buy = PhraseButton(c, "BuyGrenade", "Buy", {1, 1}, {-20, -60}, {140, 56}, kAction, 24);
   buy.onClick.AddListener([&grenades] { grenades.Buy_Grenade(); });
@@ -161,6 +177,35 @@ void MakeGrenadeShop(Transform& gunPanel) {
   grenades.text_grenadePrice = MenuLabel(c, "GrenadePrice", "", {0.5f, 0}, {0, 12}, {340, 34}, 24);
   grenades.text_grenadePrice->color = kGold;
   grenades.btn_grenadeBuy = buy;
+}
+
+// The chosen level's number, enemies and top reward, under the shops.
+void MakeMissionPreview(Transform& gunPanel) {
+  SceneObject& holder = CreateObject("MissionPreview", &gunPanel);
+  RectTransform::Of(holder).Stretch();
+  auto& preview = holder.AddComponent<MissionPreview>();
+  preview.enemyCount = [](int mode, int level) { return LevelTableRow(mode, level).totalEnemies; };
+  Image& card = CreateImage(holder.transform(), "Card", kPanel, Image::Shape::RoundedRect);
+  card.rectTransform().Place({1, 0.5f}, {-20, -208}, {380, 64});
+  struct Column {
+    const char* name;
+    const char* key;
+    Ref<Text>* value;
+  };
+  const Column columns[] = {{"Level", "Level", &preview.levelNumber},
+                            {"Enemies", "Total Enemies", &preview.enemies},
+                            {"Reward", "Maximum Reward", &preview.reward}};
+  for (int i = 0; i < 3; ++i) {
+    const float x = -127.0f + 127 * i;
+    Text& caption = PhraseText(card.transform(), fmt::format("{}Caption", columns[i].name), columns[i].key, {0.5f, 1},
+                               {x, -4}, {124, 22}, 14);
+    caption.color = kDim;
+    caption.bestFit = true;
+    Text& value = MenuLabel(card.transform(), columns[i].name, "", {0.5f, 0}, {x, 4}, {120, 32}, 26);
+    value.color = i == 2 ? kGold : kText;
+    *columns[i].value = value;
+  }
+  preview.card = card.gameObject();
 }
 
 }  // namespace
@@ -218,6 +263,7 @@ void MakeGunPanel(Transform& canvas, MenuManager& menu) {
   // 4. The shops, equip and play.
   MakeArmourShop(t);
   MakeGrenadeShop(t);
+  MakeMissionPreview(t);
   Button& equip = PhraseButton(t, "EquipGun", "Equip & Play", {1, 0}, {-200, 30}, {240, 80}, kPassed * glm::vec4(0.7f, 0.7f, 0.7f, 1), 26);
   equip.onClick.AddListener([&panel] { panel.OnClick_GunEquip(); });
   panel.btn_gunEquip = equip;

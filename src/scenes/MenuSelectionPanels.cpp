@@ -235,10 +235,10 @@ void MakeModePanel(Transform& canvas, MenuManager& menu) {
                               {160, 380}, kModes[mode].color);
     card.onClick.AddListener([&modes, mode] { modes.SetModeSelectionIndex(mode); });
     Transform& c = card.transform();
-    Text& name = PhraseText(c, "Name", kModes[mode].title, {0.5f, 1}, {0, -40}, {150, 30}, 24, kModes[mode].number);
+    // Room for a name of two lines; a short one sits in the middle of it.
+    Text& name = PhraseText(c, "Name", kModes[mode].title, {0.5f, 1}, {0, -22}, {150, 54}, 22, kModes[mode].number);
     name.bestFit = true;
-    name.maxSize = 24;
-    Text& kind = PhraseText(c, "Kind", kModes[mode].subtitle, {0.5f, 1}, {0, -72}, {150, 28}, 16);
+    Text& kind = PhraseText(c, "Kind", kModes[mode].subtitle, {0.5f, 1}, {0, -78}, {150, 24}, 16);
     kind.color = kDim;
     kind.bestFit = true;
     kind.maxSize = 16;

@@ -6,6 +6,8 @@
 #include "frontend/GrenadePanel_ViewPresenter.h"
 #include "frontend/GunSelection_ViewPresenter.h"
 #include "frontend/Menu_Gun.h"
+#include "frontend/MissionPreview.h"
+#include "mission/LevelTable.h"
 #include "frontend/TopPanel_ViewPresenter.h"
 #include "frontend/MenuTest.h"
 #include "platform/ui/Button.h"
@@ -221,6 +223,29 @@ TEST_F(GunSelectionTest, TheMissionOfEveryModeLoadsFromThePlayButton) {
     EXPECT_EQ(ActiveScene(), launches[mode].first) << mode;
     const auto events = Events();
     EXPECT_NE(std::find(events.begin(), events.end(), launches[mode].second), events.end()) << mode;
+  }
+}
+
+// The preview follows the level chosen each time the panel shows; the wave modes, which have
+// no levels, show none.
+TEST_F(GunSelectionTest, TheMissionPreviewNamesTheChosenLevelItsEnemiesAndItsTopReward) {
+  struct Case {
+    int mode, level;
+    bool shown;
+  };
+  GunSelection_ViewPresenter& panel = OpenGuns();
+  auto& preview = *panel.GetComponentInChildren<MissionPreview>();
+  for (const Case c : {Case{0, 0, true}, Case{0, 7, true}, Case{6, 20, true}, Case{3, 7, false}, Case{1, 4, true}}) {
+    Constants::modeSelection_Index = c.mode;
+    Constants::levelSelected = c.level;
+    panel.gameObject().SetActive(false);
+    panel.gameObject().SetActive(true);
+    ASSERT_EQ(Shown(preview.card), c.shown) << c.mode;
+    if (!c.shown) continue;
+    const int enemies = LevelTableRow(c.mode, c.level).totalEnemies;
+    EXPECT_EQ(preview.levelNumber->text, std::to_string(c.level + 1));
+    EXPECT_EQ(preview.enemies->text, std::to_string(enemies));
+    EXPECT_EQ(preview.reward->text, std::to_string(enemies * 115));
   }
 }
 
