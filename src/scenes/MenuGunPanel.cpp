@@ -86,15 +86,14 @@ Menu_Gun& MakeGunPicture(Transform& stage, const GunEntry& gun, int index) {
   const glm::vec4 metal{0.22f + 0.1f * hue, 0.24f, 0.22f + 0.08f * (1 - hue), 1};
   const glm::vec4 wood{0.45f, 0.3f, 0.18f, 1};
   const glm::vec4 black{0.12f, 0.12f, 0.13f, 1};
-  auto block = [&](const char* name, glm::vec4 color, glm::vec2 at, glm::vec2 size, float degrees = 0) {
+  auto block = [&](const char* name, glm::vec4 color, glm::vec2 at, glm::vec2 size) {
     Image& part = CreateImage(model.transform(), name, color, Image::Shape::RoundedRect);
     part.cornerRadius = 6;
     part.raycastTarget = false;
     part.rectTransform().Place({0.5f, 0.5f}, at, size);
-    if (degrees != 0) part.transform().SetLocalEulerAngles({0, 0, degrees});
   };
   if (gun.handgun) {
-    block("Grip", {0.18f, 0.16f, 0.15f, 1}, {-45, -45}, {60, 120}, -12);
+    block("Grip", {0.18f, 0.16f, 0.15f, 1}, {-45, -45}, {60, 120});
     block("TriggerGuard", black, {5, -25}, {50, 14});
     block("Slide", metal, {0, 25}, {240, 60});
     block("Muzzle", black, {135, 30}, {30, 26});
@@ -104,9 +103,8 @@ Menu_Gun& MakeGunPicture(Transform& stage, const GunEntry& gun, int index) {
   const float barrel = 120 + 200 * gun.zoom;
   block("Stock", wood, {-190, -5}, {130, 55});
   block("Body", metal, {-40, 10}, {190, 70});
-  block("Grip", wood, {-80, -50}, {40, 70}, -10);
-  block("Magazine", {0.15f, 0.15f, 0.15f, 1}, {10, gun.automatic ? -65 : -45}, {45, gun.automatic ? 100 : 60},
-        gun.automatic ? 8 : 0);
+  block("Grip", wood, {-80, -50}, {40, 70});
+  block("Magazine", {0.15f, 0.15f, 0.15f, 1}, {10, gun.automatic ? -65 : -45}, {45, gun.automatic ? 100 : 60});
   block("Barrel", black, {55 + barrel / 2, 20}, {barrel, 18});
   if (gun.silent) block("Suppressor", {0.2f, 0.2f, 0.22f, 1}, {55 + barrel + 35, 20}, {80, 30});
   if (gun.sniper) {

@@ -34,26 +34,25 @@ constexpr ModeCard kModes[] = {
     {"Car", "", "Shooting", {0.3f, 0.3f, 0.35f, 1}},
 };
 
-// The picture on a mode card, drawn from shapes in a 110-unit circle: a reticle with the
-// chapter's numeral, a soldier's star, a skull, a bike and a car.
+// The picture on a mode card, drawn from upright shapes in a 110-unit circle: a reticle with
+// the chapter's numeral, a soldier's dog tag, a skull, a bike and a car.
 void MakeModeEmblem(Transform& emblem, int mode) {
   const glm::vec4 ink{0.96f, 0.94f, 0.86f, 0.95f};
   const glm::vec4 dark{0.08f, 0.08f, 0.08f, 0.9f};
   auto part = [&](const char* name, Image::Shape shape, glm::vec4 color, glm::vec2 at, glm::vec2 size,
-                  float degrees = 0, float outline = 0) -> Image& {
+                  float outline = 0) -> Image& {
     Image& image = CreateImage(emblem, name, color, shape);
     image.raycastTarget = false;
     image.outlineWidth = outline;
     image.cornerRadius = std::min(size.x, size.y) / 4;
     image.rectTransform().Place({0.5f, 0.5f}, at, size);
-    if (degrees != 0) image.transform().SetLocalEulerAngles({0, 0, degrees});
     return image;
   };
   switch (mode) {
     case 0:
     case 1:
     case 2: {
-      part("Ring", Image::Shape::Circle, ink, {0, 0}, {80, 80}, 0, 4);
+      part("Ring", Image::Shape::Circle, ink, {0, 0}, {80, 80}, 4);
       for (int i = 0; i < 4; ++i) {
         const glm::vec2 at = i % 2 == 0 ? glm::vec2{0, i == 0 ? 38 : -38} : glm::vec2{i == 1 ? 38 : -38, 0};
         part("Tick", Image::Shape::Rect, ink, at, i % 2 == 0 ? glm::vec2{4, 22} : glm::vec2{22, 4});
@@ -64,9 +63,12 @@ void MakeModeEmblem(Transform& emblem, int mode) {
       break;
     }
     case 3:
-      part("StarA", Image::Shape::Rect, ink, {0, 0}, {56, 56}, 0);
-      part("StarB", Image::Shape::Rect, ink, {0, 0}, {56, 56}, 45);
-      part("Centre", Image::Shape::Circle, dark, {0, 0}, {30, 30});
+      part("Chain", Image::Shape::Circle, ink, {0, 30}, {22, 22}, 2);
+      part("Tag", Image::Shape::RoundedRect, ink, {0, -4}, {46, 62});
+      part("Hole", Image::Shape::Circle, dark, {0, 20}, {8, 8});
+      for (int line = 0; line < 3; ++line) {
+        part("Line", Image::Shape::Rect, dark, {0, 4.0f - 11 * line}, {line == 2 ? 20.0f : 30.0f, 4});
+      }
       break;
     case 4:
       part("Skull", Image::Shape::Circle, ink, {0, 8}, {64, 60});
@@ -76,11 +78,11 @@ void MakeModeEmblem(Transform& emblem, int mode) {
       part("Nose", Image::Shape::Rect, dark, {0, -6}, {6, 9});
       break;
     case 5:
-      part("WheelB", Image::Shape::Circle, ink, {-26, -14}, {36, 36}, 0, 5);
-      part("WheelF", Image::Shape::Circle, ink, {26, -14}, {36, 36}, 0, 5);
-      part("Frame", Image::Shape::RoundedRect, ink, {0, 2}, {48, 8}, -20);
-      part("Seat", Image::Shape::RoundedRect, ink, {-12, 12}, {26, 8});
-      part("Bars", Image::Shape::RoundedRect, ink, {22, 14}, {6, 28}, 20);
+      part("WheelB", Image::Shape::Circle, ink, {-26, -14}, {36, 36}, 5);
+      part("WheelF", Image::Shape::Circle, ink, {26, -14}, {36, 36}, 5);
+      part("Frame", Image::Shape::RoundedRect, ink, {0, 0}, {48, 8});
+      part("Seat", Image::Shape::RoundedRect, ink, {-12, 10}, {26, 8});
+      part("Bars", Image::Shape::RoundedRect, ink, {22, 12}, {6, 28});
       break;
     default:
       part("Cabin", Image::Shape::RoundedRect, ink, {-4, 10}, {44, 22});
@@ -239,7 +241,7 @@ void MakeModePanel(Transform& canvas, MenuManager& menu) {
     Text& name = PhraseText(c, "Name", kModes[mode].title, {0.5f, 1}, {0, -22}, {150, 54}, 22, kModes[mode].number);
     name.bestFit = true;
     Text& kind = PhraseText(c, "Kind", kModes[mode].subtitle, {0.5f, 1}, {0, -78}, {150, 24}, 16);
-    kind.color = kDim;
+    kind.color = {0.95f, 0.93f, 0.85f, 0.75f};  // readable on the light cards too
     kind.bestFit = true;
     kind.maxSize = 16;
     Image& emblem = CreateImage(c, "Emblem", {0, 0, 0, 0.25f}, Image::Shape::Circle);
