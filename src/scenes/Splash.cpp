@@ -30,9 +30,10 @@ void AnimateScreen(SceneObject& screen, SplashMusic& sounds, std::vector<std::pa
 }
 
 // A full-screen panel with one line across its middle, hidden until the splash shows it.
-SceneObject& Screen(Transform& canvas, std::string name, std::string line, glm::vec4 color) {
+SceneObject& Screen(Transform& canvas, std::string name, std::string line, glm::vec4 color, glm::vec4 ink) {
   Image& panel = CreatePanel(canvas, std::move(name), color);
   Text& text = CreateText(panel.transform(), "Text", std::move(line), 72);
+  text.color = ink;
   text.rectTransform().Stretch();
   panel.gameObject().SetActive(false);
   return panel.gameObject();
@@ -59,9 +60,9 @@ void BuildSplash(Scene& /*scene*/) {
   sounds.secondSound = source("SecondSound", "explosion");
 
   Transform& canvas = CreateCanvas("SplashCanvas").transform();
-  SceneObject& corvane = Screen(canvas, "CorvaneSplash", "FIELDSTRIKE TEAM", {0.02f, 0.02f, 0.03f, 1});
+  SceneObject& corvane = Screen(canvas, "CorvaneSplash", "FIELDSTRIKE TEAM", {0.02f, 0.02f, 0.03f, 1}, {0.95f, 0.93f, 0.85f, 1});
   AnimateScreen(corvane, sounds, {{0.4f, "PlayLogoSound"}});
-  SceneObject& title = Screen(canvas, "GameSplash", "FIELDSTRIKE", {0.1f, 0.14f, 0.08f, 1});
+  SceneObject& title = Screen(canvas, "GameSplash", "FIELDSTRIKE", {0.1f, 0.14f, 0.08f, 1}, {0.86f, 0.52f, 0.12f, 1});
   AnimateScreen(title, sounds, {{0.2f, "PlayFirstSound"}, {0.9f, "PlaySecondSound"}});
 
   // The splash waits for consent: the dialog enables the controller at its start when consent
