@@ -79,8 +79,9 @@ void InstallServices(Runtime& runtime, const AppOptions& options) {
   try {
     const ConfigNode config = ConfigNode::ReadFile(file);
     AdNetworkSettings ads = ReadAdNetworkSettings(config);
-    // Nobody is there to press a headless or autoplayed ad's close button.
-    if (options.headless || options.autoplay) ads.closeAtEnd = true;
+    // Nobody is there to press a headless or autoplayed ad's close button, unless a script
+    // presses it.
+    if (options.headless || (options.autoplay && options.script.empty())) ads.closeAtEnd = true;
     runtime.AddSystem(std::make_unique<MainThreadQueue>());
     runtime.AddSystem(std::make_unique<AdNetwork>(std::move(ads)));
     Device& device = runtime.AddSystem(std::make_unique<Device>(ReadDeviceSettings(config)));

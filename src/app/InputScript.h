@@ -6,13 +6,17 @@
 //   mouse move <dx> <dy>                  pixels, y down
 //   mouse down|up left|right|middle
 //   wheel <n>                             steps, positive away from the user
-//   pad attach                            plugs in a game pad; the other pad commands need it
+//   pad attach                            plugs in a game pad; the other pad commands need it,
+//                                         and a trigger pulled at the very moment it is plugged
+//                                         in may go unseen (leave it a frame)
 //   pad button down|up <a|b|x|y|back|start|leftshoulder|rightshoulder|dpup|dpdown|...>
 //   pad axis <leftx|lefty|rightx|righty|lefttrigger|righttrigger> <value>
 //                                         sticks -1..1 (y positive upward), triggers 0..1
 //   touch down|move|up <id> <x> <y>       finger id 0-9, x and y 0..1 of the window
 //   press <ButtonName>                    a UI button by its object name
-//   shot <file.png>                       a screenshot of the frame on screen (windowed only)
+//   shot <file.png>                       a screenshot of the frame on screen (windowed only);
+//                                         writing it takes a while, so steps just after it may
+//                                         run on one later frame together
 // Lines must come in time order.
 #include <filesystem>
 #include <string>

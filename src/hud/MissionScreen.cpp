@@ -192,7 +192,7 @@ void Controls(SceneUIManager& ui, Transform& hud, playerHealth& health) {
   ui.autoShoot_BTN = autoFire.gameObject();
   ui.gunChange_BTN = Holding(RoundControl(ui, hud, "GunChange", "GUN", {-330, 40}, 100), "Select Next Weapon").gameObject();
   Holding(RoundControl(ui, hud, "Drop", "DROP", {-330, 280}, 100), "Drop Weapon");
-  Holding(RoundControl(ui, hud, "Jump", "JUMP", {-210, 400}, 100), "Jump");
+  Holding(RoundControl(ui, hud, "Jump", "JUMP", {-330, 400}, 100), "Jump");
   Button& pickUp = RoundControl(ui, hud, "HealthPickUp", "+", {-330, 160}, 100);
   ui.HealthPickUpCountText = CountBadge(pickUp.transform(), "HealthPickUpCount");
   ui.healthPickUpImage_GB = pickUp.gameObject();
@@ -228,9 +228,10 @@ void Centre(Transform& hud) {
   marker.SetActive(false);
 }
 
-// The scope's view darkens the screen behind every control; made first so it lies beneath.
+// The scope's view tints the screen behind every control, faintly, as a lens does (the rig's
+// own scope image blacks out all but the lens); made first so it lies beneath.
 void ScopeView(SceneUIManager& ui, Transform& hud) {
-  Image& ring = CreatePanel(hud, "ZoomImage", {0, 0, 0, 0.55f});
+  Image& ring = CreatePanel(hud, "ZoomImage", {0.05f, 0.12f, 0.08f, 0.12f});
   ring.raycastTarget = false;
   ui.zoomImage = Hidden(ring.gameObject());
 }

@@ -43,6 +43,9 @@ void ShowText(const Ref<Text>& text, bool shown) {
 std::string CountLine(int count) { return fmt::format(" x {}", count); }
 std::string ScoreLine(int score) { return fmt::format(":  {}", score); }
 
+// The count-up of the total score line.
+constexpr const char* kTotalCounter = "TotalScoreCounter";
+
 // The level-objective pickup a story level hands out once its enemies are down.
 enum class ObjectivePickup { None, TimeBomb, SniperRifle, Key };
 
@@ -244,7 +247,7 @@ void SceneUIManager::WaitForLevelComplete() {
   // 6. Three count-ups side by side, 4 s from now.
   StartRoutine(TextCounter(totalHeadShotsText, 4, heads * kHeadShotScore));
   StartRoutine(TextCounter(totalKillText, 4, kills * kKillScore));
-  StartRoutine(TextCounter(totalScoreText, 4, totalscore));
+  StartRoutine(kTotalCounter, TextCounter(totalScoreText, 4, totalscore));
 }
 
 Routine SceneUIManager::TextCounter(Ref<Text> text, float timeStart, int cash) {
@@ -426,6 +429,8 @@ void SceneUIManager::RewardedVideoComplete() {
       data->SetCoins(data->Coins() + totalscore);
       SetText(coinsText, std::to_string(data->Coins()));
     }
+    // A big score may still be counting up; it would count the doubled total back down.
+    StopRoutine(kTotalCounter);
     SetText(totalScoreText, fmt::format(": {}", totalscore * 2));
     Show(rewardedPopup, false);
     if (doubleCoinsButton) doubleCoinsButton->gameObject().SetActive(false);

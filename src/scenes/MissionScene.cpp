@@ -22,6 +22,7 @@
 #include "scenes/SceneBuilders.h"
 #include "scenes/MissionLinks.h"
 #include "scenes/prefabs/PlayerPrefab.h"
+#include "services/AdsManagerPrefab.h"
 
 namespace fs {
 namespace {
@@ -97,6 +98,9 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
 
   MakeGameManagers();
   MakeAudioManager("music_loop");
+  // The ad facade, for a run that starts in the mission itself; one kept from an earlier scene
+  // takes precedence and this one gives way.
+  BuildAdsManager();
 
   // The on-foot rig: its root with the view and weapons, and the body the level places.
   const PlayerRig playerRig = MakePlayerRig();

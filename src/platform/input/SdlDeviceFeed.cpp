@@ -96,6 +96,9 @@ void SdlDeviceFeed::Wheel(float steps) {
 
 bool SdlDeviceFeed::AttachPad(std::string& error) {
   if (pad_) return true;
+  // SDL drops pad input while none of the program's windows has focus, and on a virtual
+  // display, or beside other windows, nothing may give it focus; a scripted pad plays anyway.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   // A game-controller type with every standard button and axis, in SDL's own order (which is
   // the order of PadButton and PadAxis), so SDL makes up the controller mapping by itself.
   SDL_VirtualJoystickDesc desc{};

@@ -101,7 +101,7 @@ SdlInput::~SdlInput() {
   SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
 }
 
-void SdlInput::OpenPad(int deviceIndex) {
+void SdlInput::OpenPad(int deviceIndex, InputSystem& input) {
   if (!SDL_IsGameController(deviceIndex)) return;
   const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
   if (pads_.contains(id)) return;  // announced at start and again by its own event
@@ -110,8 +110,21 @@ void SdlInput::OpenPad(int deviceIndex) {
     Log::Tracef("input: game pad {} could not be opened: {}", deviceIndex, SDL_GetError());
     return;
   }
-  pads_[id].controller = c;
+  Pad& pad = pads_[id];
+  pad.controller = c;
   Log::Tracef("input: game pad connected: {}", SDL_GameControllerName(c) ? SDL_GameControllerName(c) : "unnamed");
+  // What it already holds counts from now: its events only report changes.
+  for (int b = 0; b < static_cast<int>(PadButton::Count); ++b) {
+    pad.buttons[static_cast<size_t>(b)] = SDL_GameControllerGetButton(c, static_cast<SDL_GameControllerButton>(b)) != 0;
+  }
+  for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a) {
+    float value = 0;
+    const PadAxis axis =
+        FromSdlAxis(static_cast<uint8_t>(a), SDL_GameControllerGetAxis(c, static_cast<SDL_GameControllerAxis>(a)), value);
+    if (axis != PadAxis::Count) pad.axes[static_cast<size_t>(axis)] = std::clamp(value, -1.f, 1.f);
+  }
+  for (size_t b = 0; b < static_cast<size_t>(PadButton::Count); ++b) PublishButton(static_cast<PadButton>(b), input);
+  for (size_t a = 0; a < static_cast<size_t>(PadAxis::Count); ++a) PublishAxis(static_cast<PadAxis>(a), input);
 }
 
 void SdlInput::ClosePad(int32_t instanceId, InputSystem& input) {
@@ -208,7 +221,7 @@ void SdlInput::Pump(InputSystem& input) {
         break;
       }
       case SDL_CONTROLLERDEVICEADDED:
-        OpenPad(e.cdevice.which);
+        OpenPad(e.cdevice.which, input);
         break;
       case SDL_CONTROLLERDEVICEREMOVED:
         ClosePad(e.cdevice.which, input);

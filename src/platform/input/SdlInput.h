@@ -35,7 +35,7 @@ class SdlInput {
     std::array<bool, static_cast<size_t>(PadButton::Count)> buttons{};
     std::array<float, static_cast<size_t>(PadAxis::Count)> axes{};
   };
-  void OpenPad(int deviceIndex);
+  void OpenPad(int deviceIndex, InputSystem& input);
   void ClosePad(int32_t instanceId, InputSystem& input);
   void PublishButton(PadButton button, InputSystem& input) const;
   void PublishAxis(PadAxis axis, InputSystem& input) const;

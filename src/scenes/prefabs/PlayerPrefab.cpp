@@ -153,9 +153,19 @@ void MakeHud(Transform& root, FPSPlayer& player, PlayerWeapons& weapons, Image*&
   cross.outlineWidth = 2;
   cross.rectTransform().Place({0.5f, 0.5f}, {0, 0}, {18, 18});
   crossHair = &cross;
+  // The scope: a clear lens with black all round it to beyond any screen's edges, and fine
+  // cross hairs over the lens. A circle's outline is stroked about its radius, so the ring
+  // from the lens out to the mask's edge is one stroke at their mean radius.
+  constexpr float kLens = 620, kMaskRadius = 1690;
   Image& scope = CreateImage(c, "ZoomImage", {0, 0, 0, 1}, Image::Shape::Circle);
-  scope.outlineWidth = 140;
-  scope.rectTransform().Place({0.5f, 0.5f}, {0, 0}, {900, 900});
+  scope.outlineWidth = kMaskRadius - kLens / 2;
+  scope.raycastTarget = false;
+  scope.rectTransform().Place({0.5f, 0.5f}, {0, 0}, glm::vec2(kMaskRadius + kLens / 2));
+  for (const glm::vec2 size : {glm::vec2(kLens, 2), glm::vec2(2, kLens)}) {
+    Image& hair = CreateImage(scope.transform(), "CrossHair", {0, 0, 0, 0.85f});
+    hair.raycastTarget = false;
+    hair.rectTransform().Place({0.5f, 0.5f}, {0, 0}, size);
+  }
   scope.gameObject().SetActive(false);
   player.zoomImage = scope.gameObject();
   Text& left = CreateText(c, "RemainingBullets", "0", 36, TextAnchor::MiddleRight);

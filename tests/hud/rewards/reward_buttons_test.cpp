@@ -111,6 +111,27 @@ TEST_F(RewardButtonsTest, DoubleCoinsPayTheMissionRewardAgainOnlyForAWatchedVide
   }
 }
 
+// A big score is still counting up on the dialogue when a video taken at once has been
+// watched; the doubled total must not be counted back over.
+TEST_F(RewardButtonsTest, TheDoubledTotalStaysWhileTheScoreLinesAreStillCounting) {
+  ReadyFacade();
+  Prefs::SetInt("totalCoins", 500);
+  StartMission(1, 0);
+  Kill(20, 4);  // 3000: five seconds of counting at 60 frames a second
+  ui().GameComplete();
+  for (int i = 0; i < 200 && !ui().gameCompleteDialogue->activeInHierarchy(); ++i) Step(0.1);
+  ASSERT_TRUE(ui().gameCompleteDialogue->activeInHierarchy());
+  ASSERT_TRUE(Press("DoubleCoins"));
+  ASSERT_TRUE(Press("WatchDoubleCoins"));
+  StepFrames(2);
+  ASSERT_TRUE(VideoOnScreen());
+  WatchToEnd();
+  EXPECT_EQ(ui().totalScoreText->text, ": 6000");
+  Step(10);
+  EXPECT_EQ(ui().totalScoreText->text, ": 6000");
+  EXPECT_EQ(Coins(), 6500);
+}
+
 TEST_F(RewardButtonsTest, TheLowHealthOfferRevivesThePlayerOnlyForAWatchedVideo) {
   ReadyFacade();
   for (const bool watched : {true, false}) {
@@ -206,7 +227,8 @@ TEST_F(FreeCoinsTest, EachWatchedVideoAddsAThousandCoinsToTheMenusBalance) {
 }
 
 // Before the facade has a video to show — no facade at all, or one still preloading — the
-// offers put nothing on screen and grant nothing, however long the player waits.
+// offers put nothing on screen and grant nothing, however long the player waits. The mission
+// scene brings a facade of its own, ready by the time a mission is won; it is taken away here.
 TEST_F(RewardButtonsTest, ARewardAskedForBeforeAVideoIsLoadedGivesNothing) {
   for (const bool withFacade : {false, true}) {
     SCOPED_TRACE(withFacade ? "facade still preloading" : "no facade");
@@ -214,7 +236,12 @@ TEST_F(RewardButtonsTest, ARewardAskedForBeforeAVideoIsLoadedGivesNothing) {
     WinMission();
     FPSPlayer& player = *ui().fps_player_script;
     player.hitPoints = 15;
+    ASSERT_TRUE(AdsManagerWrapper::Instance);
+    Destroy(AdsManagerWrapper::Instance->gameObject());
+    StepFrames(1);
+    ASSERT_FALSE(AdsManagerWrapper::Instance);
     if (withFacade) {
+      // Built under the frozen completion dialogue, its preload waits on game time.
       AdsManagerWrapper& ads = *BuildAdsManager().GetComponent<AdsManagerWrapper>();
       StepFrames(2);
       ASSERT_FALSE(ads.InitSucceded);
@@ -231,6 +258,7 @@ TEST_F(RewardButtonsTest, ARewardAskedForBeforeAVideoIsLoadedGivesNothing) {
     EXPECT_EQ(ui().totalScoreText->text, ":  800");
     EXPECT_FLOAT_EQ(player.hitPoints, 15);
     EXPECT_TRUE(Shown(ui().healthPopup));
+    EXPECT_TRUE(ui().doubleCoinsButton->gameObject().activeInHierarchy()) << "the offer stays for a later video";
   }
 }
 

@@ -85,5 +85,41 @@ TEST_F(SdlInputTest, KeysMouseAndWheelReachTheirNamesAndQuitEndsTheRun) {
   EXPECT_TRUE(runtime().quitRequested());
 }
 
+// A virtual SDL game controller, as SDL reports a real one: plugged in, read, pulled out.
+TEST_F(SdlInputTest, APadHoldingControlsWhenPluggedInCountsThemAtOnceAndLetsGoWhenPulled) {
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = static_cast<Uint16>(PadButton::Count);
+  desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+  desc.button_mask = (1u << static_cast<unsigned>(PadButton::Count)) - 1;
+  const int index = SDL_JoystickAttachVirtualEx(&desc);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  SDL_Joystick* pad = SDL_JoystickOpen(index);
+  ASSERT_NE(pad, nullptr) << SDL_GetError();
+  // Pushed and pressed before the input system has seen the pad at all.
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN);
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+  StepFrames(1);
+  EXPECT_TRUE(Input::GetButton("Jump"));
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), 1);  // SDL's stick y points down, ours up
+
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED);
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_PRESSED);
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MAX);
+  StepFrames(1);
+  EXPECT_TRUE(Input::GetButtonUp("Jump"));
+  EXPECT_TRUE(Input::GetButtonDown("Grenade"));
+  EXPECT_TRUE(Input::GetButton("Fire1"));
+
+  SDL_JoystickClose(pad);
+  SDL_JoystickDetachVirtual(index);
+  StepFrames(1);
+  EXPECT_FALSE(Input::GetButton("Fire1"));
+  EXPECT_FALSE(Input::GetButton("Grenade"));
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), 0);
+}
+
 }  // namespace
 }  // namespace fs::test
