@@ -13,9 +13,11 @@ SceneObject& MakeLoadingScreen(Transform& canvas) {
   Transform& c = cover.transform();
   auto& script = cover.gameObject().AddComponent<LoadingSlider_Script>();
   Text& title = CreateText(c, "Loading", "", 48);
+  title.color = {0.86f, 0.52f, 0.12f, 1};
   Translate(title, "Loading");
   title.rectTransform().Place({0.5f, 0.5f}, {0, 60}, {600, 80});
   Text& tip = CreateText(c, "Tip", "", 26);
+  tip.color = {0.95f, 0.93f, 0.85f, 1};
   tip.rectTransform().Place({0.5f, 0.5f}, {0, -40}, {1000, 60});
   script.randomText_Container = tip;
   script.randomLoadingTexts = {"Take head shots to earn maximum coins...", "Buy high specs weapons to save yourself...",
