@@ -26,6 +26,10 @@ SceneObject& MakeLoadingScreen(Transform& canvas) {
   bar.rectTransform().Place({0.5f, 0}, {0, 80}, {800, 24});
   script.slider = bar;
   const FlagLogos logos = MakeFlagLogos(c);
+  // In the top corner, clear of the bar.
+  for (SceneObject* flag : {logos.american, logos.german, logos.russian}) {
+    RectTransform::Of(*flag).Place({1, 1}, {-40, -40}, {180, 120});
+  }
   script.American_Logo = logos.american;
   script.German_Logo = logos.german;
   script.Russian_Logo = logos.russian;
