@@ -2,6 +2,7 @@
 
 #include "platform/object/SceneObject.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/services/localization/LocalizationService.h"
 #include "platform/ui/Text.h"
 
 namespace fs {
@@ -17,7 +18,8 @@ Routine LoadingSlider_Script::RandomTexts() {
   // A screen without texts has nothing to rotate.
   while (!randomLoadingTexts.empty()) {
     if (index < 0 || index >= static_cast<int>(randomLoadingTexts.size())) index = 0;
-    if (randomText_Container) randomText_Container->text = randomLoadingTexts[index];
+    // A tip that is a phrase key shows in the current language.
+    if (randomText_Container) randomText_Container->text = Localization::GetTranslation(randomLoadingTexts[index]);
     index = (index + 1) % static_cast<int>(randomLoadingTexts.size());
     co_await Seconds(1);
   }

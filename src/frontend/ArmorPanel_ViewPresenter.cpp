@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/_DataManager.h"
+#include "frontend/Phrases.h"
 #include "frontend/ShopPanel.h"
 #include "platform/object/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -24,11 +25,14 @@ void ArmorPanel_ViewPresenter::OnEnable() {
 void ArmorPanel_ViewPresenter::SetFace(const ButtonFace& face) {
   if (!btn_equipArmor) return;
   if (auto* image = btn_equipArmor->GetComponent<Image>()) image->color = face.color;
-  if (auto* label = btn_equipArmor->GetComponentInChildren<Text>()) label->text = face.label;
+  // The panel's children are not active yet while it is being shown.
+  if (auto* label = btn_equipArmor->GetComponentInChildren<Text>(/*includeInactive=*/true)) {
+    label->text = face.withPrice ? fmt::format("{}  {}", Translation(face.phrase), kArmorCost) : Translation(face.phrase);
+  }
 }
 
 void ArmorPanel_ViewPresenter::WritePrice() {
-  if (text_armorPrice) text_armorPrice->text = fmt::format("PRICE : {}", armorPrice * currentUpgrade);
+  if (text_armorPrice) text_armorPrice->text = Translation("PRICE : ") + std::to_string(armorPrice * currentUpgrade);
 }
 
 void ArmorPanel_ViewPresenter::Equip_Armor() {
@@ -59,7 +63,7 @@ void ArmorPanel_ViewPresenter::Upgrade_Armor() {
   }
   if (currentUpgrade > kMaxUpgrade - 1) {
     if (btn_upgradeArmor) btn_upgradeArmor->SetInteractable(false);
-    if (text_armorPrice) text_armorPrice->text = "FULLY UPGRADED";
+    if (text_armorPrice) text_armorPrice->text = Translation("FULLY UPGRADED");
     PlayMaxedOut();
   } else {
     if (btn_upgradeArmor) btn_upgradeArmor->SetInteractable(true);

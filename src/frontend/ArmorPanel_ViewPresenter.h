@@ -15,9 +15,12 @@ class Image;
 class Text;
 
 /// How a shop button looks: its colour and its label.
+/// A face of the buy-armour button: its colour and the phrase key of its caption, followed by
+/// the armour's price when `withPrice` is set.
 struct ButtonFace {
   glm::vec4 color{1};
-  std::string label;
+  std::string phrase;
+  bool withPrice = false;
 };
 
 class ArmorPanel_ViewPresenter : public Behaviour {
@@ -34,8 +37,8 @@ class ArmorPanel_ViewPresenter : public Behaviour {
   Ref<Button> btn_equipArmor;
   Ref<Button> btn_upgradeArmor;
   /// Faces of the buy button when the armour is owned and when it is not.
-  ButtonFace img_equipped{{0.25f, 0.6f, 0.3f, 1}, "EQUIPPED"};
-  ButtonFace img_equip{{0.85f, 0.55f, 0.15f, 1}, "BUY  500"};
+  ButtonFace img_equipped{{0.25f, 0.6f, 0.3f, 1}, "Equipped"};
+  ButtonFace img_equip{{0.85f, 0.55f, 0.15f, 1}, "Buy", true};
   /// Fill = level / 5.
   Ref<Image> img_armorDurabilityFill;
   Ref<Text> text_armorPrice;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/_DataManager.h"
+#include "frontend/Phrases.h"
 #include "frontend/ShopPanel.h"
 #include "platform/object/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -20,7 +21,7 @@ void GrenadePanel_ViewPresenter::Start() {
 
 void GrenadePanel_ViewPresenter::WritePrice() {
   // The price is written as the product stands: 150, 187.5.
-  if (text_grenadePrice) text_grenadePrice->text = fmt::format("PRICE : {}", grenadePriceMultiplier * grenadePrice);
+  if (text_grenadePrice) text_grenadePrice->text = Translation("PRICE : ") + fmt::format("{}", grenadePriceMultiplier * grenadePrice);
 }
 
 void GrenadePanel_ViewPresenter::WriteCount() {
@@ -43,7 +44,7 @@ void GrenadePanel_ViewPresenter::Buy_Grenade() {
   RefreshTopPanel();
   if (grenadeAmount > kMaxGrenades - 1) {
     if (btn_grenadeBuy) btn_grenadeBuy->SetInteractable(false);
-    if (text_grenadePrice) text_grenadePrice->text = "MAX GRENADES EQUIPPED";
+    if (text_grenadePrice) text_grenadePrice->text = Translation("MAX GRENADES EQUIPPED");
     PlayMaxedOut();
   } else {
     if (btn_grenadeBuy) btn_grenadeBuy->SetInteractable(true);

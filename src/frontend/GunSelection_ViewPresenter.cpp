@@ -6,6 +6,7 @@
 #include "core/_DataManager.h"
 #include "frontend/Menu_Gun.h"
 #include "frontend/MenuManager.h"
+#include "frontend/Phrases.h"
 #include "frontend/TopPanel_ViewPresenter.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
@@ -64,11 +65,14 @@ void GunSelection_ViewPresenter::ShowCurrentGun() {
   activeGun = guns[static_cast<size_t>(currentGunSelected)];
   if (btn_previousGun) btn_previousGun->SetInteractable(currentGunSelected != 0);
 
-  // 3. Its name and one easing step of the bars.
+  // 3. Its name, and the bars easing toward it for a second as after a change: a single step
+  //    would leave a freshly shown panel with bars next to empty.
   HideBuyButtons();
   if (activeGun) {
     Update_UI(*activeGun);
     if (text_gunName) text_gunName->text = activeGun->gunName;
+    changeGun = true;
+    Invoke("Change_Gun", 1, [this] { Change_Gun(); });
   }
 
   // 4. Lock states from the stored unlocks.
@@ -186,7 +190,8 @@ void GunSelection_ViewPresenter::Set_GunLock_Unlock_State(int gundId) {
 
 void GunSelection_ViewPresenter::ShowTips() {
   if (tipsToShow.empty() || !text_tips) return;
-  text_tips->text = tipsToShow[static_cast<size_t>(Random::Range(0, static_cast<int>(tipsToShow.size())))];
+  // Tips are phrase keys; one without a translation shows as written.
+  text_tips->text = Translation(tipsToShow[static_cast<size_t>(Random::Range(0, static_cast<int>(tipsToShow.size())))]);
 }
 
 void GunSelection_ViewPresenter::Change_Gun() { changeGun = false; }

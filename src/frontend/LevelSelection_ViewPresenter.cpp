@@ -125,13 +125,26 @@ Routine LevelSelection_ViewPresenter::showvideo() {
   co_await RealSeconds(kConversationSeconds);
   SetShown(blurImage, true);
   co_await RealSeconds(kBlurSeconds);
+  EndStoryVideos();
+}
+
+bool LevelSelection_ViewPresenter::IsStoryVideoPlaying() const { return IsRoutineRunning("showvideo"); }
+
+void LevelSelection_ViewPresenter::SkipStoryVideos() {
+  if (!IsStoryVideoPlaying()) return;
+  StopRoutine("showvideo");
+  EndStoryVideos();
+}
+
+void LevelSelection_ViewPresenter::EndStoryVideos() {
+  SetShown(blurImage, false);
   SetShown(videoImage, false);
   if (AdsManagerWrapper::Instance) {
     AdsManagerWrapper::Instance->HideBannerAds();
     AdsManagerWrapper::Instance->ShowBanner(AdSize::Banner(), AdPosition::Top);
   }
   // The music source may have gone with the scene while the videos played.
-  music = Audio ? Audio->GetComponent<AudioSource>() : nullptr;
+  auto* music = Audio ? Audio->GetComponent<AudioSource>() : nullptr;
   ShowGunPanel();
   if (music) music->SetEnabled(true);
 }

@@ -66,12 +66,18 @@ class LevelSelection_ViewPresenter : public Behaviour {
 
   /// The opening and conversation videos, then the gun panel (real time).
   Routine showvideo();
+  /// True while the story videos play.
+  bool IsStoryVideoPlaying() const;
+  /// Ends the story videos at once, as their end would: the video surface goes, the music and
+  /// the banner come back and the gun panel shows. Nothing when they are not playing.
+  void SkipStoryVideos();
   Routine LoadGameplayScene();
 
  private:
   /// The current mode's progress: the number of the highest unlocked level.
   int Progress() const;
   void ShowGunPanel();
+  void EndStoryVideos();
 };
 
 }  // namespace fs

@@ -6,6 +6,7 @@
 
 #include "core/Constants.h"
 #include "core/_DataManager.h"
+#include "frontend/BackKey.h"
 #include "frontend/GunSelection_ViewPresenter.h"
 #include "frontend/LevelSelection_ViewPresenter.h"
 #include "frontend/MainMenu_ViewPresenter.h"
@@ -20,6 +21,18 @@ namespace fs {
 void TopPanel_ViewPresenter::Start() {
   menuManager = MenuManager::Instance;
   Update_Top_Panel();
+}
+
+void TopPanel_ViewPresenter::Update() {
+  if (!menuManager || !BackKeyDown()) return;
+  if (menuManager->loadingScreen && menuManager->loadingScreen->activeInHierarchy()) return;
+  // The videos cover the level panel that started them; the key ends them rather than
+  // walking the stack underneath.
+  if (auto level = menuManager->LevelPanelOfMode(Constants::modeSelection_Index); level && level->IsStoryVideoPlaying()) {
+    level->SkipStoryVideos();
+    return;
+  }
+  if (backButton && backButton->activeInHierarchy()) OnClick_Back();
 }
 
 void TopPanel_ViewPresenter::Update_Top_Panel() {

@@ -1,6 +1,6 @@
 #pragma once
 // The header strip over the menu panels: rank, coins, energy, the mute switch, and the back
-// button that walks the menu stack.
+// button that walks the menu stack (the device back key too).
 #include <vector>
 
 #include "platform/object/Behaviour.h"
@@ -29,6 +29,9 @@ class TopPanel_ViewPresenter : public Behaviour {
   Ref<SceneObject> backButton;
 
   void Start() override;
+  /// The device back key: skips the story videos while they play, else does what the back
+  /// button does wherever the button shows. While the loading screen is up it does nothing.
+  void Update() override;
 
   /// Rewrites rank, coins, pips and energy from the stored player data.
   void Update_Top_Panel();

@@ -1,6 +1,8 @@
 #include "core/AudioManager.h"
 #include "core/_SceneManager.h"
 #include "frontend/MainMenu_ViewPresenter.h"
+#include "frontend/PhraseLabel.h"
+#include "frontend/Phrases.h"
 #include "frontend/MenuManager.h"
 #include "frontend/TopPanel_ViewPresenter.h"
 #include "platform/runtime/Runtime.h"
@@ -63,11 +65,13 @@ void MakeTopPanel(Transform& canvas, MenuManager& menu) {
   auto& top = strip.gameObject().AddComponent<TopPanel_ViewPresenter>();
   Transform& t = strip.transform();
 
-  Button& back = MenuButton(t, "BackButton", "< BACK", {0, 0.5f}, {16, 0}, {150, 60}, kButton, 24);
+  // The language chooser rewrites this label and the title's play, option, more-apps and
+  // rate-us labels itself; they start in the current language.
+  Button& back = MenuButton(t, "BackButton", Translation("BackGunSelection"), {0, 0.5f}, {16, 0}, {150, 60}, kButton, 24);
   back.onClick.AddListener([&top] { top.OnClick_Back(); });
   top.backButton = back.gameObject();
 
-  MenuLabel(t, "RankCaption", "RANK", {0, 0.5f}, {180, 14}, {100, 30}, 18).color = kDim;
+  PhraseText(t, "RankCaption", "Rank", {0, 0.5f}, {180, 14}, {100, 30}, 18).color = kDim;
   top.levelText = MenuLabel(t, "RankText", "0", {0, 0.5f}, {180, -14}, {100, 36}, 30);
   for (int i = 0; i < 6; ++i) {
     Image& pip = CreateImage(t, "RankBar" + std::to_string(i), kGold, Image::Shape::RoundedRect);
@@ -76,14 +80,15 @@ void MakeTopPanel(Transform& canvas, MenuManager& menu) {
     top.rankBars.push_back(pip.gameObject());
   }
 
-  MenuLabel(t, "EnergyCaption", "ENERGY", {0.5f, 0.5f}, {-120, 14}, {200, 28}, 18).color = kDim;
+  PhraseText(t, "EnergyCaption", "Energy", {0.5f, 0.5f}, {-120, 14}, {200, 28}, 18).color = kDim;
   top.energyFillImage = MenuBar(t, "EnergyFill", {0.5f, 0.5f}, {-120, -14}, {200, 18}, {0.3f, 0.8f, 1, 1});
   Text& spent = MenuLabel(t, "EnergySpent", "-1", {0.5f, 0.5f}, {0, -14}, {50, 30}, 22);
   spent.color = {0.3f, 0.8f, 1, 1};
   spent.gameObject().SetActive(false);
   top.energyObject = spent.gameObject();
 
-  Toggle& mute = CreateToggle(t, "MuteToggle", "SOUND", true);
+  Toggle& mute = CreateToggle(t, "MuteToggle", "", true);
+  Translate(*mute.GetComponentInChildren<Text>(), "Sound");
   mute.rectTransform().Place({1, 0.5f}, {-300, 0}, {160, 48});
   mute.onValueChanged.AddListener([&top, &mute](bool) { top.Mute(&mute); });
 
@@ -105,7 +110,7 @@ void MakeTitlePanel(Transform& canvas, MenuManager& menu) {
   Transform& t = root.transform();
 
   MenuLabel(t, "Title", "FIELDSTRIKE", {0.5f, 0.5f}, {0, 170}, {900, 120}, 96).color = kAction;
-  MenuLabel(t, "Subtitle", "FRONTLINE OPERATIONS", {0.5f, 0.5f}, {0, 95}, {700, 40}, 28).color = kDim;
+  PhraseText(t, "Subtitle", "Frontline Operations", {0.5f, 0.5f}, {0, 95}, {700, 40}, 28).color = kDim;
   const FlagLogos logos = MakeFlagLogos(t);
   for (SceneObject* flag : {logos.american, logos.german, logos.russian}) {
     RectTransform::Of(*flag).Place({0.5f, 0.5f}, {-520, 170}, {150, 100});
@@ -114,37 +119,40 @@ void MakeTitlePanel(Transform& canvas, MenuManager& menu) {
   title.Russian_Logo = logos.russian;
   title.German_logo = logos.german;
 
-  Button& play = MenuButton(t, "PlayButton", "PLAY", {0.5f, 0.5f}, {0, -20}, {340, 110}, kAction, 52);
+  Button& play = MenuButton(t, "PlayButton", Translation("Play"), {0.5f, 0.5f}, {0, -20}, {340, 110}, kAction, 52);
   play.onClick.AddListener([&title] { title.OnClick_Play(); });
 
   struct Link {
     const char* name;
-    const char* label;
+    const char* key;
+    bool chooserBound;  // rewritten by the language chooser rather than by a phrase label
     std::function<void()> click;
   };
   const Link links[] = {
-      {"OptionButton", "OPTION", nullptr},  // opens the settings panel, which binds it
-      {"PrivacyButton", "PRIVACY", [&title] { title.OnPrivacyButtonClick(); }},
-      {"MoreGamesButton", "MORE GAMES", [&title] { title.OnClick_MoreGames(); }},
-      {"RateUsButton", "RATE US", [&title] { title.OnClick_RateUs(); }},
-      {"ConsentButton", "CONSENT", [&menu] { menu.OnWithdrawButtonClicked(); }},
-      {"FreeCoinsButton", "FREE COINS", [&menu] { menu.OnrewardedButtonClicekd(); }},
+      {"OptionButton", "Option", true, nullptr},  // opens the settings panel, which binds it
+      {"PrivacyButton", "Privacy", false, [&title] { title.OnPrivacyButtonClick(); }},
+      {"MoreGamesButton", "MoreApps", true, [&title] { title.OnClick_MoreGames(); }},
+      {"RateUsButton", "RateUs", true, [&title] { title.OnClick_RateUs(); }},
+      {"ConsentButton", "Consent", false, [&menu] { menu.OnWithdrawButtonClicked(); }},
+      {"FreeCoinsButton", "Free Coins", false, [&menu] { menu.OnrewardedButtonClicekd(); }},
   };
   for (size_t i = 0; i < std::size(links); ++i) {
-    Button& b = MenuButton(t, links[i].name, links[i].label, {0.5f, 0}, {-525.0f + 210 * i, 70}, {190, 64});
+    const glm::vec2 at{-525.0f + 210 * i, 70};
+    Button& b = links[i].chooserBound ? MenuButton(t, links[i].name, Translation(links[i].key), {0.5f, 0}, at, {190, 64})
+                                      : PhraseButton(t, links[i].name, links[i].key, {0.5f, 0}, at, {190, 64});
     if (links[i].click) b.onClick.AddListener(links[i].click);
   }
-  Button& promoted = MenuButton(t, "PromotedGameButton", "NEW: RALLY STRIKE", {1, 0.5f}, {-150, -20}, {240, 80},
+  Button& promoted = PhraseButton(t, "PromotedGameButton", "New: Rally Strike", {1, 0.5f}, {-150, -20}, {240, 80},
                                 {0.2f, 0.45f, 0.7f, 1}, 22);
   promoted.onClick.AddListener([&title] { title.OnClick_PromotedGame(); });
 
   // The country dialog, shown until a flag is chosen, and the exit question: both belong to
   // the title panel and go with it.
-  Transform& country = MenuDialog(t, "CountryPopup", {760, 380}, "CHOOSE YOUR FLAG");
-  const char* names[] = {"USA", "RUSSIA", "GERMANY"};
+  Transform& country = MenuDialog(t, "CountryPopup", {760, 380}, "Choose Your Flag");
+  const char* names[] = {"USA", "Russia", "Germany"};
   const glm::vec4 colors[] = {{0.1f, 0.2f, 0.5f, 1}, {0.84f, 0.17f, 0.12f, 1}, {0.2f, 0.2f, 0.2f, 1}};
   for (int code = 0; code < 3; ++code) {
-    Button& b = MenuButton(country, "Country_" + std::to_string(code), names[code], {0.5f, 0.5f},
+    Button& b = PhraseButton(country, "Country_" + std::to_string(code), names[code], {0.5f, 0.5f},
                            {-230.0f + 230 * code, -30}, {200, 130}, colors[code], 30);
     b.onClick.AddListener([&title, code] { title.OnCountrySelectedCallback(code); });
   }
@@ -152,9 +160,9 @@ void MakeTitlePanel(Transform& canvas, MenuManager& menu) {
 
   // The exit question of the back key.
   Transform& exit = MenuDialog(t, "ExitPanel", {600, 300}, "Would You Like To Exit");
-  Button& yes = MenuButton(exit, "ExitYes", "Yes", {0.5f, 0.5f}, {-120, -40}, {200, 80}, kLocked);
+  Button& yes = MenuButton(exit, "ExitYes", Translation("Yes"), {0.5f, 0.5f}, {-120, -40}, {200, 80}, kLocked);
   yes.onClick.AddListener([&title] { title.Quit(); });
-  Button& no = MenuButton(exit, "ExitNo", "No", {0.5f, 0.5f}, {120, -40}, {200, 80});
+  Button& no = MenuButton(exit, "ExitNo", Translation("No"), {0.5f, 0.5f}, {120, -40}, {200, 80});
   Ref<SceneObject> exitRoot = exit.parent()->gameObject();
   no.onClick.AddListener([exitRoot] {
     if (exitRoot) exitRoot->SetActive(false);

@@ -35,11 +35,20 @@ Button& MenuButton(Transform& parent, std::string name, std::string label, glm::
                    glm::vec2 size, glm::vec4 color = menu_style::kButton, float fontSize = 26);
 Text& MenuLabel(Transform& parent, std::string name, std::string text, glm::vec2 anchor, glm::vec2 position,
                 glm::vec2 size, float fontSize = 24);
+/// The label of a button made by `MenuButton`.
+Text& LabelOf(Button& button);
+/// `MenuButton` and `MenuLabel` whose text is the phrase `key` in the current language, kept
+/// in step with the language chooser; "{}" in the phrase takes `argument`.
+Button& PhraseButton(Transform& parent, std::string name, std::string key, glm::vec2 anchor, glm::vec2 position,
+                     glm::vec2 size, glm::vec4 color = menu_style::kButton, float fontSize = 26);
+Text& PhraseText(Transform& parent, std::string name, std::string key, glm::vec2 anchor, glm::vec2 position,
+                 glm::vec2 size, float fontSize = 24, std::string argument = {});
 /// A horizontal bar: a dark back and a filled image over it, returned.
 Image& MenuBar(Transform& parent, std::string name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
                glm::vec4 fill = menu_style::kGold);
-/// A centred dialog card over a dimmed backdrop (the dialog's root, its parent); returns the card.
-Transform& MenuDialog(Transform& canvas, std::string name, glm::vec2 size, std::string title);
+/// A centred dialog card over a dimmed backdrop (the dialog's root, its parent), titled with the
+/// phrase `titleKey`; returns the card.
+Transform& MenuDialog(Transform& canvas, std::string name, glm::vec2 size, std::string titleKey);
 
 /// The consent dialog of the splash and menu scenes, showing: its text, the privacy link and
 /// the two-step accept and OK controls ("AcceptButton", then "OkButton").

@@ -7,6 +7,7 @@
 #include "frontend/ForUnlockPopUs.h"
 #include "frontend/MainMenu_ViewPresenter.h"
 #include "frontend/MenuManager.h"
+#include "frontend/PhraseLabel.h"
 #include "frontend/TopPanel_ViewPresenter.h"
 #include "hud/RewardedVideo.h"
 #include "platform/runtime/Runtime.h"
@@ -26,7 +27,10 @@ void MakeMenuConsentDialog(Transform& canvas, MenuManager& menu) {
   GDRPPopupCallbacks& consent = MakeConsentDialog(canvas);
   SceneObject& root = consent.gameObject();
   Transform& card = *root.transform().Find("Card");
-  Button& decline = MenuButton(card, "DeclineButton", "NO THANKS", {0.5f, 0}, {250, 70}, {180, 70}, kLocked * 0.8f, 22);
+  // Room for the third button: the two-step pair moves left.
+  for (const char* name : {"AcceptButton", "Accepted"}) RectTransform::Of(card.Find(name)->gameObject()).anchoredPosition = {-230, 70};
+  for (const char* name : {"OkWaiting", "OkButton"}) RectTransform::Of(card.Find(name)->gameObject()).anchoredPosition = {0, 70};
+  Button& decline = PhraseButton(card, "DeclineButton", "No Thanks", {0.5f, 0}, {230, 70}, {200, 70}, kLocked * 0.8f, 22);
   decline.onClick.AddListener([&menu, dialog = Ref<SceneObject>(root)] {
     menu.GotItGDPR();
     if (dialog) dialog->SetActive(false);
@@ -39,10 +43,10 @@ void MakeMenuConsentDialog(Transform& canvas, MenuManager& menu) {
 }
 
 void MakeWithdrawQuestion(Transform& canvas, MenuManager& menu) {
-  Transform& card = MenuDialog(canvas, "SettingsPopup", {640, 300}, "WITHDRAW YOUR CONSENT?");
-  Button& yes = MenuButton(card, "WithdrawYes", "YES", {0.5f, 0.5f}, {-120, -50}, {200, 76}, kLocked);
+  Transform& card = MenuDialog(canvas, "SettingsPopup", {640, 300}, "Withdraw Your Consent?");
+  Button& yes = PhraseButton(card, "WithdrawYes", "Yes", {0.5f, 0.5f}, {-120, -50}, {200, 76}, kLocked);
   yes.onClick.AddListener([&menu] { menu.OnSettingsYesClicked(); });
-  Button& no = MenuButton(card, "WithdrawNo", "NO", {0.5f, 0.5f}, {120, -50}, {200, 76});
+  Button& no = PhraseButton(card, "WithdrawNo", "No", {0.5f, 0.5f}, {120, -50}, {200, 76});
   no.onClick.AddListener([&menu] { menu.OnSettingsNoClicked(); });
   menu.SettingsPopup = card.parent()->gameObject();
   menu.SettingsPopup->SetActive(false);
@@ -51,13 +55,14 @@ void MakeWithdrawQuestion(Transform& canvas, MenuManager& menu) {
 // Free coins for a video: the reward flies coins to the counter. The close button shows after
 // a pause.
 void MakeCoinsForVideo(Transform& canvas, MenuManager& menu) {
-  Transform& card = MenuDialog(canvas, "RewardedPopup", {600, 320}, "FREE COINS");
+  Transform& card = MenuDialog(canvas, "RewardedPopup", {600, 320}, "Free Coins");
   SceneObject& root = card.parent()->gameObject();
   auto& freeCoins = root.AddComponent<RewardedVideo>();
   freeCoins.Panel = root;
-  MenuLabel(card, "Offer", fmt::format("Watch a short video and get {} coins.", RewardedVideo::kFreeCoins),
-            {0.5f, 0.5f}, {0, 30}, {540, 40}, 24);
-  Button& watch = MenuButton(card, "WatchForCoins", "WATCH", {0.5f, 0.5f}, {0, -60}, {220, 76}, kAction);
+  PhraseText(card, "Offer", "Watch a short video and get {} coins.", {0.5f, 0.5f}, {0, 30}, {540, 40}, 24,
+             std::to_string(RewardedVideo::kFreeCoins))
+      .bestFit = true;
+  Button& watch = PhraseButton(card, "WatchForCoins", "Watch", {0.5f, 0.5f}, {0, -60}, {220, 76}, kAction);
   Button& close = MenuButton(card, "RewardedClose", "X", {1, 1}, {-35, -35}, {50, 50}, kButton);
   close.onClick.AddListener([offer = Ref<RewardedVideo>(freeCoins)] {
     if (offer) offer->OnCrossClicked();
@@ -109,7 +114,7 @@ Ref<Text> LabelAt(const Component* root, std::string_view path) {
 // with its tick. The chooser itself sits on an object of its own that stays active, so it
 // re-applies the stored language when the menu starts, with the panel closed.
 void MakeOptionPanel(Transform& canvas, MenuManager& menu) {
-  Transform& card = MenuDialog(canvas, "OptionPanel", {980, 430}, "LANGUAGE");
+  Transform& card = MenuDialog(canvas, "OptionPanel", {980, 430}, "Language");
   SceneObject& panel = card.parent()->gameObject();
   auto& chooser = CreateObject("LanguageSettings", &canvas).AddComponent<ChangeLanguage>();
   for (size_t i = 0; i < kLanguages.size(); ++i) {
@@ -154,30 +159,30 @@ void MakeOptionPanel(Transform& canvas, MenuManager& menu) {
   chooser.zoom = LabelAt(guns, "Stats/ZoomCaption");
   chooser.ammo = LabelAt(guns, "Stats/AmmoCaption");
   chooser.tips = LabelAt(guns, "TipsCaption");
+  chooser.Level1 = LabelAt(guns, "MissionPreview/Card/LevelCaption");
+  chooser.totalEnemies = LabelAt(guns, "MissionPreview/Card/EnemiesCaption");
+  chooser.maximum_reward = LabelAt(guns, "MissionPreview/Card/RewardCaption");
 }
 
 }  // namespace
 
 GDRPPopupCallbacks& MakeConsentDialog(Transform& canvas) {
-  Transform& card = MenuDialog(canvas, "GDPRPopup", {760, 440}, "YOUR DATA, YOUR CHOICE");
+  Transform& card = MenuDialog(canvas, "GDPRPopup", {760, 440}, "Your Data, Your Choice");
   SceneObject& root = card.parent()->gameObject();
   auto& consent = root.AddComponent<GDRPPopupCallbacks>();
-  MenuLabel(card, "Body",
-            "We use your play data to tune missions and rewards.\n"
-            "Accept to let the game fetch its settings;\n"
-            "withdraw at any time from CONSENT on the title screen.",
-            {0.5f, 0.5f}, {0, 60}, {680, 130}, 24);
-  Button& privacy = MenuButton(card, "ConsentPrivacy", "PRIVACY POLICY", {0.5f, 0.5f}, {0, -30}, {260, 46}, kButton, 20);
+  PhraseText(card, "Body", "We use your play data to tune missions and rewards.", {0.5f, 0.5f}, {0, 60}, {700, 130}, 24)
+      .bestFit = true;
+  Button& privacy = PhraseButton(card, "ConsentPrivacy", "Privacy Policy", {0.5f, 0.5f}, {0, -30}, {360, 46}, kButton, 20);
   privacy.onClick.AddListener([&consent] { consent.OnPrivacyButtonClicked(); });
 
-  Button& accept = MenuButton(card, "AcceptButton", "I ACCEPT", {0.5f, 0}, {-200, 70}, {220, 70}, kButton);
+  Button& accept = PhraseButton(card, "AcceptButton", "I Accept", {0.5f, 0}, {-120, 70}, {220, 70}, kButton);
   accept.onClick.AddListener([&consent] { consent.AcceptedButtonClicked(); });
-  Button& accepted = MenuButton(card, "Accepted", "ACCEPTED", {0.5f, 0}, {-200, 70}, {220, 70}, kPassed * 0.7f);
+  Button& accepted = PhraseButton(card, "Accepted", "Accepted", {0.5f, 0}, {-120, 70}, {220, 70}, kPassed * 0.7f);
   accepted.SetInteractable(false);
   accepted.gameObject().SetActive(false);
-  Button& okWaiting = MenuButton(card, "OkWaiting", "OK", {0.5f, 0}, {40, 70}, {180, 70}, kButton);
+  Button& okWaiting = PhraseButton(card, "OkWaiting", "OK", {0.5f, 0}, {120, 70}, {200, 70}, kButton);
   okWaiting.SetInteractable(false);
-  Button& ok = MenuButton(card, "OkButton", "OK", {0.5f, 0}, {40, 70}, {180, 70}, kAction);
+  Button& ok = PhraseButton(card, "OkButton", "OK", {0.5f, 0}, {120, 70}, {200, 70}, kAction);
   ok.onClick.AddListener([&consent] { consent.OnOkButtonClicked(); });
   ok.gameObject().SetActive(false);
 

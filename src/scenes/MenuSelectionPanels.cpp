@@ -1,8 +1,13 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
+#include "core/Constants.h"
 #include "frontend/LevelSelection_ViewPresenter.h"
 #include "frontend/MenuManager.h"
 #include "frontend/ModeSelection.h"
+#include "frontend/PhraseLabel.h"
+#include "frontend/Phrases.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/MenuBuilders.h"
@@ -12,20 +17,81 @@ namespace {
 
 using namespace menu_style;
 
+// Each card's title and subtitle are phrase keys; a chapter's title takes its number.
 struct ModeCard {
   const char* title;
+  const char* number;
   const char* subtitle;
   glm::vec4 color;
 };
 constexpr ModeCard kModes[] = {
-    {"CHAPTER 1", "FOREST OPS", {0.25f, 0.45f, 0.2f, 1}},
-    {"CHAPTER 2", "DESERT STORM", {0.7f, 0.55f, 0.25f, 1}},
-    {"CHAPTER 3", "NIGHT RAID", {0.15f, 0.2f, 0.4f, 1}},
-    {"DIRTY SOLDIER", "FREE MODE", {0.45f, 0.3f, 0.2f, 1}},
-    {"ZOMBIE", "SHOOTING", {0.35f, 0.5f, 0.3f, 1}},
-    {"BIKE", "SHOOTING", {0.55f, 0.2f, 0.2f, 1}},
-    {"CAR", "SHOOTING", {0.3f, 0.3f, 0.35f, 1}},
+    {"Chapter {}", "1", "Forest Ops", {0.25f, 0.45f, 0.2f, 1}},
+    {"Chapter {}", "2", "Desert Storm", {0.7f, 0.55f, 0.25f, 1}},
+    {"Chapter {}", "3", "Night Raid", {0.15f, 0.2f, 0.4f, 1}},
+    {"Dirty Soldier", "", "Free Mode", {0.45f, 0.3f, 0.2f, 1}},
+    {"Zombie", "", "Shooting", {0.35f, 0.5f, 0.3f, 1}},
+    {"Bike", "", "Shooting", {0.55f, 0.2f, 0.2f, 1}},
+    {"Car", "", "Shooting", {0.3f, 0.3f, 0.35f, 1}},
 };
+
+// The picture on a mode card, drawn from upright shapes in a 110-unit circle: a reticle with
+// the chapter's numeral, a soldier's dog tag, a skull, a bike and a car.
+void MakeModeEmblem(Transform& emblem, int mode) {
+  const glm::vec4 ink{0.96f, 0.94f, 0.86f, 0.95f};
+  const glm::vec4 dark{0.08f, 0.08f, 0.08f, 0.9f};
+  auto part = [&](const char* name, Image::Shape shape, glm::vec4 color, glm::vec2 at, glm::vec2 size,
+                  float outline = 0) -> Image& {
+    Image& image = CreateImage(emblem, name, color, shape);
+    image.raycastTarget = false;
+    image.outlineWidth = outline;
+    image.cornerRadius = std::min(size.x, size.y) / 4;
+    image.rectTransform().Place({0.5f, 0.5f}, at, size);
+    return image;
+  };
+  switch (mode) {
+    case 0:
+    case 1:
+    case 2: {
+      part("Ring", Image::Shape::Circle, ink, {0, 0}, {80, 80}, 4);
+      for (int i = 0; i < 4; ++i) {
+        const glm::vec2 at = i % 2 == 0 ? glm::vec2{0, i == 0 ? 38 : -38} : glm::vec2{i == 1 ? 38 : -38, 0};
+        part("Tick", Image::Shape::Rect, ink, at, i % 2 == 0 ? glm::vec2{4, 22} : glm::vec2{22, 4});
+      }
+      const char* numerals[] = {"I", "II", "III"};
+      Text& numeral = MenuLabel(emblem, "Numeral", numerals[mode], {0.5f, 0.5f}, {0, 0}, {70, 50}, 34);
+      numeral.color = kGold;
+      break;
+    }
+    case 3:
+      part("Chain", Image::Shape::Circle, ink, {0, 30}, {22, 22}, 2);
+      part("Tag", Image::Shape::RoundedRect, ink, {0, -4}, {46, 62});
+      part("Hole", Image::Shape::Circle, dark, {0, 20}, {8, 8});
+      for (int line = 0; line < 3; ++line) {
+        part("Line", Image::Shape::Rect, dark, {0, 4.0f - 11 * line}, {line == 2 ? 20.0f : 30.0f, 4});
+      }
+      break;
+    case 4:
+      part("Skull", Image::Shape::Circle, ink, {0, 8}, {64, 60});
+      part("Jaw", Image::Shape::RoundedRect, ink, {0, -24}, {40, 24});
+      part("EyeL", Image::Shape::Circle, dark, {-13, 10}, {17, 19});
+      part("EyeR", Image::Shape::Circle, dark, {13, 10}, {17, 19});
+      part("Nose", Image::Shape::Rect, dark, {0, -6}, {6, 9});
+      break;
+    case 5:
+      part("WheelB", Image::Shape::Circle, ink, {-26, -14}, {36, 36}, 5);
+      part("WheelF", Image::Shape::Circle, ink, {26, -14}, {36, 36}, 5);
+      part("Frame", Image::Shape::RoundedRect, ink, {0, 0}, {48, 8});
+      part("Seat", Image::Shape::RoundedRect, ink, {-12, 10}, {26, 8});
+      part("Bars", Image::Shape::RoundedRect, ink, {22, 12}, {6, 28});
+      break;
+    default:
+      part("Cabin", Image::Shape::RoundedRect, ink, {-4, 10}, {44, 22});
+      part("Body", Image::Shape::RoundedRect, ink, {0, -6}, {80, 24});
+      part("WheelB", Image::Shape::Circle, dark, {-22, -20}, {22, 22});
+      part("WheelF", Image::Shape::Circle, dark, {22, -20}, {22, 22});
+      break;
+  }
+}
 
 // The shared surface the story videos play on, with the caption of the clip playing.
 struct VideoSurface {
@@ -34,14 +100,33 @@ struct VideoSurface {
   Text* caption;
 };
 
-VideoSurface MakeVideoSurface(Transform& canvas) {
+VideoSurface MakeVideoSurface(Transform& canvas, MenuManager& menu) {
   Image& screen = CreatePanel(canvas, "VideoSurface", {0.02f, 0.02f, 0.03f, 1});
-  Text& caption = MenuLabel(screen.transform(), "VideoCaption", "", {0.5f, 0.5f}, {0, 0}, {1100, 80}, 40);
+  Text& caption = PhraseText(screen.transform(), "VideoCaption", "Opening: The War Begins", {0.5f, 0.5f}, {0, 0},
+                             {1100, 80}, 40);
   caption.color = kDim;
   Image& blur = CreatePanel(screen.transform(), "VideoBlur", {0.3f, 0.3f, 0.3f, 0.6f});
   blur.gameObject().SetActive(false);
+  Button& skip = PhraseButton(screen.transform(), "SkipVideo", "Skip", {1, 0}, {-20, 20}, {220, 64}, kButton, 26);
+  skip.onClick.AddListener([&menu] {
+    if (auto level = menu.LevelPanelOfMode(Constants::modeSelection_Index)) level->SkipStoryVideos();
+  });
   screen.gameObject().SetActive(false);
   return {&screen.gameObject(), &blur.gameObject(), &caption};
+}
+
+// A small padlock: the shackle over the body.
+Image& MakePadlock(Transform& parent) {
+  Image& body = CreateImage(parent, "Lock", {0.75f, 0.72f, 0.62f, 1}, Image::Shape::RoundedRect);
+  body.cornerRadius = 3;
+  body.raycastTarget = false;
+  body.rectTransform().Place({1, 1}, {-12, -26}, {22, 17});
+  Image& shackle = CreateImage(body.transform(), "Shackle", {0.75f, 0.72f, 0.62f, 1}, Image::Shape::RoundedRect);
+  shackle.outlineWidth = 3;
+  shackle.cornerRadius = 6;
+  shackle.raycastTarget = false;
+  shackle.rectTransform().Place({0.5f, 1}, {0, 6}, {14, 16});
+  return body;
 }
 
 // One level button: the number, the hidden text holding its 0-based index, its lock, its
@@ -68,11 +153,9 @@ void MakeLevelButton(LevelSelection_ViewPresenter& panel, Transform& grid, int i
   red.outlineWidth = 3;
   red.raycastTarget = false;
   red.rectTransform().Stretch(-2);
-  Image& lock = CreateImage(b, "Lock", {0.1f, 0.1f, 0.1f, 0.85f}, Image::Shape::RoundedRect);
-  lock.raycastTarget = false;
-  lock.rectTransform().Place({1, 1}, {-20, -20}, {30, 30});
+  Image& lock = MakePadlock(b);
 
-  Button& watch = MenuButton(b, fmt::format("WatchVideo_{}", index), "UNLOCK", {0.5f, 0}, {0, 0}, {120, 36}, kAction, 18);
+  Button& watch = PhraseButton(b, fmt::format("WatchVideo_{}", index), "Unlock", {0.5f, 0}, {0, 0}, {120, 36}, kAction, 18);
   watch.onClick.AddListener([shade = Ref<SceneObject>(backdrop), dialog = Ref<SceneObject>(popUp)] {
     if (shade) shade->SetActive(true);
     if (dialog) dialog->SetActive(true);
@@ -92,27 +175,31 @@ LevelSelection_ViewPresenter& MakeLevelPanel(Transform& canvas, int mode, SceneO
   RectTransform::Of(root).Stretch();
   auto& panel = root.AddComponent<LevelSelection_ViewPresenter>();
   Transform& t = root.transform();
-  MenuLabel(t, "Title", fmt::format("{} - {}", kModes[mode].title, kModes[mode].subtitle), {0.5f, 1}, {0, -130},
-            {900, 60}, 44)
-      .color = kAction;
+  Text& title = MenuLabel(t, "Title", "", {0.5f, 1}, {0, -118}, {900, 56}, 40);
+  title.color = kAction;
+  Translate(title, "").compose = [card = kModes[mode]] {
+    return PhraseLabel::Fill(card.title, card.number) + " - " + Translation(card.subtitle);
+  };
 
   // The watch-video dialog on its backdrop.
-  Transform& card = MenuDialog(t, "WatchVideoPanel", {620, 320}, "UNLOCK THE NEXT LEVEL");
+  Transform& card = MenuDialog(t, "WatchVideoPanel", {620, 320}, "Unlock The Next Level");
   SceneObject& backdrop = card.parent()->gameObject();
-  MenuLabel(card, "Question", "Watch a video to open the next level now?", {0.5f, 0.5f}, {0, 20}, {560, 50}, 24);
-  Button& confirm = MenuButton(card, "WatchVideoConfirm", "WATCH", {0.5f, 0.5f}, {-120, -80}, {200, 70}, kAction);
+  PhraseText(card, "Question", "Watch a video to open the next level now?", {0.5f, 0.5f}, {0, 20}, {560, 50}, 24).bestFit =
+      true;
+  Button& confirm = PhraseButton(card, "WatchVideoConfirm", "Watch", {0.5f, 0.5f}, {-120, -80}, {200, 70}, kAction);
   confirm.onClick.AddListener([&panel] { panel.UnlockLevel_By_WatchVideo(); });
-  Button& cancel = MenuButton(card, "WatchVideoCancel", "LATER", {0.5f, 0.5f}, {120, -80}, {200, 70});
+  Button& cancel = PhraseButton(card, "WatchVideoCancel", "Later", {0.5f, 0.5f}, {120, -80}, {200, 70});
   cancel.onClick.AddListener([shade = Ref<SceneObject>(backdrop)] {
     if (shade) shade->SetActive(false);
   });
 
   SceneObject& grid = CreateObject("Grid", &t);
   RectTransform::Of(grid).Stretch();
-  RectTransform::Of(grid).anchoredPosition = {0, -20};
+  RectTransform::Of(grid).anchoredPosition = {0, -38};
   for (int i = 0; i < ModeSelection::kLevelsPerMode; ++i) MakeLevelButton(panel, grid.transform(), i, backdrop, card.gameObject());
 
-  Button& back = MenuButton(t, "LevelBack", "BACK", {0, 0}, {20, 20}, {160, 60});
+  // The language chooser rewrites the first panel's back label; the others follow it.
+  Button& back = PhraseButton(t, "LevelBack", "LevelSelectionBack", {0, 0}, {20, 20}, {160, 60});
   back.onClick.AddListener([&panel] { panel.On_Back_Pressed(); });
   backdrop.transform().SetAsLastSibling();
   backdrop.SetActive(false);
@@ -123,12 +210,14 @@ LevelSelection_ViewPresenter& MakeLevelPanel(Transform& canvas, int mode, SceneO
   panel.videoImage = video.root;
   panel.blurImage = video.blur;
   Ref<Text> caption(video.caption);
-  panel.playOpeningVideo.AddListener([caption] {
-    if (caption) caption->text = "OPENING: THE WAR BEGINS";
-  });
-  panel.playConversationVideo.AddListener([caption] {
-    if (caption) caption->text = "BRIEFING: THE CAPTAIN'S ORDERS";
-  });
+  auto showCaption = [caption](const char* key) {
+    PhraseLabel* label = caption ? caption->GetComponent<PhraseLabel>() : nullptr;
+    if (!label) return;
+    label->key = key;
+    label->Refresh();
+  };
+  panel.playOpeningVideo.AddListener([showCaption] { showCaption("Opening: The War Begins"); });
+  panel.playConversationVideo.AddListener([showCaption] { showCaption("Briefing: The Captain's Orders"); });
   root.SetActive(false);
   return panel;
 }
@@ -140,7 +229,7 @@ void MakeModePanel(Transform& canvas, MenuManager& menu) {
   RectTransform::Of(root).Stretch();
   auto& modes = root.AddComponent<ModeSelection>();
   Transform& t = root.transform();
-  MenuLabel(t, "Title", "SELECT MODE", {0.5f, 1}, {0, -130}, {800, 60}, 48).color = kAction;
+  PhraseText(t, "Title", "Select Mode", {0.5f, 1}, {0, -130}, {800, 60}, 48).color = kAction;
 
   size_t bar = 0;
   for (int mode = 0; mode < 7; ++mode) {
@@ -148,11 +237,17 @@ void MakeModePanel(Transform& canvas, MenuManager& menu) {
                               {160, 380}, kModes[mode].color);
     card.onClick.AddListener([&modes, mode] { modes.SetModeSelectionIndex(mode); });
     Transform& c = card.transform();
-    MenuLabel(c, "Name", kModes[mode].title, {0.5f, 1}, {0, -40}, {150, 40}, 24).bestFit = true;
-    MenuLabel(c, "Kind", kModes[mode].subtitle, {0.5f, 1}, {0, -75}, {150, 30}, 16).color = kDim;
-    Image& emblem = CreateImage(c, "Emblem", {1, 1, 1, 0.25f}, Image::Shape::Circle);
+    // Room for a name of two lines; a short one sits in the middle of it.
+    Text& name = PhraseText(c, "Name", kModes[mode].title, {0.5f, 1}, {0, -22}, {150, 54}, 22, kModes[mode].number);
+    name.bestFit = true;
+    Text& kind = PhraseText(c, "Kind", kModes[mode].subtitle, {0.5f, 1}, {0, -78}, {150, 24}, 16);
+    kind.color = {0.95f, 0.93f, 0.85f, 0.75f};  // readable on the light cards too
+    kind.bestFit = true;
+    kind.maxSize = 16;
+    Image& emblem = CreateImage(c, "Emblem", {0, 0, 0, 0.25f}, Image::Shape::Circle);
     emblem.raycastTarget = false;
-    emblem.rectTransform().Place({0.5f, 0.5f}, {0, 20}, {100, 100});
+    emblem.rectTransform().Place({0.5f, 0.5f}, {0, 20}, {110, 110});
+    MakeModeEmblem(emblem.transform(), mode);
     if (mode == 1) {
       for (auto [name, color, field] : {std::tuple{"RedGlow", kLocked, &modes.redGlow_CH2},
                                         std::tuple{"GreenGlow", kPassed, &modes.greenGlow_CH2}}) {
@@ -169,11 +264,11 @@ void MakeModePanel(Transform& canvas, MenuManager& menu) {
       Image& lock = CreateImage(c, "Locked", {0, 0, 0, 0.6f}, Image::Shape::RoundedRect);
       lock.rectTransform().Stretch();
       modes.lockedImages.push_back(lock.gameObject());
-      modes.watchvideoBTNS.push_back(MenuButton(c, "UnlockMode", "WATCH", {0.5f, 0}, {0, 40}, {130, 50}, kAction).gameObject());
+      modes.watchvideoBTNS.push_back(PhraseButton(c, "UnlockMode", "Watch", {0.5f, 0}, {0, 40}, {130, 50}, kAction).gameObject());
     }
     const auto* levelled = std::find(ModeSelection::kBarModes.begin(), ModeSelection::kBarModes.end(), mode);
     if (levelled == ModeSelection::kBarModes.end()) {
-      MenuLabel(c, "Endless", "ENDLESS", {0.5f, 0}, {0, 60}, {150, 30}, 20).color = kGold;
+      PhraseText(c, "Endless", "Endless", {0.5f, 0}, {0, 60}, {150, 30}, 20).color = kGold;
       continue;
     }
     modes.chapter_FillImage[bar] = MenuBar(c, "Progress", {0.5f, 0}, {0, 40}, {130, 16});
@@ -182,7 +277,7 @@ void MakeModePanel(Transform& canvas, MenuManager& menu) {
     modes.chapter_Text[bar] = percent;
     ++bar;
   }
-  Button& back = MenuButton(t, "ModeBack", "BACK", {0, 0}, {20, 20}, {160, 60});
+  Button& back = PhraseButton(t, "ModeBack", "LevelSelectionBack", {0, 0}, {20, 20}, {160, 60});
   back.onClick.AddListener([&modes] { modes.On_Back_Pressed(); });
   root.SetActive(false);
   menu.modeSelectionPanel = modes;
@@ -190,7 +285,7 @@ void MakeModePanel(Transform& canvas, MenuManager& menu) {
 }
 
 void MakeLevelPanels(Transform& canvas, MenuManager& menu, SceneObject& music) {
-  const VideoSurface video = MakeVideoSurface(canvas);
+  const VideoSurface video = MakeVideoSurface(canvas, menu);
   Ref<LevelSelection_ViewPresenter>* panels[] = {&menu._levelSelection_Panel_1, &menu._levelSelection_Panel_2,
                                                  &menu._levelSelection_Panel_3, &menu._levelSelection_Panel_4,
                                                  &menu._levelSelection_Panel_5};

@@ -1,3 +1,5 @@
+#include "frontend/PhraseLabel.h"
+#include "frontend/Phrases.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/MenuBuilders.h"
@@ -22,7 +24,24 @@ Text& MenuLabel(Transform& parent, std::string name, std::string text, glm::vec2
                 glm::vec2 size, float fontSize) {
   Text& label = CreateText(parent, std::move(name), std::move(text), fontSize);
   label.color = menu_style::kText;
+  label.maxSize = fontSize;  // a best fit only ever shrinks a label to fit its translation
   label.rectTransform().Place(anchor, position, size);
+  return label;
+}
+
+Text& LabelOf(Button& button) { return *button.GetComponentInChildren<Text>(/*includeInactive=*/true); }
+
+Button& PhraseButton(Transform& parent, std::string name, std::string key, glm::vec2 anchor, glm::vec2 position,
+                     glm::vec2 size, glm::vec4 color, float fontSize) {
+  Button& button = MenuButton(parent, std::move(name), "", anchor, position, size, color, fontSize);
+  Translate(LabelOf(button), std::move(key));
+  return button;
+}
+
+Text& PhraseText(Transform& parent, std::string name, std::string key, glm::vec2 anchor, glm::vec2 position,
+                 glm::vec2 size, float fontSize, std::string argument) {
+  Text& label = MenuLabel(parent, std::move(name), "", anchor, position, size, fontSize);
+  Translate(label, std::move(key), std::move(argument));
   return label;
 }
 
@@ -41,7 +60,7 @@ Image& MenuBar(Transform& parent, std::string name, glm::vec2 anchor, glm::vec2 
   return bar;
 }
 
-Transform& MenuDialog(Transform& canvas, std::string name, glm::vec2 size, std::string title) {
+Transform& MenuDialog(Transform& canvas, std::string name, glm::vec2 size, std::string titleKey) {
   Image& backdrop = CreatePanel(canvas, std::move(name), {0, 0, 0, 0.7f});
   Image& card = CreateImage(backdrop.transform(), "Card", menu_style::kPanel, Image::Shape::RoundedRect);
   card.rectTransform().Place({0.5f, 0.5f}, {0, 0}, size);
@@ -49,7 +68,9 @@ Transform& MenuDialog(Transform& canvas, std::string name, glm::vec2 size, std::
   edge.outlineWidth = 3;
   edge.raycastTarget = false;
   edge.rectTransform().Stretch();
-  MenuLabel(card.transform(), "Title", std::move(title), {0.5f, 1}, {0, -45}, {size.x - 40, 60}, 34);
+  Text& title = PhraseText(card.transform(), "Title", std::move(titleKey), {0.5f, 1}, {0, -45}, {size.x - 40, 60}, 34);
+  title.bestFit = true;
+  title.maxSize = 34;
   return card.transform();
 }
 

@@ -30,9 +30,10 @@ void AnimateScreen(SceneObject& screen, SplashMusic& sounds, std::vector<std::pa
 }
 
 // A full-screen panel with one line across its middle, hidden until the splash shows it.
-SceneObject& Screen(Transform& canvas, std::string name, std::string line, glm::vec4 color) {
+SceneObject& Screen(Transform& canvas, std::string name, std::string line, glm::vec4 color, glm::vec4 ink) {
   Image& panel = CreatePanel(canvas, std::move(name), color);
   Text& text = CreateText(panel.transform(), "Text", std::move(line), 72);
+  text.color = ink;
   text.rectTransform().Stretch();
   panel.gameObject().SetActive(false);
   return panel.gameObject();
@@ -59,15 +60,21 @@ void BuildSplash(Scene& /*scene*/) {
   sounds.secondSound = source("SecondSound", "explosion");
 
   Transform& canvas = CreateCanvas("SplashCanvas").transform();
-  SceneObject& corvane = Screen(canvas, "CorvaneSplash", "FIELDSTRIKE TEAM", {0.02f, 0.02f, 0.03f, 1});
+  SceneObject& corvane = Screen(canvas, "CorvaneSplash", "FIELDSTRIKE TEAM", {0.02f, 0.02f, 0.03f, 1}, {0.95f, 0.93f, 0.85f, 1});
   AnimateScreen(corvane, sounds, {{0.4f, "PlayLogoSound"}});
-  SceneObject& title = Screen(canvas, "GameSplash", "FIELDSTRIKE", {0.1f, 0.14f, 0.08f, 1});
+  SceneObject& title = Screen(canvas, "GameSplash", "FIELDSTRIKE", {0.1f, 0.14f, 0.08f, 1}, {0.86f, 0.52f, 0.12f, 1});
   AnimateScreen(title, sounds, {{0.2f, "PlayFirstSound"}, {0.9f, "PlaySecondSound"}});
 
   // The splash waits for consent: the dialog enables the controller at its start when consent
   // is on record (made first, so the controller starts in that same frame), and its OK button
   // does once the player gives it.
   GDRPPopupCallbacks& consent = MakeConsentDialog(canvas);
+  // While the dialog waits, the game's own title stands behind it rather than a black screen.
+  Image& backdrop = CreatePanel(consent.transform(), "ConsentBackdrop", {0.1f, 0.14f, 0.08f, 1});
+  Text& name = CreateText(backdrop.transform(), "Title", "FIELDSTRIKE", 84);
+  name.color = {0.86f, 0.52f, 0.12f, 1};
+  name.rectTransform().Place({0.5f, 1}, {0, -20}, {1000, 110});
+  consent.transform().Find("Card")->SetAsLastSibling();
   auto& splash = CreateObject("SplashController").AddComponent<SplashScene>();
   splash.SetEnabled(false);
   splash.corvaneSplash = corvane;

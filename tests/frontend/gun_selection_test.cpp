@@ -6,6 +6,8 @@
 #include "frontend/GrenadePanel_ViewPresenter.h"
 #include "frontend/GunSelection_ViewPresenter.h"
 #include "frontend/Menu_Gun.h"
+#include "frontend/MissionPreview.h"
+#include "mission/LevelTable.h"
 #include "frontend/TopPanel_ViewPresenter.h"
 #include "frontend/MenuTest.h"
 #include "platform/ui/Button.h"
@@ -54,6 +56,7 @@ class GunSelectionTest : public MenuTest {
 TEST_F(GunSelectionTest, ArmourCostsFiveHundredAndItsUpgradesAHundredTimesTheLevel) {
   Prefs::SetInt("totalCoins", 499);
   OpenGuns();
+  EXPECT_EQ(armour().btn_equipArmor->GetComponentInChildren<Text>()->text, "Buy  500");
   ASSERT_TRUE(Press("BuyArmor"));
   EXPECT_TRUE(Shown("NotEnoughCoinsPanel"));
   EXPECT_EQ(Coins(), 499);
@@ -87,6 +90,12 @@ TEST_F(GunSelectionTest, ArmourCostsFiveHundredAndItsUpgradesAHundredTimesTheLev
   EXPECT_FALSE(armour().btn_upgradeArmor->interactable());
   armour().Upgrade_Armor();
   EXPECT_EQ(Coins(), 1000) << "level 5 is the last";
+
+  // Shown again in a later menu, the button wears the owned face from the start.
+  Relaunch();
+  OpenGuns();
+  EXPECT_EQ(armour().btn_equipArmor->GetComponentInChildren<Text>()->text, "EQUIPPED");
+  EXPECT_FALSE(armour().btn_equipArmor->interactable());
 }
 
 TEST_F(GunSelectionTest, AnUpgradeThatCannotBePaidChangesNothing) {
@@ -143,6 +152,9 @@ TEST_F(GunSelectionTest, BrowsingStaysWithinTheGunsAndSlidesTheModels) {
   GunSelection_ViewPresenter& panel = OpenGuns();
   EXPECT_FALSE(panel.btn_previousGun->interactable());
   EXPECT_EQ(panel.text_gunName->text, "Gun 0");
+  Step(1.1);
+  EXPECT_NEAR(panel.powerFillImage->fillAmount, 0.2f, 0.02f) << "a panel just shown fills its bars";
+  EXPECT_FALSE(panel.changeGun);
   for (int i = 1; i <= 4; ++i) panel.Gun_Change(1);
   EXPECT_EQ(panel.currentGunSelected, 3);
   EXPECT_FALSE(panel.btn_nextGun->interactable());
@@ -150,7 +162,7 @@ TEST_F(GunSelectionTest, BrowsingStaysWithinTheGunsAndSlidesTheModels) {
   EXPECT_EQ(panel.text_gunName->text, "Gun 3");
   Step(0.45);
   EXPECT_EQ(RectTransform::Of(panel.guns[3]->gameObject()).anchoredPosition, glm::vec2(0, 0));
-  EXPECT_EQ(RectTransform::Of(panel.guns[2]->gameObject()).anchoredPosition, glm::vec2(-1100, 0));
+  EXPECT_EQ(RectTransform::Of(panel.guns[2]->gameObject()).anchoredPosition, panel.leftPosition->anchoredPosition);
 
   // The bars ease toward the gun while it has just changed, then hold.
   Step(0.6);
@@ -211,6 +223,29 @@ TEST_F(GunSelectionTest, TheMissionOfEveryModeLoadsFromThePlayButton) {
     EXPECT_EQ(ActiveScene(), launches[mode].first) << mode;
     const auto events = Events();
     EXPECT_NE(std::find(events.begin(), events.end(), launches[mode].second), events.end()) << mode;
+  }
+}
+
+// The preview follows the level chosen each time the panel shows; the wave modes, which have
+// no levels, show none.
+TEST_F(GunSelectionTest, TheMissionPreviewNamesTheChosenLevelItsEnemiesAndItsTopReward) {
+  struct Case {
+    int mode, level;
+    bool shown;
+  };
+  GunSelection_ViewPresenter& panel = OpenGuns();
+  auto& preview = *panel.GetComponentInChildren<MissionPreview>();
+  for (const Case c : {Case{0, 0, true}, Case{0, 7, true}, Case{6, 20, true}, Case{3, 7, false}, Case{1, 4, true}}) {
+    Constants::modeSelection_Index = c.mode;
+    Constants::levelSelected = c.level;
+    panel.gameObject().SetActive(false);
+    panel.gameObject().SetActive(true);
+    ASSERT_EQ(Shown(preview.card), c.shown) << c.mode;
+    if (!c.shown) continue;
+    const int enemies = LevelTableRow(c.mode, c.level).totalEnemies;
+    EXPECT_EQ(preview.levelNumber->text, std::to_string(c.level + 1));
+    EXPECT_EQ(preview.enemies->text, std::to_string(enemies));
+    EXPECT_EQ(preview.reward->text, std::to_string(enemies * 115));
   }
 }
 

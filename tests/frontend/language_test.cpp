@@ -1,5 +1,7 @@
 #include "frontend/ChangeLanguage.h"
+#include "frontend/LevelSelection_ViewPresenter.h"
 #include "frontend/LocalizationGeneric.h"
+#include "frontend/ModeSelection.h"
 #include "frontend/MenuTest.h"
 #include "platform/services/localization/Languages.h"
 #include "platform/services/localization/LocalizationService.h"
@@ -26,29 +28,30 @@ class LanguageTest : public MenuTest {
     ASSERT_TRUE(Press(std::string("Language_") + std::string(language)));
   }
 
-  // The labels the menu binds, with their phrase key and their text in the layout.
+  // The labels the menu binds, with their phrase key and their text in the layout (laid out in
+  // the language of the moment: English on a first launch).
   struct Label {
     Ref<Text> ChangeLanguage::*field;
     const char* key;
     const char* layout;
   };
   static constexpr Label kLabels[] = {
-      {&ChangeLanguage::playMainMenu, "Play", "PLAY"},
-      {&ChangeLanguage::setting, "Option", "OPTION"},
-      {&ChangeLanguage::moreApps, "MoreApps", "MORE GAMES"},
-      {&ChangeLanguage::rateUS, "RateUs", "RATE US"},
-      {&ChangeLanguage::backGunSelection, "BackGunSelection", "< BACK"},
-      {&ChangeLanguage::backLevelSelection, "LevelSelectionBack", "BACK"},
+      {&ChangeLanguage::playMainMenu, "Play", "Play"},
+      {&ChangeLanguage::setting, "Option", "Options"},
+      {&ChangeLanguage::moreApps, "MoreApps", "More Apps"},
+      {&ChangeLanguage::rateUS, "RateUs", "Rate Us"},
+      {&ChangeLanguage::backGunSelection, "BackGunSelection", "Back"},
+      {&ChangeLanguage::backLevelSelection, "LevelSelectionBack", "Back"},
       {&ChangeLanguage::yes, "Yes", "Yes"},
-      {&ChangeLanguage::buy, "Buy", "BUY"},
+      {&ChangeLanguage::buy, "Buy", "Buy"},
       {&ChangeLanguage::no, "No", "No"},
       {&ChangeLanguage::exitText, "Would You Like To Exit", "Would You Like To Exit"},
-      {&ChangeLanguage::playGunSelection, "Play", "PLAY"},
+      {&ChangeLanguage::playGunSelection, "Play", "Play"},
       {&ChangeLanguage::damage, "Damage", "Damage"},
       {&ChangeLanguage::reload, "Reload", "Reload"},
       {&ChangeLanguage::zoom, "Zoom", "Zoom"},
       {&ChangeLanguage::ammo, "Ammo", "Ammo"},
-      {&ChangeLanguage::tips, "Tips", "TIPS"},
+      {&ChangeLanguage::tips, "Tips", "Tips"},
   };
 };
 
@@ -80,6 +83,30 @@ TEST_F(LanguageTest, KoreanTicksItsEntryRewritesTheLabelsAndComesBackAfterARelau
   EXPECT_EQ(TicksShown(), std::vector<int>{8});
   EXPECT_EQ(chooser().playMainMenu->text, "플레이");
   EXPECT_EQ(chooser().exitText->text, "종료하시겠습니까?");
+}
+
+// Texts the chooser does not bind follow it too, arguments and composed titles included, and
+// come up in the stored language after a relaunch.
+TEST_F(LanguageTest, EveryMenuTextFollowsTheChosenLanguage) {
+  OpenMenu();
+  Consent();
+  auto text = [](const Component& root, std::string_view path) {
+    return root.transform().Find(path)->GetComponentInChildren<Text>(/*includeInactive=*/true)->text;
+  };
+  EXPECT_EQ(text(*menu().MainMenuPanel, "PrivacyButton"), "Privacy");
+  Choose("Korean");
+  StepFrames(1);
+  EXPECT_EQ(text(*menu().MainMenuPanel, "PrivacyButton"), "개인정보");
+  ASSERT_TRUE(Press("OptionClose"));
+  ASSERT_TRUE(Press("PlayButton"));
+  EXPECT_EQ(text(*menu().modeSelectionPanel, "Mode_1/Name"), "챕터 2");
+  ASSERT_TRUE(Press("Mode_0"));
+  EXPECT_EQ(text(*menu()._levelSelection_Panel_1, "Title"), "챕터 1 - 숲 작전");
+
+  Relaunch();
+  OpenMenu();
+  EXPECT_EQ(text(*menu().MainMenuPanel, "PrivacyButton"), "개인정보");
+  EXPECT_EQ(text(*menu().MainMenuPanel, "Subtitle"), "최전선 작전");
 }
 
 TEST_F(LanguageTest, AnUnknownNameHidesEveryTickAndKeepsTheStoredLanguage) {

@@ -127,6 +127,50 @@ TEST_F(MenuTest, TheBackButtonWalksTheMenuStack) {
   EXPECT_FALSE(Shown(menu()._levelSelection_Panel_4));
 }
 
+// Escape walks the same stack as the back button, one panel per press; it ends the story
+// videos instead while they cover the level panel, and leaves a launching mission alone.
+TEST_F(MenuTest, TheBackKeyWalksTheMenuStackAndSkipsTheStoryVideos) {
+  OpenMenu();
+  Consent();
+  auto escape = [this] {
+    Input::Scripted().TapKey(KeyCode::Escape);
+    StepFrames(2);
+  };
+  ASSERT_TRUE(Press("PlayButton"));
+  ASSERT_TRUE(Press("Mode_0"));
+  StepFrames(1);
+  _GameManager::isVideo = true;
+  ASSERT_TRUE(Press("Level_0"));
+  Step(1);
+  LevelSelection_ViewPresenter& level = *menu()._levelSelection_Panel_1;
+  ASSERT_TRUE(level.IsStoryVideoPlaying());
+  escape();
+  EXPECT_FALSE(level.IsStoryVideoPlaying());
+  EXPECT_FALSE(Shown("VideoSurface"));
+  EXPECT_TRUE(Shown(menu().GunSelectionPanel)) << "the videos end on the gun panel";
+  EXPECT_EQ(menu().menuStack.size(), 2u) << "skipping pops nothing";
+  Step(170);
+  EXPECT_TRUE(Shown(menu().GunSelectionPanel)) << "the stopped videos do not come back";
+
+  escape();
+  EXPECT_TRUE(Shown(menu()._levelSelection_Panel_1));
+  EXPECT_FALSE(Shown(menu().GunSelectionPanel));
+  escape();
+  EXPECT_TRUE(Shown(menu().MainMenuPanel));
+  EXPECT_FALSE(Shown(menu()._levelSelection_Panel_1));
+  escape();
+  EXPECT_TRUE(Shown(menu().MainMenuPanel)) << "the title panel stays";
+  EXPECT_FALSE(Shown("ExitPanel")) << "country code 0";
+
+  // Once the mission is launching the key changes nothing.
+  ASSERT_TRUE(Press("PlayButton"));
+  ASSERT_TRUE(Press("Mode_3"));
+  ASSERT_TRUE(Press("PlayGun"));
+  escape();
+  EXPECT_TRUE(Shown(menu().GunSelectionPanel));
+  EXPECT_TRUE(Shown(menu().loadingScreen));
+}
+
 TEST_F(MenuTest, TheTopPanelShowsRankCoinsAndEnergyAndMuteFlipsTheMasterVolume) {
   OpenMenu();
   _DataManager& data = *_DataManager::Instance;
