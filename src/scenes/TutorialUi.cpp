@@ -52,9 +52,9 @@ const HintPlace kHints[] = {
     {&Tutorial::bulletsObj, "BulletsHint", "Your bullets: in the clip and in reserve", kBottomRight, kColumn,
      kColumnSize},
     {&Tutorial::reloadObj, "ReloadHint", "Tap R to reload", kBottomRight, kColumn, kColumnSize},
-    {&Tutorial::healthObj, "HealthHint", "Your health: don't let it run out", kTopLeft, {60, -140}, {380, 64}},
+    {&Tutorial::healthObj, "HealthHint", "Your health: don't let it run out", kTopLeft, {60, -140}, {440, 64}},
     {&Tutorial::enemiesCounterObj, "EnemiesHint", "Enemies down, of all in this mission", kTopCentre, {0, -184},
-     {400, 52}},
+     {520, 52}},
     {&Tutorial::miniMapObj, "MiniMapHint", "Your map: you are at its centre", kBottomRight, kColumn, kColumnSize},
 };
 
@@ -63,8 +63,6 @@ Text& HintText(Transform& parent, std::string name, std::string text, glm::vec2 
   Text& t = CreateText(parent, std::move(name), std::move(text), fontSize);
   t.color = kWhite;
   t.raycastTarget = false;
-  // A translated or longer line shrinks to its box rather than spilling onto the HUD.
-  t.bestFit = true;
   t.rectTransform().Place(kCentre, position, size);
   return t;
 }

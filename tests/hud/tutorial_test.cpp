@@ -196,6 +196,21 @@ TEST_F(TutorialTest, TheLookStepPassesOnlyOnAStrongLookOnBothAxesAtThePoll) {
   }
 }
 
+// A finger swiping across the look pad without a pause, as a player looking about does, passes
+// the step at the game's steady frame rate.
+TEST_F(TutorialTest, AFastSwipeOnTheLookPadPassesTheLookStep) {
+  StartTutorial();
+  glm::vec2 finger{900, 500};
+  scripted().BeginTouch(1, finger);
+  for (int frame = 0; frame < 2.2 / kFrame && !tutorial().controlIndex[0]; ++frame) {
+    finger += glm::vec2(frame % 40 < 20 ? 20 : -20, frame % 40 < 20 ? -20 : 20);
+    scripted().MoveTouch(1, finger);
+    StepFrames(1);
+  }
+  scripted().EndTouch(1);
+  EXPECT_TRUE(tutorial().controlIndex[0]);
+}
+
 TEST_F(TutorialTest, AControlUsedOutsideItsStepLeavesTheTutorialWhereItIs) {
   // The fire button is on screen from the start, the grenade button with grenades owned.
   struct Case {
