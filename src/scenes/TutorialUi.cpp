@@ -2,12 +2,15 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "hud/OnEnableDisable.h"
 #include "hud/Tutorial.h"
 #include "mission/SceneUIManager.h"
 #include "platform/kits/minimap/Minimap.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widgets.h"
@@ -141,6 +144,51 @@ void Controls(Tutorial& tutorial, SceneUIManager& ui, const PlayerRig& rig) {
   Listen(ui.reload_BTN, self, &Tutorial::Reload);
 }
 
+// A gold ring round each control a hint is about, shown while the hint is: the hint keeps clear
+// of the control, the ring says which one it means. It lies on the control and takes no
+// presses.
+void RingWhileShown(const Ref<SceneObject>& hint, const std::vector<Ref<SceneObject>>& controls) {
+  if (!hint) return;
+  std::vector<Ref<SceneObject>> rings;
+  for (const Ref<SceneObject>& control : controls) {
+    if (!control) continue;
+    const Image* face = control->GetComponent<Image>();
+    const bool round = face && face->shape == Image::Shape::Circle;
+    Image& ring = CreateImage(control->transform(), "TutorialRing", kGold,
+                              round ? Image::Shape::Circle : Image::Shape::RoundedRect);
+    ring.outlineWidth = 4;
+    ring.raycastTarget = false;
+    RectTransform& r = ring.rectTransform();
+    r.anchorMin = {0, 0};
+    r.anchorMax = {1, 1};
+    r.sizeDelta = {16, 16};
+    ring.gameObject().SetActive(false);
+    rings.emplace_back(&ring.gameObject());
+  }
+  const auto show = [rings](bool shown) {
+    for (const Ref<SceneObject>& ring : rings) {
+      if (ring) ring->SetActive(shown);
+    }
+  };
+  auto& follow = hint->AddComponent<OnEnableDisable>();
+  follow.onEnable_Event.AddListener([show] { show(true); });
+  follow.onDisable_Event.AddListener([show] { show(false); });
+}
+
+void Rings(Tutorial& t) {
+  RingWhileShown(t.movementObj, {t.joyStick});
+  RingWhileShown(t.shootObj, {t.fire});
+  RingWhileShown(t.autoShootObj, {t.autoShoot});
+  RingWhileShown(t.changeGunObj, {t.swipeWeapon});
+  RingWhileShown(t.zoomObj, {t.zoom});
+  RingWhileShown(t.grenadeObj, {t.grenade});
+  RingWhileShown(t.bulletsObj, t.bulletsCounter);
+  RingWhileShown(t.reloadObj, {t.reload});
+  RingWhileShown(t.healthObj, {t.healthBar});
+  RingWhileShown(t.enemiesCounterObj, {t.enemiesCounte});
+  RingWhileShown(t.miniMapObj, {t.miniMap});
+}
+
 }  // namespace
 
 void BuildTutorialUi(SceneUIManager& ui, const PlayerRig& rig) {
@@ -151,6 +199,7 @@ void BuildTutorialUi(SceneUIManager& ui, const PlayerRig& rig) {
   tutorial.tutorialObj = canvas.gameObject();
   Hints(tutorial, canvas.transform());
   Controls(tutorial, ui, rig);
+  Rings(tutorial);
 }
 
 }  // namespace fs

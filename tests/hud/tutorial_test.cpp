@@ -9,6 +9,7 @@
 #include "hud/Tutorial.h"
 #include "mission/MissionTest.h"
 #include "platform/input/Input.h"
+#include "platform/object/Transform.h"
 #include "platform/runtime/Runtime.h"
 #include "player/kit/FPSPlayer.h"
 
@@ -18,6 +19,11 @@ namespace {
 class TutorialTest : public MissionTest {
  protected:
   static bool Shown(const Ref<SceneObject>& object) { return object && object->activeInHierarchy(); }
+  /// The ring that marks `control` while its hint shows.
+  static Ref<SceneObject> RingOf(const Ref<SceneObject>& control) {
+    Transform* ring = control ? control->transform().Find("TutorialRing") : nullptr;
+    return ring ? &ring->gameObject() : nullptr;
+  }
   static ScriptedInput& scripted() { return Input::Scripted(); }
   static Tutorial* Find() { return FindObjectOfType<Tutorial>(true); }
   Tutorial& tutorial() { return *Find(); }
@@ -133,6 +139,7 @@ TEST_F(TutorialTest, TwelveStepsByThePlayersInputsEndInTheMainMenu) {
       EXPECT_NEAR(SecondsUntil([&] { return Shown(t.*steps[step].hint); }, 1), Tutorial::kHintDelay, kSlack);
       if (steps[step].control) {
         EXPECT_TRUE(Shown(t.*steps[step].control));
+        EXPECT_TRUE(Shown(RingOf(t.*steps[step].control)));
       }
       if (step == 7) {
         for (const Ref<SceneObject>& readout : t.bulletsCounter) EXPECT_TRUE(Shown(readout));
@@ -149,6 +156,9 @@ TEST_F(TutorialTest, TwelveStepsByThePlayersInputsEndInTheMainMenu) {
     }
     EXPECT_TRUE(t.controlIndex[step]);
     EXPECT_FALSE(Shown(t.*steps[step].hint));
+    if (steps[step].control) {
+      EXPECT_FALSE(Shown(RingOf(t.*steps[step].control)));
+    }
   }
   // What each step revealed stays; the fire button alone gives way, to the auto fire the
   // player switched on.
