@@ -7,6 +7,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
 #include "player/InputControl.h"
 #include "player/kit/CameraControl.h"
 
@@ -121,8 +122,13 @@ Ref<SceneObject>& Tutorial::Hint(int step) {
 }
 
 bool Tutorial::LookPassed() const {
-  return InputComponent && std::abs(InputComponent->lookX) >= kLookThreshold &&
-         std::abs(InputComponent->lookY) >= kLookThreshold;
+  if (!InputComponent) return false;
+  // The look pad's values are per frame: above 60 frames a second even the fastest swipe reads
+  // below 1, so they are taken as over a frame of 1/60 s there.
+  const float frames = Time::SmoothDeltaTime() * 60;
+  const float perSixtieth = frames > 0 && frames < 1 ? 1 / frames : 1;
+  return std::abs(InputComponent->lookX) * perSixtieth >= kLookThreshold &&
+         std::abs(InputComponent->lookY) * perSixtieth >= kLookThreshold;
 }
 
 bool Tutorial::MovePassed() const {

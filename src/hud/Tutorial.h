@@ -28,8 +28,8 @@ class Tutorial : public Behaviour {
   /// completion's two waits.
   static constexpr float kStartDelay = 2, kPollPeriod = 2, kHintDelay = 0.5f, kReadTime = 2;
   static constexpr float kCompletionDelay = 2, kCompletionShown = 3.5f;
-  /// Smallest look-pad size on both axes, and move-stick size on either axis, that ends the
-  /// look and move steps.
+  /// Smallest look-pad size on both axes (per frame of 1/60 s or longer), and move-stick size
+  /// on either axis, that ends the look and move steps.
   static constexpr float kLookThreshold = 1, kMoveThreshold = 0.5f;
 
   /// Root of the overlay.

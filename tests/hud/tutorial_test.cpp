@@ -207,18 +207,22 @@ TEST_F(TutorialTest, TheLookStepPassesOnlyOnAStrongLookOnBothAxesAtThePoll) {
 }
 
 // A finger swiping across the look pad without a pause, as a player looking about does, passes
-// the step at the game's steady frame rate.
-TEST_F(TutorialTest, AFastSwipeOnTheLookPadPassesTheLookStep) {
-  StartTutorial();
-  glm::vec2 finger{900, 500};
-  scripted().BeginTouch(1, finger);
-  for (int frame = 0; frame < 2.2 / kFrame && !tutorial().controlIndex[0]; ++frame) {
-    finger += glm::vec2(frame % 40 < 20 ? 20 : -20, frame % 40 < 20 ? -20 : 20);
-    scripted().MoveTouch(1, finger);
-    StepFrames(1);
+// the step whatever the frame rate of the phone.
+TEST_F(TutorialTest, AFastSwipeOnTheLookPadPassesTheLookStepAtAnyFrameRate) {
+  for (const double hertz : {30.0, 60.0, 120.0}) {
+    SCOPED_TRACE(testing::Message() << hertz << " Hz");
+    StartTutorial();
+    glm::vec2 finger{900, 500};
+    scripted().BeginTouch(1, finger);
+    for (int frame = 0; frame < 2.5 * hertz && !tutorial().controlIndex[0]; ++frame) {
+      const float step = frame % 40 < 20 ? 20 : -20;
+      finger += glm::vec2(step, -step);
+      scripted().MoveTouch(1, finger);
+      runtime().Frame(1 / hertz);
+    }
+    scripted().EndTouch(1);
+    EXPECT_TRUE(tutorial().controlIndex[0]);
   }
-  scripted().EndTouch(1);
-  EXPECT_TRUE(tutorial().controlIndex[0]);
 }
 
 TEST_F(TutorialTest, AControlUsedOutsideItsStepLeavesTheTutorialWhereItIs) {
