@@ -1,6 +1,5 @@
 #include "scenes/TutorialUi.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,7 +23,6 @@ namespace {
 constexpr int kTutorialSortOrder = 9;
 
 const glm::vec4 kHintPanel{0.05f, 0.07f, 0.1f, 0.88f};
-const glm::vec4 kHintEdge{0.98f, 0.78f, 0.2f, 1};
 const glm::vec4 kWhite{1, 1, 1, 1};
 const glm::vec4 kGold{0.98f, 0.78f, 0.2f, 1};
 
@@ -34,7 +32,8 @@ constexpr glm::vec2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kCentre{0.5f, 0.5f};
 // Where each hint goes, in units of the 1280x720 canvas: clear of every control and readout
 // of the HUD (those that only show at times too). The right-hand cluster leaves no room beside
 // each button, so its hints, and the bullet counter's and the map's, share the free column
-// between the crosshair and the cluster, under the map; each names the button it is about.
+// between the crosshair and the cluster, under the map; each names the button it is about, and
+// a ring round the button marks it (see RingWhileShown).
 struct HintPlace {
   Ref<SceneObject> Tutorial::*panel;
   const char* name;
@@ -75,7 +74,7 @@ Image& HintPanel(Transform& parent, std::string name, glm::vec2 anchor, glm::vec
   Image& panel = CreateImage(parent, std::move(name), kHintPanel, Image::Shape::RoundedRect);
   panel.raycastTarget = false;
   panel.rectTransform().Place(anchor, position, size);
-  Image& edge = CreatePanel(panel.transform(), "Edge", kHintEdge);
+  Image& edge = CreatePanel(panel.transform(), "Edge", kGold);
   edge.shape = Image::Shape::RoundedRect;
   edge.outlineWidth = 2;
   edge.raycastTarget = false;
