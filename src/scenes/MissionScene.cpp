@@ -17,11 +17,13 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/render/LightingPreset.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/runtime/Runtime.h"
 #include "player/kit/FPSPlayer.h"
 #include "scenes/MissionUi.h"
+#include "scenes/TutorialUi.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/MissionLinks.h"
 #include "scenes/prefabs/PlayerPrefab.h"
@@ -169,6 +171,11 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   }
   LinkMissionScreenToRig(ui, playerRig);
   BindTouchControls(ui, *playerRig.input);
+  // The tutorial belongs to the levels whose controls the HUD holds back for it: the first
+  // level of the first two chapters. It teaches a new player only, and gives way to the
+  // mission's outcome, so a player who wins or fails first stays on his dialogue.
+  const int chapter = Prefs::GetInt("ChapterSelected");
+  if ((chapter == 0 || chapter == 1) && Constants::levelSelected == 0) BuildTutorialUi(ui, playerRig);
 }
 
 }  // namespace fs

@@ -7,6 +7,7 @@
 
 #include "core/_DataManager.h"
 #include "hud/MissionScreen.h"
+#include "hud/Tutorial.h"
 #include "hud/playerHealth.h"
 #include "mission/MissionTest.h"
 #include "platform/kits/minimap/Minimap.h"
@@ -443,6 +444,7 @@ TEST_F(MissionScreenTest, EveryDialogueFitsTheScreenWithoutOverlaps) {
     const char* name;
     std::function<std::vector<Ref<SceneObject>>()> open;
     bool besideHud = false;
+    bool oneAtATime = false;  // the roots never show together; each is checked alone
   };
   const std::vector<Case> cases = {
       {"briefing of a first mission, with the controls hint",
@@ -507,14 +509,38 @@ TEST_F(MissionScreenTest, EveryDialogueFitsTheScreenWithoutOverlaps) {
          StartMission(1, 2);
          std::vector<Ref<SceneObject>> offers{ui().rateUsPopup, ui().rewardedPopup, ui().healthPopup};
          return offers;
+       },
+       false, true},
+      // The tutorial's hints lie beside the HUD, on none of its controls.
+      {"tutorial hints",
+       [&] {
+         StartMission(0, 0);
+         Tutorial* tutorial = FindObjectOfType<Tutorial>(true);
+         if (!tutorial) return std::vector<Ref<SceneObject>>{};
+         tutorial->tutorialObj->SetActive(true);
+         return std::vector{tutorial->touchPadObj, tutorial->movementObj, tutorial->shootObj, tutorial->autoShootObj,
+                            tutorial->changeGunObj, tutorial->zoomObj, tutorial->grenadeObj, tutorial->bulletsObj,
+                            tutorial->reloadObj, tutorial->healthObj, tutorial->enemiesCounterObj,
+                            tutorial->miniMapObj};
+       },
+       true, true},
+      {"tutorial complete",
+       [&] {
+         StartMission(1, 0);
+         Tutorial* tutorial = FindObjectOfType<Tutorial>(true);
+         if (!tutorial) return std::vector<Ref<SceneObject>>{};
+         tutorial->tutorialObj->SetActive(true);
+         tutorial->touchPadObj->SetActive(false);
+         tutorial->compeleteObj->SetActive(true);
+         return std::vector{tutorial->compeleteObj};
        }},
   };
   UiSystem& system = *runtime().GetSystem<UiSystem>();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<Ref<SceneObject>> roots = c.open();
-    // The three offers never show together; each is checked alone.
-    const bool oneAtATime = roots.size() == 3;
+    ASSERT_FALSE(roots.empty());
+    const bool oneAtATime = c.oneAtATime;
     for (size_t shown = 0; shown < (oneAtATime ? roots.size() : 1); ++shown) {
       std::vector<Ref<SceneObject>> open = roots;
       if (oneAtATime) {
