@@ -32,7 +32,7 @@ constexpr glm::vec2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kCentre{0.5f, 0.5f};
 // Where each hint goes, in units of the 1280x720 canvas: clear of every control and readout
 // of the HUD (those that only show at times too). The right-hand cluster leaves no room beside
 // each button, so its hints, and the bullet counter's and the map's, share the free column
-// between the crosshair and the cluster, under the map; each names the button it is about, and
+// below the crosshair, left of the cluster; each names the button it is about, and
 // a ring round the button marks it (see RingWhileShown).
 struct HintPlace {
   Ref<SceneObject> Tutorial::*panel;
@@ -40,7 +40,7 @@ struct HintPlace {
   const char* text;
   glm::vec2 anchor, position, size;
 };
-constexpr glm::vec2 kColumn{-320, 280}, kColumnSize{196, 120};
+constexpr glm::vec2 kColumn{-435, 105}, kColumnSize{180, 130};
 const HintPlace kHints[] = {
     {&Tutorial::touchPadObj, "TouchPadHint", "Drag on the right half of the screen to look around", kCentre,
      {-340, 130}, {400, 90}},
@@ -55,8 +55,8 @@ const HintPlace kHints[] = {
      kColumnSize},
     {&Tutorial::reloadObj, "ReloadHint", "Tap R to reload", kBottomRight, kColumn, kColumnSize},
     {&Tutorial::healthObj, "HealthHint", "Your health: don't let it run out", kTopLeft, {60, -140}, {440, 64}},
-    {&Tutorial::enemiesCounterObj, "EnemiesHint", "Enemies down, of all in this mission", kTopCentre, {0, -184},
-     {520, 52}},
+    {&Tutorial::enemiesCounterObj, "EnemiesHint", "Enemies down, of all there are", kTopCentre, {0, -184},
+     {420, 52}},
     {&Tutorial::miniMapObj, "MiniMapHint", "Your map: you are at its centre", kBottomRight, kColumn, kColumnSize},
 };
 
