@@ -9,12 +9,12 @@ namespace fs {
 void PhraseLabel::OnEnable() { Refresh(); }
 
 void PhraseLabel::Update() {
-  // A language switch happens on a tap, so a name compared per frame is all it costs.
-  if (Localization::CurrentLanguage() != shownLanguage_) Refresh();
+  // A language switch happens on a tap, so an index compared per frame is all it costs.
+  if (Localization::CurrentLanguageIndex() != shownLanguage_) Refresh();
 }
 
 void PhraseLabel::Refresh() {
-  shownLanguage_ = Localization::CurrentLanguage();
+  shownLanguage_ = Localization::CurrentLanguageIndex();
   if (auto* text = GetComponent<Text>()) text->text = compose ? compose() : Fill(key, argument);
 }
 

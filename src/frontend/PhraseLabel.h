@@ -30,7 +30,7 @@ class PhraseLabel : public Behaviour {
   static std::string Fill(std::string_view key, std::string_view argument);
 
  private:
-  std::string shownLanguage_;
+  int shownLanguage_ = -1;  // index of the language the text was written in
 };
 
 /// Makes `text` show `key` (with `argument`) in the current language from now on.

@@ -68,6 +68,11 @@ std::string CurrentLanguage() {
   return service ? service->CurrentLanguage() : std::string(kFallbackLanguage);
 }
 
+int CurrentLanguageIndex() {
+  const LocalizationService* service = ServiceOrTrace();
+  return service ? service->CurrentLanguageIndex() : LanguageIndex(kFallbackLanguage).value_or(0);
+}
+
 std::string GetTranslation(std::string_view key) {
   LocalizationService* service = ServiceOrTrace();
   return service ? service->GetTranslation(key) : std::string(key);

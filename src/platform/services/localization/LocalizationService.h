@@ -32,6 +32,8 @@ class LocalizationService final : public System {
   bool SetCurrentLanguage(std::string_view name);
   /// The current language's name, "English" until another is set.
   const std::string& CurrentLanguage() const { return current_; }
+  /// The current language's index in `kLanguages`: a cheap way to notice a switch.
+  int CurrentLanguageIndex() const { return currentIndex_; }
 
   /// The current language's text of `key`, else the English text, else `key` itself. The
   /// reference stays valid as long as the service.
@@ -54,6 +56,8 @@ class LocalizationService final : public System {
 namespace Localization {
 bool SetCurrentLanguage(std::string_view name);
 std::string CurrentLanguage();
+/// The current language's index in `kLanguages` (English's without a service).
+int CurrentLanguageIndex();
 std::string GetTranslation(std::string_view key);
 }  // namespace Localization
 
