@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Constants.h"
 #include "hud/ArrowFollow.h"
 #include "hud/DynamicReticle.h"
 #include "hud/FPSDisplay.h"
@@ -310,7 +311,7 @@ void ObjectiveArrow(Ref<Transform> camera) {
 }
 
 // The view and the light the presets act on. A scene's own look comes first: the desert and
-// night scenes keep theirs; the first chapter's scene is relit per level when it starts.
+// night scenes keep theirs; the first chapter's scene takes its level's.
 ColorBlock BlockOf(const LightingPreset& preset) {
   return {preset.ambientSkyColor, preset.ambientEquatorColor, preset.ambientGroundColor, preset.lightColor,
           preset.lightIntensity};
@@ -326,9 +327,14 @@ void SceneView(SceneUIManager& ui, Ref<Transform> camera) {
   Light& sun = sunObject.AddComponent<Light>();
   ui.directionalLight = sun;
   const std::string& scene = ui.gameObject().scene().name();
-  const char* own = scene == "Desert" ? "desert" : scene == "NightMode" ? "night" : "day";
-  if (const LightingPreset* preset = LightingPreset::Find(own)) preset->ApplyTo(RenderSettings::Current(), sun);
   const char* names[] = {"day", "night", "evening"};
+  const char* own = scene == "Desert" ? "desert" : scene == "NightMode" ? "night" : "day";
+  // The controller relights a first-chapter level by its index but leaves the fog: start the
+  // scene in that level's whole look, so a night level does not fade into day haze.
+  if (scene == "GamePlay") {
+    if (const auto lighting = LightingOfLevel(Constants::levelSelected)) own = names[static_cast<int>(*lighting)];
+  }
+  if (const LightingPreset* preset = LightingPreset::Find(own)) preset->ApplyTo(RenderSettings::Current(), sun);
   ColorBlock* blocks[] = {&ui.daySettings, &ui.nightSettings, &ui.eveningSettings};
   for (int i = 0; i < 3; ++i) {
     const LightingPreset* preset = LightingPreset::Find(names[i]);

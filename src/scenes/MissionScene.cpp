@@ -9,7 +9,6 @@
 #include "player/InputControl.h"
 #include "scenes/LevelContent.h"
 #include "scenes/prefabs/MissionProps.h"
-#include "mission/ColorBlock.h"
 #include "mission/LevelData.h"
 #include "mission/LevelHandler.h"
 #include "mission/LevelTable.h"
@@ -18,8 +17,6 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/render/LightingPreset.h"
-#include "platform/render/RenderSettings.h"
 #include "platform/runtime/Runtime.h"
 #include "player/kit/FPSPlayer.h"
 #include "scenes/MissionUi.h"
@@ -159,16 +156,6 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   });
   BuildMissionUi(ui, data);
   BuildMissionScreen(ui, camera);
-  // The mission controller relights a level of the first chapter by its index but leaves the
-  // fog: give the scene the fog of that light, so a night level does not fade into day haze.
-  if (sceneName == "GamePlay") {
-    if (const auto lighting = LightingOfLevel(Constants::levelSelected)) {
-      const char* names[] = {"day", "night", "evening"};
-      if (const LightingPreset* preset = LightingPreset::Find(names[static_cast<int>(*lighting)])) {
-        preset->ApplyTo(RenderSettings::Current());
-      }
-    }
-  }
   LinkMissionScreenToRig(ui, playerRig);
   BindTouchControls(ui, *playerRig.input);
   // The tutorial belongs to the levels whose controls the HUD holds back for it: the first
