@@ -94,11 +94,7 @@ void SdlDeviceFeed::Wheel(float steps) {
   Push(e);
 }
 
-bool SdlDeviceFeed::AttachPad(std::string& error) {
-  if (pad_) return true;
-  // SDL drops pad input while none of the program's windows has focus, and on a virtual
-  // display, or beside other windows, nothing may give it focus; a scripted pad plays anyway.
-  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+int AttachVirtualGamePad(std::string& error) {
   // A game-controller type with every standard button and axis, in SDL's own order (which is
   // the order of PadButton and PadAxis), so SDL makes up the controller mapping by itself.
   SDL_VirtualJoystickDesc desc{};
@@ -109,11 +105,18 @@ bool SdlDeviceFeed::AttachPad(std::string& error) {
   desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
   desc.button_mask = (1u << static_cast<unsigned>(PadButton::Count)) - 1;
   desc.name = "Scripted game pad";
-  padIndex_ = SDL_JoystickAttachVirtualEx(&desc);
-  if (padIndex_ < 0) {
-    error = SDL_GetError();
-    return false;
-  }
+  const int index = SDL_JoystickAttachVirtualEx(&desc);
+  if (index < 0) error = SDL_GetError();
+  return index;
+}
+
+bool SdlDeviceFeed::AttachPad(std::string& error) {
+  if (pad_) return true;
+  // SDL drops pad input while none of the program's windows has focus, and on a virtual
+  // display, or beside other windows, nothing may give it focus; a scripted pad plays anyway.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  padIndex_ = AttachVirtualGamePad(error);
+  if (padIndex_ < 0) return false;
   pad_ = SDL_JoystickOpen(padIndex_);
   if (!pad_) {
     error = SDL_GetError();

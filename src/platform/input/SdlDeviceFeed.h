@@ -2,6 +2,7 @@
 // The windowed device feed: events pushed into SDL's queue for the input facility's pump, and
 // a virtual SDL game controller for the pad, so SDL opens it and reports it like a real one.
 #include <cstdint>
+#include <string>
 
 #include "platform/input/DeviceFeed.h"
 
@@ -33,5 +34,9 @@ class SdlDeviceFeed final : public DeviceFeed {
   int padIndex_ = -1;
   _SDL_Joystick* pad_ = nullptr;
 };
+
+/// Plugs in a virtual SDL game controller with every standard button and axis; its device
+/// index, or -1 with SDL's reason in `error`.
+int AttachVirtualGamePad(std::string& error);
 
 }  // namespace fs

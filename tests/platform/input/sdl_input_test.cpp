@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/input/Input.h"
+#include "platform/input/SdlDeviceFeed.h"
 #include "support/RuntimeTest.h"
 
 namespace fs::test {
@@ -87,15 +88,9 @@ TEST_F(SdlInputTest, KeysMouseAndWheelReachTheirNamesAndQuitEndsTheRun) {
 
 // A virtual SDL game controller, as SDL reports a real one: plugged in, read, pulled out.
 TEST_F(SdlInputTest, APadHoldingControlsWhenPluggedInCountsThemAtOnceAndLetsGoWhenPulled) {
-  SDL_VirtualJoystickDesc desc{};
-  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-  desc.nbuttons = static_cast<Uint16>(PadButton::Count);
-  desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
-  desc.button_mask = (1u << static_cast<unsigned>(PadButton::Count)) - 1;
-  const int index = SDL_JoystickAttachVirtualEx(&desc);
-  ASSERT_GE(index, 0) << SDL_GetError();
+  std::string error;
+  const int index = AttachVirtualGamePad(error);
+  ASSERT_GE(index, 0) << error;
   SDL_Joystick* pad = SDL_JoystickOpen(index);
   ASSERT_NE(pad, nullptr) << SDL_GetError();
   // Pushed and pressed before the input system has seen the pad at all.
