@@ -1,24 +1,18 @@
 #include "platform/input/ControlNames.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <utility>
+
+#include "platform/data/Strings.h"
 
 namespace fs {
 namespace {
 
-bool SameName(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
 template <class T, size_t N>
 std::optional<T> Lookup(const std::array<std::pair<std::string_view, T>, N>& table, std::string_view name) {
   for (const auto& [n, value] : table) {
-    if (SameName(n, name)) return value;
+    if (EqualsIgnoringCase(n, name)) return value;
   }
   return std::nullopt;
 }
@@ -60,7 +54,7 @@ std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
     if (c >= '0' && c <= '9') return static_cast<KeyCode>(static_cast<int>(K::Alpha0) + (c - '0'));
     return std::nullopt;
   }
-  if (name.size() == 6 && SameName(name.substr(0, 5), "Alpha") && name[5] >= '0' && name[5] <= '9') {
+  if (name.size() == 6 && EqualsIgnoringCase(name.substr(0, 5), "Alpha") && name[5] >= '0' && name[5] <= '9') {
     return static_cast<KeyCode>(static_cast<int>(K::Alpha0) + (name[5] - '0'));
   }
   if ((name[0] == 'F' || name[0] == 'f') && name.size() <= 3) {

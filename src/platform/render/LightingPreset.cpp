@@ -1,8 +1,6 @@
 #include "platform/render/LightingPreset.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "platform/data/Strings.h"
 #include "platform/render/Light.h"
 
 namespace fs {
@@ -45,12 +43,6 @@ std::vector<LightingPreset> MakePresets() {
   };
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 }  // namespace
 
 const std::vector<LightingPreset>& LightingPreset::All() {
@@ -60,7 +52,7 @@ const std::vector<LightingPreset>& LightingPreset::All() {
 
 const LightingPreset* LightingPreset::Find(std::string_view name) {
   for (const LightingPreset& p : All()) {
-    if (SameName(p.name, name)) return &p;
+    if (EqualsIgnoringCase(p.name, name)) return &p;
   }
   return nullptr;
 }

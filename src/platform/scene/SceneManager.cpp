@@ -1,21 +1,12 @@
 #include "platform/scene/SceneManager.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "platform/data/Strings.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 
 namespace fs {
-namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-}  // namespace
 
 std::vector<SceneObject*> Scene::RootObjects() const {
   std::vector<SceneObject*> out;
@@ -47,7 +38,7 @@ void SceneManager::Register(std::string name, SceneBuilder builder) {
 
 int SceneManager::BuildIndexOf(std::string_view name) const {
   for (size_t i = 0; i < entries_.size(); ++i) {
-    if (SameName(entries_[i].name, name)) return static_cast<int>(i);
+    if (EqualsIgnoringCase(entries_[i].name, name)) return static_cast<int>(i);
   }
   return -1;
 }
@@ -98,7 +89,7 @@ bool SceneManager::UnloadScene(std::string_view name) {
 
 Scene* SceneManager::GetSceneByName(std::string_view name) const {
   for (const auto& s : scenes_) {
-    if (s->state_ == Scene::State::Live && s->buildIndex_ >= 0 && SameName(s->name_, name)) return s.get();
+    if (s->state_ == Scene::State::Live && s->buildIndex_ >= 0 && EqualsIgnoringCase(s->name_, name)) return s.get();
   }
   return nullptr;
 }

@@ -1,8 +1,8 @@
 #include "platform/services/browser/Browser.h"
 
 #include <array>
-#include <cctype>
 
+#include "platform/data/Strings.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 
@@ -10,14 +10,6 @@ namespace fs {
 namespace {
 
 constexpr std::array<std::string_view, 4> kSchemes = {"http", "https", "mailto", "market"};
-
-bool SameLetters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -30,7 +22,7 @@ bool Browser::IsAllowed(std::string_view address) {
   if (colon == std::string_view::npos || colon + 1 == address.size()) return false;
   const std::string_view scheme = address.substr(0, colon);
   for (std::string_view allowed : kSchemes) {
-    if (SameLetters(scheme, allowed)) return true;
+    if (EqualsIgnoringCase(scheme, allowed)) return true;
   }
   return false;
 }
