@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "app/AssetFolderChoice.h"
 #include "app/Autoplay.h"
 #include "app/Report.h"
 #include "app/ScriptPlayer.h"
@@ -63,7 +64,7 @@ bool App::LoadScript() {
 
 int App::Run() {
   Log::SetEcho(options_.trace);
-  if (!LoadScript()) return 2;
+  if (!LoadScript() || !ChooseAssetFolder(options_)) return 2;
   RuntimeOptions ro;
   ro.dataDirectory = options_.dataDirectory.empty() ? DefaultDataDirectory() : options_.dataDirectory;
   ro.seed = options_.seed;

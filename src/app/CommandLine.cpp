@@ -21,6 +21,8 @@ const char* CommandLineHelp() {
   return "usage: fieldstrike [options]\n"
          "  --headless            no window or audio device; fixed 60 Hz clock, as fast as it can\n"
          "  --data-dir DIR        where saved progress and the debug log live\n"
+         "  --assets DIR          read levels, phrases and settings from DIR instead of the\n"
+         "                        assets/ beside the program or its prefix's share/fieldstrike\n"
          "  --scene NAME          start in this scene instead of the splash\n"
          "  --mode N              mode index 0-6 (used by --autoplay and mission scenes)\n"
          "  --level N             level index (used by --autoplay and mission scenes)\n"
@@ -71,10 +73,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       o.fullscreen = false;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
-    } else if (a == "--data-dir" || a == "--scene" || a == "--lang" || a == "--report" ||
+    } else if (a == "--data-dir" || a == "--assets" || a == "--scene" || a == "--lang" || a == "--report" ||
                a == "--screenshot" || a == "--script") {
       if (!value(v) || v.empty()) return fail(fmt::format("{} needs a value", a));
       if (a == "--data-dir") o.dataDirectory = v;
+      if (a == "--assets") o.assetDirectory = v;
       if (a == "--scene") o.scene = v;
       if (a == "--lang") o.language = v;
       if (a == "--report") o.report = v;

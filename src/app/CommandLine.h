@@ -11,6 +11,7 @@ namespace fs {
 struct AppOptions {
   bool headless = false;
   std::filesystem::path dataDirectory;  // empty: the default location
+  std::filesystem::path assetDirectory; // empty: the one beside the executable (AssetFolder.h)
   std::string scene;                    // empty: the first scene of the build list
   std::optional<int> mode;
   std::optional<int> level;

@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/data/AssetFolder.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/input/InputSystem.h"
@@ -75,7 +76,7 @@ void InstallRenderer(Runtime& runtime, const AppOptions& options, UiSystem& ui) 
 // The stand-ins for the outside services, set up from assets/config/services.json. A bad file
 // stops the program with the file, the JSON path and the fault.
 void InstallServices(Runtime& runtime, const AppOptions& options) {
-  const auto file = std::filesystem::path(FS_ASSET_DIR) / "config" / "services.json";
+  const auto file = AssetFolder() / "config" / "services.json";
   try {
     const ConfigNode config = ConfigNode::ReadFile(file);
     AdNetworkSettings ads = ReadAdNetworkSettings(config);

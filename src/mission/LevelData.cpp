@@ -1,4 +1,5 @@
 #include "mission/LevelData.h"
+#include "platform/data/AssetFolder.h"
 #include "platform/data/JsonFile.h"
 
 #include <algorithm>
@@ -178,7 +179,7 @@ LevelEntry ReadLevel(const Reader& r, const json& level, const std::string& path
 }  // namespace
 
 std::filesystem::path LevelDataPath(std::string_view sceneName) {
-  return std::filesystem::path(FS_ASSET_DIR) / "levels" / (std::string(sceneName) + ".json");
+  return AssetFolder() / "levels" / (std::string(sceneName) + ".json");
 }
 
 LevelData ParseLevelData(const json& document, const std::string& fileName, int levelCount) {

@@ -1,4 +1,5 @@
 #include "player/GunTable.h"
+#include "platform/data/AssetFolder.h"
 #include "platform/data/JsonFile.h"
 
 #include <fstream>
@@ -107,7 +108,7 @@ const GunSpec* GunTable::Find(int slot) const {
   return slot >= 0 && slot < int(guns.size()) ? &guns[size_t(slot)] : nullptr;
 }
 
-std::filesystem::path GunTablePath() { return std::filesystem::path(FS_ASSET_DIR) / "config" / "guns.json"; }
+std::filesystem::path GunTablePath() { return AssetFolder() / "config" / "guns.json"; }
 
 const GunTable& Guns() {
   static const GunTable table = LoadGunTableFile(GunTablePath());

@@ -12,6 +12,7 @@
 #include "frontend/Menu_Gun.h"
 #include "frontend/Phrases.h"
 #include "mission/LevelTable.h"
+#include "platform/data/AssetFolder.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Widgets.h"
@@ -39,7 +40,7 @@ constexpr float kOffStage = 1500;
 // The guns of assets/config/guns.json, bare hands left out. A file that cannot be read leaves
 // the panel without guns, with a trace line saying why.
 std::vector<GunEntry> ReadGunTable() {
-  const auto file = std::filesystem::path(FS_ASSET_DIR) / "config" / "guns.json";
+  const auto file = AssetFolder() / "config" / "guns.json";
   std::ifstream in(file);
   const nlohmann::json root = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
   std::vector<GunEntry> guns;

@@ -8,7 +8,7 @@ namespace {
 TEST(CommandLineTest, GoodOptionsAreRead) {
   const auto p = ParseCommandLine({"--headless", "--frames", "10", "--report", "-", "--scene", "GamePlay", "--mode",
                                    "2", "--level", "23", "--seed", "9", "--width", "800", "--height", "480",
-                                   "--seconds", "2.5", "--fullscreen", "--script", "moves.txt"});
+                                   "--seconds", "2.5", "--fullscreen", "--script", "moves.txt", "--assets", "my-levels"});
   ASSERT_EQ(p.error, "");
   EXPECT_TRUE(p.options.headless);
   EXPECT_EQ(p.options.frames, 10);
@@ -21,6 +21,7 @@ TEST(CommandLineTest, GoodOptionsAreRead) {
   EXPECT_EQ(p.options.seconds, 2.5);
   EXPECT_TRUE(p.options.fullscreen);
   EXPECT_EQ(p.options.script, "moves.txt");
+  EXPECT_EQ(p.options.assetDirectory, "my-levels");
 }
 
 TEST(CommandLineTest, BadInputNamesTheOption) {
@@ -32,7 +33,7 @@ TEST(CommandLineTest, BadInputNamesTheOption) {
       {{"--bogus"}, "--bogus"},       {{"--frames"}, "--frames"},       {{"--frames", "ten"}, "ten"},
       {{"--frames", "0"}, "--frames"}, {{"--seconds", "-1"}, "--seconds"}, {{"--mode", "7"}, "--mode"},
       {{"--level", "x"}, "--level"},   {{"--width", "5"}, "--width"},    {{"--report"}, "--report"},
-      {{"--seed", "-3"}, "--seed"},    {{"--script"}, "--script"},
+      {{"--seed", "-3"}, "--seed"},    {{"--script"}, "--script"},      {{"--assets"}, "--assets"},
   };
   for (const Row& r : rows) {
     const auto p = ParseCommandLine(r.args);

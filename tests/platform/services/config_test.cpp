@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/data/AssetFolder.h"
 #include "platform/services/ConfigFile.h"
 #include "platform/services/ads/AdNetworkSettings.h"
 #include "platform/services/device/DeviceSettings.h"
@@ -19,7 +20,7 @@ std::string ErrorOf(std::string_view text) {
 }
 
 TEST(ServicesConfig, TheShippedFileIsValid) {
-  const ConfigNode root = ConfigNode::ReadFile(std::filesystem::path(FS_ASSET_DIR) / "config" / "services.json");
+  const ConfigNode root = ConfigNode::ReadFile(AssetFolder() / "config" / "services.json");
   const AdNetworkSettings ads = ReadAdNetworkSettings(root);
   EXPECT_FALSE(ads.units.empty());
   EXPECT_FALSE(ReadDeviceSettings(root).packageIdentifier.empty());

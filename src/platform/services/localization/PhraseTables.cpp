@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/data/AssetFolder.h"
+
 namespace fs {
 namespace {
 
@@ -92,7 +94,7 @@ PhraseTables LoadPhraseTables(const std::filesystem::path& directory) {
 }
 
 std::filesystem::path ShippedPhraseDirectory() {
-  return std::filesystem::path(FS_ASSET_DIR) / "i18n";
+  return AssetFolder() / "i18n";
 }
 
 std::shared_ptr<const PhraseTables> ShippedPhraseTables() {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/data/AssetFolder.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
 
@@ -34,7 +35,7 @@ long long ConfigValue::AsLong() const { return static_cast<long long>(std::trunc
 bool ConfigValue::AsBool() const { return AsDouble() != 0; }
 
 std::filesystem::path RemoteConfigService::DefaultFile() {
-  return std::filesystem::path(FS_ASSET_DIR) / "config" / "remote_config.json";
+  return AssetFolder() / "config" / "remote_config.json";
 }
 
 RemoteConfigService::RemoteConfigService(std::filesystem::path file) : file_(std::move(file)) {}
