@@ -48,7 +48,8 @@ bool App::LoadScript() {
   if (parsed.error.empty() && options_.headless) {
     for (const ScriptStep& step : parsed.script.steps) {
       if (step.kind != ScriptStep::Kind::Shot) continue;
-      parsed.error = fmt::format("{}:{}: 'shot' needs a window (it cannot be taken with --headless)", options_.script, step.line);
+      parsed.error = EscapeControlCharacters(
+          fmt::format("{}:{}: 'shot' needs a window (it cannot be taken with --headless)", options_.script, step.line));
       break;
     }
   }

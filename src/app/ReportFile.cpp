@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/data/WriteAll.h"
+
 namespace fs {
 namespace {
 
@@ -41,19 +43,13 @@ bool ReportFile::Open(const std::string& target, std::string& error) {
 bool ReportFile::Write(const std::string& text, std::string& error) {
   const std::string data = text + '\n';
   if (fd_ == STDOUT_FILENO) {
-    // Whatever the streams hold goes first, so nothing lands after the report.
+    // What the streams still hold was printed before the report and goes out first.
     std::cout.flush();
     std::fflush(stdout);
   }
-  for (size_t done = 0; done < data.size();) {
-    const ssize_t n = ::write(fd_, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = ENOSPC;
-      error = Reason(target_ == "-" ? "on stdout" : target_, "write");
-      return false;
-    }
-    done += static_cast<size_t>(n);
+  if (!WriteAll(fd_, data.data(), data.size())) {
+    error = Reason(target_ == "-" ? "on stdout" : target_, "write");
+    return false;
   }
   if (fd_ == STDOUT_FILENO) return true;
   // A file system may hold the data back and report a full disk only when it is flushed.
