@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,11 +18,30 @@ std::string Contents(const std::filesystem::path& file) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+bool HasDisplay() {
+  const char* display = std::getenv("DISPLAY");
+  return display && *display;
+}
+
+// The session-bus connection SDL's video opens is never closed by SDL 2.26; it is not ours to
+// free, so the leak checker leaves it out.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
+class ScriptShotTest : public testing::Test {
+ protected:
+  // Holds SDL's video open across the run, so the libraries it loads stay mapped and what they
+  // keep for good can be told apart by name.
+  static void SetUpTestSuite() {
+    if (HasDisplay()) SDL_InitSubSystem(SDL_INIT_VIDEO);
+  }
+  void SetUp() override {
+    if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY: shots are taken under a display server (xvfb-run)";
+  }
+};
+
 // A script's shots land in the data directory's screenshot folder, as new files only; a name
 // already there, a symbolic link included, fails the run and leaves what it names alone.
-TEST(ScriptShotTest, ShotsGoIntoTheScreenshotFolderAsNewFilesOnly) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) GTEST_SKIP() << "no DISPLAY: shots are taken under a display server (xvfb-run)";
+TEST_F(ScriptShotTest, ShotsGoIntoTheScreenshotFolderAsNewFilesOnly) {
   TempDir dir;
   const auto data = dir.path() / "data";
   const auto shots = data / "screenshots";
