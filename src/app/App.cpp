@@ -4,8 +4,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
 #include <thread>
 
 #include <fmt/format.h>
@@ -19,6 +17,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
+#include "player/GunTable.h"
 #include "scenes/BuildList.h"
 
 namespace fs {
@@ -50,7 +49,8 @@ bool App::LoadScript() {
   if (parsed.error.empty() && options_.headless) {
     for (const ScriptStep& step : parsed.script.steps) {
       if (step.kind != ScriptStep::Kind::Shot) continue;
-      parsed.error = fmt::format("{}:{}: 'shot' needs a window (it cannot be taken with --headless)", options_.script, step.line);
+      parsed.error = EscapeControlCharacters(
+          fmt::format("{}:{}: 'shot' needs a window (it cannot be taken with --headless)", options_.script, step.line));
       break;
     }
   }
@@ -62,15 +62,28 @@ bool App::LoadScript() {
   return true;
 }
 
+bool App::OpenReport() {
+  if (options_.report.empty()) return true;
+  std::string error;
+  if (report_.Open(options_.report, error)) return true;
+  std::fprintf(stderr, "fieldstrike: --report: %s\n", error.c_str());
+  return false;
+}
+
 int App::Run() {
   Log::SetEcho(options_.trace);
-  if (!LoadScript() || !ChooseAssetFolder(options_)) return 2;
+  if (!LoadScript() || !ChooseAssetFolder(options_) || !OpenReport()) return 2;
   RuntimeOptions ro;
   ro.dataDirectory = options_.dataDirectory.empty() ? DefaultDataDirectory() : options_.dataDirectory;
   ro.seed = options_.seed;
   Runtime runtime(ro);
   try {
     InstallFacilities(runtime, options_);
+    // The gun is a slot of the gun table, which the rig and the menu's panel index by it.
+    if (options_.gun && !Guns().Find(*options_.gun)) {
+      std::fprintf(stderr, "fieldstrike: --gun: %d is not a gun (0 to %zu)\n", *options_.gun, Guns().guns.size() - 1);
+      return 2;
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "fieldstrike: %s\n", e.what());
     return 1;
@@ -114,7 +127,7 @@ int App::Run() {
       }
       const double start = ThreadCpuMs();
       runtime.Frame(dt);
-      stats_.frameMs.push_back(ThreadCpuMs() - start);
+      stats_.frameMs.Add(ThreadCpuMs() - start);
       ++stats_.frames;
       stats_.seconds = runtime.time().unscaledTime;
     }
@@ -146,20 +159,12 @@ bool App::WriteScreenshot(Runtime& runtime) const {
   return false;
 }
 
-bool App::WriteReport(Runtime& runtime) const {
+bool App::WriteReport(Runtime& runtime) {
   if (options_.report.empty()) return true;
-  const std::string text = BuildReport(stats_, runtime).dump(2);
-  if (options_.report == "-") {
-    std::cout << text << std::endl;
-    return true;
-  }
-  std::ofstream out(options_.report);
-  out << text << '\n';
-  if (!out) {
-    std::fprintf(stderr, "fieldstrike: cannot write the report to %s\n", options_.report.c_str());
-    return false;
-  }
-  return true;
+  std::string error;
+  if (report_.Write(BuildReport(stats_, runtime).dump(2), error)) return true;
+  std::fprintf(stderr, "fieldstrike: %s\n", error.c_str());
+  return false;
 }
 
 }  // namespace fs

@@ -3,6 +3,7 @@
 // and writes the report.
 #include "app/CommandLine.h"
 #include "app/InputScript.h"
+#include "app/ReportFile.h"
 #include "app/RunStats.h"
 
 namespace fs {
@@ -19,14 +20,17 @@ class App {
   bool Done(const Runtime& runtime) const;
   int Finish(Runtime& runtime);
   bool WriteScreenshot(Runtime& runtime) const;
-  bool WriteReport(Runtime& runtime) const;
+  bool WriteReport(Runtime& runtime);
 
   /// Reads `--script`; false, with the message on stderr, when it cannot be used.
   bool LoadScript();
+  /// Opens `--report` before the run; false, with the message on stderr, when it cannot be.
+  bool OpenReport();
 
   AppOptions options_;
   RunStats stats_;
   InputScript script_;
+  ReportFile report_;
 };
 
 /// Adds the facilities (physics, navigation, input, audio, rendering ...) the options call for.

@@ -1,18 +1,34 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include <fmt/format.h>
 
+#include "platform/services/localization/Languages.h"
+
 namespace fs {
 namespace {
+
+// The longest run the command line asks for, about 11.6 days of game time: far past any test
+// or soak, and short of where the game clock's doubles lose their frame resolution.
+constexpr double kMaxRunSeconds = 1e6;
+constexpr int64_t kMaxRunFrames = static_cast<int64_t>(kMaxRunSeconds) * 60;
+// `currentLevel` counts modulo 25 in the game (a mission takes the level modulo 21).
+constexpr int kLevelCount = 25;
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end;
+}
+
+std::string LanguageNames() {
+  std::string names;
+  for (const Language& language : kLanguages) names += fmt::format("{}{}", names.empty() ? "" : ", ", language.name);
+  return names;
 }
 
 }  // namespace
@@ -25,11 +41,11 @@ const char* CommandLineHelp() {
          "                        assets/ beside the program or its prefix's share/fieldstrike\n"
          "  --scene NAME          start in this scene instead of the splash\n"
          "  --mode N              mode index 0-6 (used by --autoplay and mission scenes)\n"
-         "  --level N             level index (used by --autoplay and mission scenes)\n"
+         "  --level N             level index 0-24 (used by --autoplay and mission scenes)\n"
          "  --gun N               gun index (a mission scene starts with it; --autoplay picks it)\n"
          "  --autoplay            let the built-in playtester drive the inputs\n"
-         "  --seconds S           stop after S seconds of game time\n"
-         "  --frames N            stop after N frames\n"
+         "  --seconds S           stop after S seconds of game time (at most 1000000)\n"
+         "  --frames N            stop after N frames (at most 60000000)\n"
          "  --seed N              seed of the random generator (default 1)\n"
          "  --lang NAME           language, e.g. English, Korean\n"
          "  --report FILE|-       write a JSON summary at exit (- for stdout)\n"
@@ -38,7 +54,8 @@ const char* CommandLineHelp() {
          "                        key down|up KEY, mouse move DX DY, mouse down|up left|right,\n"
          "                        wheel N, pad attach, pad button down|up BUTTON,\n"
          "                        pad axis AXIS V, touch down|move|up ID X Y (0..1 of the window),\n"
-         "                        press BUTTON_NAME, shot FILE.png (windowed only); # comments\n"
+         "                        press BUTTON_NAME, shot NAME.png (windowed only; a new file in\n"
+         "                        the data directory's screenshots folder); # comments\n"
          "  --windowed            play in a window (default)\n"
          "  --fullscreen          play full screen\n"
          "  --width W --height H  window size (default 1280x720)\n"
@@ -79,7 +96,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (a == "--data-dir") o.dataDirectory = v;
       if (a == "--assets") o.assetDirectory = v;
       if (a == "--scene") o.scene = v;
-      if (a == "--lang") o.language = v;
+      if (a == "--lang") {
+        if (!LanguageIndex(v)) return fail(fmt::format("--lang: no language named '{}' ({})", v, LanguageNames()));
+        o.language = v;
+      }
       if (a == "--report") o.report = v;
       if (a == "--screenshot") o.screenshot = v;
       if (a == "--script") o.script = v;
@@ -91,7 +111,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (n > 6) return fail(fmt::format("--mode: '{}' is not a mode (0 to 6)", v));
         o.mode = n;
       }
-      if (a == "--level") o.level = n;
+      if (a == "--level") {
+        if (n >= kLevelCount) return fail(fmt::format("--level: '{}' is not a level (0 to {})", v, kLevelCount - 1));
+        o.level = n;
+      }
       if (a == "--gun") o.gun = n;
       if (a == "--width" || a == "--height") {
         if (n < 160 || n > 16384) return fail(fmt::format("{}: '{}' is not a size in pixels (160 to 16384)", a, v));
@@ -100,14 +123,16 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--seconds") {
       double s = 0;
       if (!value(v)) return fail("--seconds needs a number");
-      char* end = nullptr;
-      s = std::strtod(v.c_str(), &end);
-      if (v.empty() || *end != '\0' || !(s > 0)) return fail(fmt::format("--seconds: '{}' is not a positive number", v));
+      if (!ParseNumber(v, s) || !std::isfinite(s) || !(s > 0) || s > kMaxRunSeconds) {
+        return fail(fmt::format("--seconds: '{}' is not a positive number of seconds up to {}", v, kMaxRunSeconds));
+      }
       o.seconds = s;
     } else if (a == "--frames") {
       int64_t n = 0;
       if (!value(v)) return fail("--frames needs a number");
-      if (!ParseNumber(v, n) || n <= 0) return fail(fmt::format("--frames: '{}' is not a positive whole number", v));
+      if (!ParseNumber(v, n) || n <= 0 || n > kMaxRunFrames) {
+        return fail(fmt::format("--frames: '{}' is not a positive whole number up to {}", v, kMaxRunFrames));
+      }
       o.frames = n;
     } else if (a == "--seed") {
       uint32_t n = 0;

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include <fmt/format.h>
 
+#include "platform/data/BoundedFile.h"
+#include "platform/data/Strings.h"
 #include "platform/input/ControlNames.h"
 
 namespace fs {
@@ -111,7 +112,11 @@ std::string ParseCommand(const std::vector<std::string>& w, ScriptStep& step) {
     step.kind = K::Press;
     step.text = w[1];
   } else if (verb == "shot") {
-    if (!(e = need(2, "shot <file.png>")).empty()) return e;
+    if (!(e = need(2, "shot <name.png>")).empty()) return e;
+    if (!IsPlainFileName(w[1])) {
+      return fmt::format("shot: '{}' is not a plain file name (shots go into the data directory's {} folder)", w[1],
+                         kScriptShotFolder);
+    }
     step.kind = K::Shot;
     step.text = w[1];
   } else {
@@ -135,10 +140,13 @@ ParsedInputScript ParseInputScript(const std::string& text, const std::string& f
   std::vector<bool> fingerDown(kMaxFingers, false);
   for (int number = 1; std::getline(lines, line); ++number) {
     auto fail = [&](const std::string& what) {
-      out.error = fmt::format("{}:{}: {}", file, number, what);
+      out.error = EscapeControlCharacters(fmt::format("{}:{}: {}", file, number, what));
       out.script.steps.clear();
       return out;
     };
+    if (line.size() > kMaxInputScriptLine) {
+      return fail(fmt::format("the line is longer than the limit of {} bytes", kMaxInputScriptLine));
+    }
     if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
     std::istringstream words(line);
     std::vector<std::string> w;
@@ -179,15 +187,31 @@ ParsedInputScript ParseInputScript(const std::string& text, const std::string& f
 }
 
 ParsedInputScript LoadInputScript(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) {
+  BoundedFile read = ReadBoundedFile(file, kMaxInputScriptBytes);
+  if (!read.error.empty()) {
     ParsedInputScript out;
-    out.error = fmt::format("{}: cannot read the script", file.string());
+    out.error = EscapeControlCharacters(fmt::format("{}: the script {}", file.string(), read.error));
     return out;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseInputScript(text.str(), file.string());
+  return ParseInputScript(read.text, file.string());
+}
+
+std::string EscapeControlCharacters(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    if (c < 0x20 || c == 0x7f) {
+      out += fmt::format("\\x{:02x}", c);
+    } else if (c == 0xc2 && next >= 0x80 && next <= 0x9f) {  // U+0080 to U+009F in UTF-8
+      out += fmt::format("\\u{:04x}", next);
+      ++i;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
 }
 
 }  // namespace fs

@@ -14,12 +14,19 @@
 //                                         sticks -1..1 (y positive upward), triggers 0..1
 //   touch down|move|up <id> <x> <y>       finger id 0-9, x and y 0..1 of the window
 //   press <ButtonName>                    a UI button by its object name
-//   shot <file.png>                       a screenshot of the frame on screen (windowed only);
-//                                         writing it takes a while, so steps just after it may
-//                                         run on one later frame together
-// Lines must come in time order.
+//   shot <name.png>                       a screenshot of the frame on screen (windowed only),
+//                                         written as a new file into the data directory's
+//                                         "screenshots" folder: a plain file name, never a
+//                                         path, and never over a file already there; writing
+//                                         it takes a while, so steps just after it may run on
+//                                         one later frame together
+// Lines must come in time order. A script file holds at most 4 MiB, a line 4,096 bytes.
+// A script may come from someone else: what it names is kept inside the data directory, and
+// messages quoting it show its control characters escaped.
+#include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -28,6 +35,11 @@
 #include "platform/input/KeyCode.h"
 
 namespace fs {
+
+inline constexpr size_t kMaxInputScriptBytes = size_t(4) << 20;
+inline constexpr size_t kMaxInputScriptLine = 4096;
+/// The folder of the data directory that `shot` writes into.
+inline constexpr const char* kScriptShotFolder = "screenshots";
 
 struct ScriptStep {
   enum class Kind { Key, MouseMove, MouseButton, Wheel, PadAttach, PadButton, PadAxis, Touch, Press, Shot };
@@ -43,7 +55,7 @@ struct ScriptStep {
   int fingerId = 0;
   glm::vec2 point{0};  // mouse motion in pixels, or a touch position 0..1
   float value = 0;     // wheel steps, pad axis value
-  std::string text;    // button name, screenshot file
+  std::string text;    // button name, screenshot file name
 };
 
 struct InputScript {
@@ -59,7 +71,11 @@ struct ParsedInputScript {
 
 /// Reads a script from text; `file` names it in messages.
 ParsedInputScript ParseInputScript(const std::string& text, const std::string& file);
-/// Reads the script file (an unreadable file is an error naming it).
+/// Reads the script file: a regular file within the size limit (anything else is an error
+/// naming it).
 ParsedInputScript LoadInputScript(const std::filesystem::path& file);
+/// `text` with control characters (C0, DEL and C1) written as \xNN or \u00NN, for messages
+/// that quote a script, so what it holds cannot drive the terminal.
+std::string EscapeControlCharacters(std::string_view text);
 
 }  // namespace fs

@@ -1,12 +1,14 @@
 #include "app/ScriptPlayer.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "platform/input/DeviceFeed.h"
 #include "platform/log/Log.h"
+#include "platform/render/Png.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/UiSystem.h"
@@ -32,7 +34,7 @@ void ScriptPlayer::PollInput() {
 }
 
 void ScriptPlayer::Fail(const ScriptStep& step, const std::string& what) {
-  const std::string message = fmt::format("{}:{}: {}", script_.file, step.line, what);
+  const std::string message = EscapeControlCharacters(fmt::format("{}:{}: {}", script_.file, step.line, what));
   std::fprintf(stderr, "fieldstrike: %s\n", message.c_str());
   Log::Tracef("script: {}", message);
   failed_ = true;
@@ -60,8 +62,15 @@ void ScriptPlayer::Run(const ScriptStep& step) {
     }
     case K::Shot: {
       const Renderer* renderer = runtime_.GetSystem<Renderer>();
-      std::string error = "a screenshot needs a window";
-      if (!renderer || !renderer->WriteScreenshot(step.text, error)) Fail(step, error);
+      if (!renderer) {
+        Fail(step, "a screenshot needs a window");
+        break;
+      }
+      const std::filesystem::path folder = runtime_.options().dataDirectory / kScriptShotFolder;
+      std::error_code ignored;
+      std::filesystem::create_directories(folder, ignored);  // a failure shows when the shot is written
+      std::string error;
+      if (!WriteNewPng(folder, step.text, renderer->lastFrame(), error)) Fail(step, error);
       break;
     }
   }

@@ -2,7 +2,8 @@
 // Replays an input script (InputScript.h) during a run: at each input poll it carries out the
 // steps whose time has come, in order. Device input goes through a device feed, so with a
 // window it arrives through SDL's queue at the next poll, exactly as a hand's would; `press`
-// goes through the UI the way the playtester presses; `shot` writes the frame last drawn.
+// goes through the UI the way the playtester presses; `shot` writes the frame last drawn as a
+// new file in the data directory's screenshot folder.
 // A press or a screenshot that fails is reported on stderr with its line and makes `failed()`
 // true; the run goes on.
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Saturating.h"
 #include "platform/prefs/Prefs.h"
 
 namespace fs {
@@ -65,6 +66,11 @@ void _DataManager::SetUseShieldBooster(bool value) { Prefs::SetInt(kShieldBooste
 
 int _DataManager::Coins() const { return Prefs::GetInt(kCoins); }
 void _DataManager::SetCoins(int value) { Prefs::SetInt(kCoins, value); }
+int _DataManager::AddCoins(int amount) {
+  const int balance = SaturatingAdd(Prefs::GetInt(kCoins), amount);
+  Prefs::SetInt(kCoins, balance);
+  return balance;
+}
 
 int _DataManager::Total_Bonus_Given() const { return Prefs::GetInt(kTotalBonusGiven); }
 void _DataManager::SetTotal_Bonus_Given(int value) { Prefs::SetInt(kTotalBonusGiven, value); }

@@ -50,6 +50,9 @@ class _DataManager : public Behaviour {
   /// The coin balance ("totalCoins").
   int Coins() const;
   void SetCoins(int value);
+  /// Adds `amount` (a reward, or a price when negative) to the stored balance, stopping at the
+  /// ends of `int` instead of wrapping; returns the new balance. Needs no instance.
+  static int AddCoins(int amount);
   int Total_Bonus_Given() const;
   void SetTotal_Bonus_Given(int value);
   /// 0 to 6; other values are ignored.

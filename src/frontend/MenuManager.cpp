@@ -129,8 +129,8 @@ void MenuManager::watchVideo() {
 void MenuManager::RewardedVideoComplete() {
   SetShown(rewardedPopup, false);
   if (!_DataManager::Instance) return;
-  _DataManager::Instance->SetCoins(_DataManager::Instance->Coins() + 500);
-  if (coinsText) coinsText->text = std::to_string(_DataManager::Instance->Coins());
+  const int balance = _DataManager::AddCoins(500);
+  if (coinsText) coinsText->text = std::to_string(balance);
 }
 
 Routine MenuManager::loadAllScene() {

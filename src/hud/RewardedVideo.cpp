@@ -29,7 +29,7 @@ void RewardedVideo::GetFreeCoins() {
 
 void RewardedVideo::RewardedVideoComplete() {
   _DataManager* data = _DataManager::Instance.get();
-  if (data) data->SetCoins(data->Coins() + kFreeCoins);
+  if (data) data->AddCoins(kFreeCoins);
   if (MenuManager* menu = MenuManager::Instance.get()) {
     if (data && menu->TopPanel && menu->TopPanel->coinsText) {
       menu->TopPanel->coinsText->text = std::to_string(data->Coins());

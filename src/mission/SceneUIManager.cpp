@@ -7,6 +7,7 @@
 
 #include "core/AudioManager.h"
 #include "core/Constants.h"
+#include "core/Saturating.h"
 #include "core/_DataManager.h"
 #include "frontend/MainMenu_ViewPresenter.h"
 #include "mission/LevelHandler.h"
@@ -42,6 +43,12 @@ void ShowText(const Ref<Text>& text, bool shown) {
 
 std::string CountLine(int count) { return fmt::format(" x {}", count); }
 std::string ScoreLine(int score) { return fmt::format(":  {}", score); }
+
+// The score lines of the completion dialogue; a count of any size gives a score that stops at
+// the top of `int`.
+int HeadShotScore(int heads) { return SaturatingMul(heads, SceneUIManager::kHeadShotScore); }
+int KillScore(int kills) { return SaturatingMul(kills, SceneUIManager::kKillScore); }
+int TotalScore(int heads, int kills) { return SaturatingAdd(HeadShotScore(heads), KillScore(kills)); }
 
 // The count-up of the total score line.
 constexpr const char* kTotalCounter = "TotalScoreCounter";
@@ -220,7 +227,7 @@ void SceneUIManager::UnlockNextLevel() const {
   // Only finishing the newest unlocked level opens another; replays open nothing. The count
   // stops at the last level there is: finishing it leaves 21, not a 22nd level.
   constexpr int kLevels = 21;
-  if (unlocked == Constants::currentLevel + 1 && Constants::currentLevel <= 20) {
+  if (unlocked == SaturatingAdd(Constants::currentLevel, 1) && Constants::currentLevel <= 20) {
     Prefs::SetInt(key, std::min(unlocked + 1, kLevels));
   }
 }
@@ -247,10 +254,10 @@ void SceneUIManager::WaitForLevelComplete() {
   SetText(totalKillCollonText, CountLine(kills));
   for (const Ref<Text>& line : {totalHeadShotsText, totalKillText, totalScoreText}) SetText(line, ScoreLine(0));
   // 5. The score.
-  totalscore = heads * kHeadShotScore + kills * kKillScore;
+  totalscore = TotalScore(heads, kills);
   // 6. Three count-ups side by side, 4 s from now.
-  StartRoutine(TextCounter(totalHeadShotsText, 4, heads * kHeadShotScore));
-  StartRoutine(TextCounter(totalKillText, 4, kills * kKillScore));
+  StartRoutine(TextCounter(totalHeadShotsText, 4, HeadShotScore(heads)));
+  StartRoutine(TextCounter(totalKillText, 4, KillScore(kills)));
   StartRoutine(kTotalCounter, TextCounter(totalScoreText, 4, totalscore));
 }
 
@@ -260,7 +267,7 @@ Routine SceneUIManager::TextCounter(Ref<Text> text, float timeStart, int cash) {
   while (counter < cash) {
     co_await RealSeconds(0.005);
     if (AudioManager::instance) AudioManager::instance->PlayCounterSound();
-    counter += 10;
+    counter = SaturatingAdd(counter, 10);
     SetText(text, ScoreLine(counter));
   }
 }
@@ -272,12 +279,11 @@ void SceneUIManager::ShowCompletionDialogue() {
     const int kills = Constants::killCounter;
     SetText(totalHeadShotsCollonText, CountLine(heads));
     SetText(totalKillCollonText, CountLine(kills));
-    SetText(totalHeadShotsText, ScoreLine(heads * kHeadShotScore));
-    SetText(totalKillText, ScoreLine(kills * kKillScore));
-    const int reward = heads * kHeadShotScore + kills * kKillScore;
+    SetText(totalHeadShotsText, ScoreLine(HeadShotScore(heads)));
+    SetText(totalKillText, ScoreLine(KillScore(kills)));
+    const int reward = TotalScore(heads, kills);
     SetText(totalScoreText, ScoreLine(reward));
-    Prefs::SetInt(Constants::totalCoins, Prefs::GetInt(Constants::totalCoins) + reward);
-    SetText(coinsText, std::to_string(Prefs::GetInt(Constants::totalCoins)));
+    SetText(coinsText, std::to_string(_DataManager::AddCoins(reward)));
     Send(MissionMoment::Completed);
   }
   Show(gameCompleteDialogue, true);
@@ -430,12 +436,11 @@ void SceneUIManager::RewardedVideoComplete() {
   if (Constants::currenctMode == "Double") {
     Show(PANEL, false);
     if (_DataManager* data = _DataManager::Instance.get()) {
-      data->SetCoins(data->Coins() + totalscore);
-      SetText(coinsText, std::to_string(data->Coins()));
+      SetText(coinsText, std::to_string(data->AddCoins(totalscore)));
     }
     // A big score may still be counting up; it would count the doubled total back down.
     StopRoutine(kTotalCounter);
-    SetText(totalScoreText, fmt::format(": {}", totalscore * 2));
+    SetText(totalScoreText, fmt::format(": {}", SaturatingMul(totalscore, 2)));
     Show(rewardedPopup, false);
     if (doubleCoinsButton) doubleCoinsButton->gameObject().SetActive(false);
   } else if (Constants::currenctMode == "Health") {

@@ -41,5 +41,55 @@ TEST(CommandLineTest, BadInputNamesTheOption) {
   }
 }
 
+TEST(CommandLineTest, NumbersOutsideTheirRangesAreRefused) {
+  struct Row {
+    std::vector<std::string> args;
+    std::string mentions;
+  };
+  const Row rows[] = {
+      {{"--seconds", "inf"}, "--seconds: 'inf'"},
+      {{"--seconds", "infinity"}, "--seconds: 'infinity'"},
+      {{"--seconds", "1e400"}, "--seconds: '1e400'"},
+      {{"--seconds", "nan"}, "--seconds: 'nan'"},
+      {{"--seconds", "-0.5"}, "--seconds: '-0.5'"},
+      {{"--seconds", "0"}, "--seconds: '0'"},
+      {{"--seconds", "1e9"}, "up to 1000000"},
+      {{"--seconds", "0x10"}, "--seconds: '0x10'"},
+      {{"--seconds", " 5"}, "--seconds: ' 5'"},
+      {{"--frames", "9223372036854775807"}, "up to 60000000"},
+      {{"--frames", "99999999999999999999"}, "--frames"},
+      {{"--frames", "1e3"}, "--frames"},
+      {{"--level", "25"}, "--level: '25' is not a level (0 to 24)"},
+      {{"--level", "2147483647"}, "--level: '2147483647'"},
+      {{"--level", "2147483648"}, "--level"},
+      {{"--level", "-1"}, "--level"},
+      {{"--mode", "-1"}, "--mode"},
+      {{"--mode", "2147483647"}, "--mode: '2147483647' is not a mode"},
+      {{"--gun", "-1"}, "--gun"},
+      {{"--gun", "2147483648"}, "--gun"},
+      {{"--width", "100000"}, "--width"},
+      {{"--height", "1e3"}, "--height"},
+      {{"--seed", "4294967296"}, "--seed"},
+      {{"--lang", "Klingon"}, "--lang: no language named 'Klingon' (Spanish, French, Chinese"},
+      {{"--lang", "korean"}, "English)"},
+  };
+  for (const Row& r : rows) {
+    const auto p = ParseCommandLine(r.args);
+    EXPECT_NE(p.error.find(r.mentions), std::string::npos) << r.args[0] << " " << r.args[1] << ": " << p.error;
+  }
+}
+
+TEST(CommandLineTest, TheEndsOfEachRangeAreAccepted) {
+  const auto p = ParseCommandLine({"--seconds", "1000000", "--frames", "60000000", "--level", "24", "--mode", "6",
+                                   "--gun", "10", "--seed", "4294967295", "--lang", "Korean"});
+  ASSERT_EQ(p.error, "");
+  EXPECT_EQ(p.options.seconds, 1e6);
+  EXPECT_EQ(p.options.frames, 60000000);
+  EXPECT_EQ(p.options.level, 24);
+  EXPECT_EQ(p.options.seed, 4294967295u);
+  EXPECT_EQ(p.options.language, "Korean");
+  EXPECT_EQ(ParseCommandLine({"--seconds", "1e-3"}).options.seconds, 1e-3);
+}
+
 }  // namespace
 }  // namespace fs::test

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -8,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/UiSystem.h"
 #include "support/RuntimeTest.h"
+#include "support/TempDir.h"
 
 namespace fs::test {
 namespace {
@@ -55,7 +60,8 @@ TEST(InputScriptTest, GoodLinesAreRead) {
          EXPECT_EQ(s.point, glm::vec2(0.1f, 0.9f));
        }},
       {"1 press FireButton", K::Press, [](const ScriptStep& s) { EXPECT_EQ(s.text, "FireButton"); }},
-      {"1 shot /tmp/fire.png", K::Shot, [](const ScriptStep& s) { EXPECT_EQ(s.text, "/tmp/fire.png"); }},
+      {"1 shot fire.png", K::Shot, [](const ScriptStep& s) { EXPECT_EQ(s.text, "fire.png"); }},
+      {"1 shot ..fire..png", K::Shot, [](const ScriptStep& s) { EXPECT_EQ(s.text, "..fire..png"); }},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.line);
@@ -107,19 +113,61 @@ TEST(InputScriptTest, BadLinesNameTheFileLineAndFault) {
       {"1 touch down 0 0.5 0.5\n2 touch down 0 0.5 0.5", "s.txt:2: finger 0 is already down"},
       {"1 touch down 0 0.5 0.5\n2 touch up 0 0.5 0.5\n3 touch up 0 0.5 0.5", "s.txt:3: finger 0 is not down"},
       {"1 press", "press <ButtonName>"},
-      {"1 shot a.png b.png", "shot <file.png>"},
+      {"1 shot a.png b.png", "shot <name.png>"},
+      {"1 shot /tmp/fire.png", "shot: '/tmp/fire.png' is not a plain file name"},
+      {"1 shot ../fire.png", "not a plain file name"},
+      {"1 shot shots/fire.png", "not a plain file name"},
+      {"1 shot ..", "not a plain file name"},
+      {"1 shot .", "not a plain file name"},
+      {"1 shot a\\b.png", "not a plain file name"},
+      {"1 shot a\x7f.png", "not a plain file name"},
+      {"0 key down W # " + std::string(kMaxInputScriptLine, 'x'), "s.txt:1: the line is longer than the limit of 4096 bytes"},
+      {"1 jump\x1b[2J\x1b]0;owned\x07", "unknown command 'jump\\x1b[2J\\x1b]0;owned\\x07'"},
+      {"1 key down \xc2\x9b" "31m", "no key named '\\u009b31m'"},
       {"2 key down W\n1 key up W", "s.txt:2: time 1 comes before"},
   };
   for (const Row& r : rows) {
     const ParsedInputScript p = ParseInputScript(r.text, "s.txt");
-    EXPECT_NE(p.error.find(r.mentions), std::string::npos) << r.text << " -> " << p.error;
-    EXPECT_TRUE(p.script.steps.empty()) << r.text;
+    EXPECT_NE(p.error.find(r.mentions), std::string::npos) << r.text.substr(0, 80) << " -> " << p.error.substr(0, 200);
+    EXPECT_TRUE(p.script.steps.empty()) << r.text.substr(0, 80);
+    EXPECT_TRUE(std::ranges::none_of(p.error, [](char c) { return c == '\x1b' || c == '\x07' || c == '\x7f'; }))
+        << "control characters reach the terminal: " << r.text.substr(0, 80);
   }
 }
 
-TEST(InputScriptTest, AMissingFileIsNamed) {
-  const ParsedInputScript p = LoadInputScript("/nonexistent/moves.txt");
-  EXPECT_NE(p.error.find("/nonexistent/moves.txt"), std::string::npos) << p.error;
+TEST(InputScriptTest, OnlyARegularFileWithinTheLimitIsRead) {
+  TempDir dir;
+  const auto fifo = dir.path() / "pipe";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const auto big = dir.path() / "big.txt";
+  {
+    std::ofstream out(big);
+    const std::string line = "0 key down W  # " + std::string(80, '.') + "\n";
+    for (size_t n = 0; n <= kMaxInputScriptBytes / line.size(); ++n) out << line;
+  }
+  const auto odd = dir.path() / "moves\x1b[2J.txt";
+  struct Row {
+    std::filesystem::path file;
+    std::string mentions;
+  };
+  const Row rows[] = {
+      {"/nonexistent/moves.txt", "/nonexistent/moves.txt: the script cannot be read"},
+      {dir.path(), dir.path().string() + ": the script is a directory"},
+      {"/dev/zero", "/dev/zero: the script is not a regular file"},
+      {fifo, "pipe: the script is not a regular file"},
+      {big, "big.txt: the script is larger than the limit of 4194304 bytes"},
+      {odd, "moves\\x1b[2J.txt: the script cannot be read"},
+  };
+  for (const Row& r : rows) {
+    const ParsedInputScript p = LoadInputScript(r.file);
+    EXPECT_NE(p.error.find(r.mentions), std::string::npos) << r.file << ": " << p.error;
+    EXPECT_TRUE(p.script.steps.empty()) << r.file;
+  }
+  const auto fits = dir.path() / "fits.txt";
+  std::ofstream(fits) << "0 key down W\n0.5 key up W\n";
+  const ParsedInputScript p = LoadInputScript(fits);
+  EXPECT_EQ(p.error, "");
+  EXPECT_EQ(p.script.steps.size(), 2u);
 }
 
 // Headless, the script reaches the input system through the scripted source, on time.

@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 
 #include "core/_DataManager.h"
 #include "platform/prefs/Prefs.h"
@@ -54,6 +55,25 @@ TEST_F(DataManagerTest, GuardedSettersKeepTheOldValueOutsideTheirRange) {
     r.set(r.before);
     r.set(r.value);
     EXPECT_FLOAT_EQ(r.get(), r.expected) << r.name;
+  }
+}
+
+TEST_F(DataManagerTest, AddedCoinsStopAtTheEndsOfInt) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  constexpr int kBottom = std::numeric_limits<int>::min();
+  struct Row {
+    int before;
+    int amount;
+    int after;
+  };
+  const Row rows[] = {
+      {500, 300, 800},     {800, -300, 500},          {kTop - 100, 500, kTop},
+      {kTop, kTop, kTop},  {kBottom + 10, -100, kBottom}, {-20, 10, -10},
+  };
+  for (const Row& r : rows) {
+    data.SetCoins(r.before);
+    EXPECT_EQ(_DataManager::AddCoins(r.amount), r.after) << r.before << " + " << r.amount;
+    EXPECT_EQ(data.Coins(), r.after) << r.before << " + " << r.amount;
   }
 }
 

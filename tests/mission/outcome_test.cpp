@@ -1,4 +1,7 @@
 #include "MissionTest.h"
+
+#include <limits>
+
 #include "core/AudioManager.h"
 #include "npc/AI.h"
 #include "platform/audio/AudioSource.h"
@@ -47,6 +50,7 @@ TEST_F(OutcomeTest, FinishingTheNewestLevelUnlocksTheNextOne) {
       {"after the last level", 0, 0, 21, 22, 22},
       {"last level: nothing beyond 21 to open", 1, 20, 20, 21, 21},
       {"bike mode", 5, 7, 7, 8, 9},
+      {"a level counter at the top of int", 0, 4, std::numeric_limits<int>::max(), 5, 5},
   };
   for (const Row& r : rows) {
     const std::string key = "lastLevelUnlock" + std::to_string(r.mode);
@@ -99,6 +103,23 @@ TEST_F(OutcomeTest, KillsAndHeadShotsAreScoredCountedUpAndPaid) {
   EXPECT_FALSE(Shown(ui().doubleCoinsButton));
   EXPECT_EQ(MissionLog::Missions().back().outcome, "completed");
   EXPECT_EQ(MissionLog::Missions().back().coinsAfter, 2100);
+}
+
+TEST_F(OutcomeTest, ABalanceNearTheTopOfIntStopsThereInsteadOfTurningNegative) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  Prefs::SetInt("totalCoins", kTop - 47);
+  StartMission(1, 0);
+  Kill(3, 2);
+  ui().GameComplete();
+  Step(2.1);
+  EXPECT_EQ(ui().totalScoreText->text, ":  800");
+  EXPECT_EQ(Coins(), kTop);
+  EXPECT_EQ(ui().coinsText->text, std::to_string(kTop));
+
+  Constants::currenctMode = "Double";
+  ui().RewardedVideoComplete();
+  EXPECT_EQ(Coins(), kTop);
+  EXPECT_EQ(MissionLog::Missions().back().coinsAfter, kTop);
 }
 
 TEST_F(OutcomeTest, AMissionWithoutKillsCountsNothing) {

@@ -14,4 +14,14 @@ inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   });
 }
 
+/// Whether `name` names a file inside a folder and nothing else: not empty, not "." or "..",
+/// no '/' or '\\', no control character.
+inline bool IsPlainFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return std::ranges::none_of(name, [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return c == '/' || c == '\\' || u < 0x20 || u == 0x7f;
+  });
+}
+
 }  // namespace fs

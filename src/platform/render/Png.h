@@ -16,5 +16,11 @@ struct RgbaImage {
 
 /// Writes `image` as a PNG file; on failure returns false with one line in `error`.
 bool WritePng(const std::filesystem::path& file, const RgbaImage& image, std::string& error);
+/// Writes `image` as a new PNG file `name` in `folder`, for names that come from outside the
+/// program: `name` must be a plain file name (`IsPlainFileName`), an existing file of that
+/// name is never written over, and neither the file nor the folder is reached through a
+/// symbolic link. On failure returns false with one line in `error`.
+bool WriteNewPng(const std::filesystem::path& folder, const std::string& name, const RgbaImage& image,
+                 std::string& error);
 
 }  // namespace fs

@@ -57,5 +57,55 @@ TEST(Png, FailuresSayWhy) {
   EXPECT_FALSE(WritePng(dir.path() / "short.png", truncated, error));
 }
 
+std::string Contents(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(Png, ANewFileIsWrittenOnlyUnderAPlainNameAndNeverOverOrThroughAnother) {
+  test::TempDir dir;
+  const auto folder = dir.path() / "screenshots";
+  std::filesystem::create_directories(folder);
+  const auto victim = dir.path() / "victim.txt";
+  std::ofstream(victim) << "keep me";
+  std::ofstream(folder / "old.png") << "an older shot";
+  std::filesystem::create_symlink(victim, folder / "link.png");
+  std::filesystem::create_symlink(dir.path() / "made-through-link.png", folder / "dangling.png");
+  std::filesystem::create_directory_symlink(dir.path(), dir.path() / "linked-folder");
+  const RgbaImage one{1, 1, {1, 2, 3, 255}};
+
+  struct Row {
+    std::filesystem::path folder;
+    std::string name;
+    std::string mentions;
+  };
+  const Row refused[] = {
+      {folder, "old.png", "exists already and is not written over"},
+      {folder, "link.png", "exists already"},
+      {folder, "dangling.png", "exists already"},
+      {folder, "../escape.png", "not a plain file name"},
+      {folder, "..", "not a plain file name"},
+      {folder, "", "not a plain file name"},
+      {folder, std::string("a\0b.png", 7), "not a plain file name"},
+      {dir.path() / "linked-folder", "via-folder-link.png", "cannot open the folder"},
+      {dir.path() / "missing", "shot.png", "cannot open the folder"},
+  };
+  for (const Row& r : refused) {
+    std::string error;
+    EXPECT_FALSE(WriteNewPng(r.folder, r.name, one, error)) << r.name;
+    EXPECT_NE(error.find(r.mentions), std::string::npos) << r.name << ": " << error;
+  }
+  EXPECT_EQ(Contents(victim), "keep me");
+  EXPECT_EQ(Contents(folder / "old.png"), "an older shot");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "made-through-link.png"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "escape.png"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "via-folder-link.png"));
+
+  std::string error;
+  ASSERT_TRUE(WriteNewPng(folder, "new.png", one, error)) << error;
+  EXPECT_EQ(Contents(folder / "new.png").substr(1, 3), "PNG");
+  EXPECT_FALSE(WriteNewPng(folder, "new.png", one, error)) << "a second shot of the same name";
+}
+
 }  // namespace
 }  // namespace fs

@@ -31,7 +31,8 @@ TEST(ServicesConfig, ABadFileNamesItselfThePathAndTheFault) {
   struct Case {
     std::string text;
     std::string error;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {R"({ "ads": )", "services.json: not valid JSON"},
       {"{" + device + "}", "services.json: at /: missing the member \"ads\""},
       {R"({"ads": {"units": {"r1": {"fillRate": 2}}},)" + device + "}",
@@ -47,6 +48,12 @@ TEST(ServicesConfig, ABadFileNamesItselfThePathAndTheFault) {
       {R"({"ads": {"units": []},)" + device + "}", "services.json: at /ads/units: expected an object"},
       {R"({"ads": {}, "device": {"productName": ""}})", "services.json: at /device/productName: expected a non-empty string"},
   };
+  // The store address is built from the package identifier: nothing but a package name passes.
+  for (const char* id : {"com.x&referrer=evil", "com.x#top", "com.x/../y", "com x", "1com.x", "com..x", "com.x.",
+                         ".com.x", R"(com.\u00e9x)", R"(com.x\u0000y)"}) {
+    cases.push_back({std::string(R"({"ads": {}, "device": {"packageIdentifier": ")") + id + "\"}}",
+                     "services.json: at /device/packageIdentifier: expected a package name"});
+  }
   for (const Case& c : cases) {
     EXPECT_EQ(ErrorOf(c.text).rfind(c.error, 0), 0u) << c.text << "\n gave: " << ErrorOf(c.text);
   }

@@ -8,6 +8,9 @@
 //     "nativeUtilityClass": "com.fieldstrike.nativeutility.Dialogs"
 //   }
 //
+// The package identifier must be a package name (dot-separated names of letters, digits and
+// underscores): the app's store address is built from it.
+//
 // The native utility class is the name under which the stand-in for the phone's native
 // utility class answers static calls (its "showExitDialog").
 #include <string>
