@@ -22,7 +22,6 @@ Toast* Toast::Show(std::string text, double seconds) {
   band.raycastTarget = false;
   band.rectTransform().Place({0.5f, 1}, {0, -70}, {900, 64});
   Text& label = CreateText(band.gameObject().transform(), "ToastText", std::move(text), 30);
-  label.raycastTarget = false;
   label.color = kTextColor;
   label.rectTransform().Stretch();
 
