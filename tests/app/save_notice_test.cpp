@@ -33,6 +33,10 @@ TEST(SaveNoticeTest, AStoreThatCannotSaveIsToldOnScreenInTheCurrentLanguageForAF
   const Text* notice = Notice();
   ASSERT_NE(notice, nullptr);
   EXPECT_EQ(notice->text, "지금은 진행 상황을 저장할 수 없습니다");
+  ASSERT_NE(LocalizationService::Find(), nullptr);
+  LocalizationService::Find()->SetCurrentLanguage("German");
+  runtime.Frame(1.0 / 60);
+  EXPECT_EQ(Notice()->text, "Der Fortschritt kann gerade nicht gespeichert werden") << "it follows the language";
   runtime.time().timeScale = 0;  // a paused game still sees the notice go
   for (int frame = 0; frame < 60 * 5; ++frame) runtime.Frame(1.0 / 60);
   EXPECT_EQ(Notice(), nullptr);

@@ -195,7 +195,8 @@ void PrefsStore::NoteFailedWrite(std::string reason) {
 void PrefsStore::ReportCannotSave() {
   if (cannotSave_) return;
   cannotSave_ = true;
-  Log::Tracef("prefs: progress can't be saved to {}: {}", file_.string(), lastError_);
+  // The trace lines before this one already give the reason; this one line is for whoever
+  // runs the game from a terminal, --trace or not.
   std::fprintf(stderr, "prefs: progress can't be saved to %s: %s\n", file_.c_str(), lastError_.c_str());
   onCannotSave.Invoke();
 }

@@ -27,8 +27,11 @@ Toast* Toast::Show(std::string text, double seconds) {
 
   Toast& toast = root.AddComponent<Toast>();
   toast.seconds = seconds;
+  toast.label_ = label;
   return &toast;
 }
+
+Text& Toast::label() const { return *label_; }
 
 void Toast::Start() { StartRoutine(Expire()); }
 

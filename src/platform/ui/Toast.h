@@ -6,8 +6,11 @@
 #include <string>
 
 #include "platform/object/Behaviour.h"
+#include "platform/object/Ref.h"
 
 namespace fs {
+
+class Text;
 
 class Toast : public Behaviour {
  public:
@@ -21,11 +24,15 @@ class Toast : public Behaviour {
 
   /// Real seconds the notice stays.
   double seconds = 4;
+  /// The line shown ("ToastText").
+  Text& label() const;
 
   void Start() override;
 
  private:
   Routine Expire();
+
+  Ref<Text> label_;
 };
 
 }  // namespace fs
