@@ -20,10 +20,18 @@ bool JournalIsEmpty(const std::filesystem::path& file) {
   return !std::filesystem::exists(wal, ec) || std::filesystem::file_size(wal, ec) == 0;
 }
 
+// Where a repair writes the readable values of a damaged file before it moves the file aside.
+std::filesystem::path RepairedCopy(const std::filesystem::path& file) { return std::filesystem::path(file).concat(".new"); }
+
 }  // namespace
 
 PrefsStore::PrefsStore(const std::filesystem::path& file) : file_(file) {
   if (file.empty()) return;
+  // A repair cut short between moving the damaged file aside and putting its copy, written in
+  // full before that move, in its place.
+  const auto fresh = RepairedCopy(file);
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec) && std::filesystem::exists(fresh, ec)) std::filesystem::rename(fresh, file, ec);
   PrefsStatus status;
   db_ = PrefsDatabase::OpenWritable(file, status);
   if (db_) status = db_->Load(values_);
@@ -109,7 +117,7 @@ void PrefsStore::Recover(const PrefsStatus& why) {
   }
   reader.reset();
 
-  const auto fresh = std::filesystem::path(file_).concat(".new");
+  const auto fresh = RepairedCopy(file_);
   std::error_code ec;
   status = PrefsDatabase::WriteFresh(fresh, values_);
   if (!status.ok()) {

@@ -164,5 +164,14 @@ TEST(PrefsFaultTest, DamageFoundByAWriteDuringPlayIsRepairedAndTheWriteKept) {
   EXPECT_FALSE(reopened.HasKey("key7")) << "a key deleted before the damage stays deleted";
 }
 
+TEST(PrefsFaultTest, ARepairCutShortAfterTheMoveAsideIsFinishedOnTheNextStart) {
+  TempDir dir;
+  const auto file = dir.path() / "prefs.sqlite";
+  SeedProgress(std::filesystem::path(file).concat(".new"));  // the copy, written before the move
+  PrefsStore store(file);
+  ExpectProgress(store);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(file).concat(".new")));
+}
+
 }  // namespace
 }  // namespace fs::test
