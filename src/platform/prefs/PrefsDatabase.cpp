@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include <fmt/chrono.h>
@@ -154,7 +155,9 @@ PrefsStatus PrefsDatabase::Check() const {
   if (rc == SQLITE_ROW) {
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
     if (!verdict || std::string_view(verdict) != "ok") {
-      status = {SQLITE_CORRUPT, fmt::format("integrity check: {}", verdict ? verdict : "?")};
+      std::string found = verdict ? verdict : "?";
+      std::replace(found.begin(), found.end(), '\n', ' ');  // one log line
+      status = {SQLITE_CORRUPT, "integrity check: " + found};
     }
   } else {
     status = Status(rc);
