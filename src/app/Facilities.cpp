@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/App.h"
+#include "app/SaveNotice.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/data/AssetFolder.h"
@@ -118,6 +119,7 @@ void InstallFacilities(Runtime& runtime, const AppOptions& options) {
   SoundBank::Preload();
   runtime.AddSystem(std::make_unique<AudioSystem>(OpenAudioDevice(options.headless)));
   InstallServices(runtime, options);
+  WatchSaving(runtime);
 }
 
 }  // namespace fs

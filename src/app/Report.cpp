@@ -66,6 +66,7 @@ nlohmann::json BuildReport(const RunStats& stats, Runtime& runtime) {
   const PrefsStore& prefs = runtime.prefs();
   if (prefs.HasKey(Constants::totalCoins)) r["coins"] = prefs.GetInt(Constants::totalCoins);
   r["unlocked"] = Unlocked(prefs);
+  r["prefs"] = {{"writesFailed", prefs.writesFailed()}, {"lastError", prefs.lastError()}};
   if (const auto* analytics = runtime.GetSystem<AnalyticsService>()) r["events"] = analytics->EventNames();
   return r;
 }

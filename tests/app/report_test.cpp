@@ -8,6 +8,7 @@
 #include "core/Constants.h"
 #include "platform/prefs/Prefs.h"
 #include "support/GameTest.h"
+#include "support/PrefsFiles.h"
 #include "support/TempDir.h"
 
 namespace fs::test {
@@ -67,6 +68,18 @@ TEST(ReportTest, ModeAndLevelFromTheCommandLineSetUpTheMission) {
   EXPECT_EQ(m["outcome"], "none");
   EXPECT_EQ(m["reason"], "");
   EXPECT_EQ(Constants::gunSelected, 1) << "a mission started without --gun holds the pistol, not empty hands";
+}
+
+TEST(ReportTest, ChangesThatCouldNotBeSavedAreCountedWithTheReason) {
+  TempDir dir;
+  const auto healthy = RunHeadless(dir.path(), {"--seconds", "1"});
+  EXPECT_EQ(healthy["prefs"], nlohmann::json({{"writesFailed", 0}, {"lastError", ""}}));
+
+  LockHolder lock(dir.path() / "prefs.sqlite");
+  ASSERT_TRUE(lock.held());
+  const auto locked = RunHeadless(dir.path(), {"--seconds", "8"});
+  EXPECT_GT(locked["prefs"]["writesFailed"].get<int>(), 0) << "the splash and the menu store their keys";
+  EXPECT_EQ(locked["prefs"]["lastError"], "database is locked");
 }
 
 }  // namespace

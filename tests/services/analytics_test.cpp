@@ -60,6 +60,23 @@ TEST(AnalyticsServiceTest, AnUnwritableFileKeepsEventsInMemoryAndSaysSo) {
   EXPECT_TRUE(Log::Contains("events are kept in memory only"));
 }
 
+TEST(AnalyticsServiceTest, TheFileRotatesAtItsLimitSoItCannotFillTheDisk) {
+  TempDir dir;
+  const auto file = dir.path() / "analytics.jsonl";
+  AnalyticsService service(dir.path());
+  size_t sent = 0;
+  while (!std::filesystem::exists(std::filesystem::path(file).concat(".1"))) {
+    service.SendDesignEvent("Chapter_1_Level_" + std::to_string(sent++) + "_Started");
+    ASSERT_LT(sent, 100000u) << "never rotated";
+  }
+  service.SendDesignEvent("Main_Menu");
+  EXPECT_GE(std::filesystem::file_size(std::filesystem::path(file).concat(".1")), AnalyticsService::kRotateBytes);
+  const auto current = Lines(file);
+  ASSERT_EQ(current.size(), 1u) << "the new file starts with the next event";
+  EXPECT_EQ(current[0]["name"], "Main_Menu");
+  EXPECT_EQ(Lines(std::filesystem::path(file).concat(".1")).size(), sent);
+}
+
 TEST(CustomAnalyticsTest, WithoutAServiceOnlyTheTraceLineIsWritten) {
   RuntimeOptions options;
   options.logToFile = false;

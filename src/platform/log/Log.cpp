@@ -2,8 +2,9 @@
 
 #include <cstdio>
 #include <deque>
-#include <fstream>
 #include <mutex>
+
+#include "platform/log/RotatingFile.h"
 
 namespace fs::Log {
 namespace {
@@ -15,23 +16,12 @@ struct State {
   std::mutex mutex;  // ad and fetch callbacks of the services may trace from their threads
   std::deque<std::string> recent;
   bool echo = false;
-  std::filesystem::path file;
-  std::ofstream out;
-  std::uintmax_t written = 0;
+  RotatingFile file;
 };
 
 State& state() {
   static State s;
   return s;
-}
-
-void RotateIfFull(State& s) {
-  if (s.written < kRotateBytes) return;
-  s.out.close();
-  std::error_code ec;
-  std::filesystem::rename(s.file, std::filesystem::path(s.file).concat(".1"), ec);
-  s.out.open(s.file, std::ios::trunc);
-  s.written = 0;
 }
 
 }  // namespace
@@ -44,12 +34,7 @@ void Trace(std::string_view line) {
   if (s.echo) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
   }
-  if (s.out.is_open()) {
-    s.out << line << '\n';
-    s.out.flush();
-    s.written += line.size() + 1;
-    RotateIfFull(s);
-  }
+  s.file.WriteLine(line);
 }
 
 void SetEcho(bool echo) {
@@ -60,18 +45,15 @@ void SetEcho(bool echo) {
 void OpenFile(const std::filesystem::path& directory) {
   State& s = state();
   std::lock_guard lock(s.mutex);
-  s.out.close();
-  s.file = directory / "debug.log";
-  std::error_code ec;
-  s.written = std::filesystem::exists(s.file, ec) ? std::filesystem::file_size(s.file, ec) : 0;
-  if (ec) s.written = 0;
-  s.out.open(s.file, std::ios::app);
-  if (!s.out) std::fprintf(stderr, "log: cannot open %s; logging to memory only\n", s.file.c_str());
+  const auto file = directory / "debug.log";
+  if (!s.file.Open(file, kRotateBytes)) {
+    std::fprintf(stderr, "log: cannot open %s; logging to memory only\n", file.c_str());
+  }
 }
 
 void CloseFile() {
   std::lock_guard lock(state().mutex);
-  state().out.close();
+  state().file.Close();
 }
 
 std::vector<std::string> Recent() {

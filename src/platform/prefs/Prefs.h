@@ -4,19 +4,28 @@
 //
 // Every set is committed before it returns (WAL journal), so killing the process loses nothing
 // that was set; `Flush` checkpoints the journal into the main file. Keys share one space: a key
-// holds one value of one kind, and reading it as another kind gives the default. A file that is
-// not a valid store is moved aside (its name gains ".corrupt-<time>"), a trace line says so,
-// and play starts from defaults.
+// holds one value of one kind, and reading it as another kind gives the default.
+//
+// Only a damaged file is ever moved aside: one SQLite reports as not a database starts the
+// store from defaults, one that fails the integrity check is first copied, every row that can
+// still be read, into a fresh file that takes its place. A file that is merely busy (waited
+// for), locked, read-only, on a full disk or otherwise unopenable is left exactly as it is: its
+// values are read when they can be, sets are kept in memory, and the player is told once
+// (`onCannotSave`). A commit that fails is retried, and its keys ride along with the next set
+// or flush, so a disk that fills and is freed again loses nothing of the run.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <variant>
+#include <unordered_set>
 
-struct sqlite3;
-struct sqlite3_stmt;
+#include "platform/event/Event.h"
+#include "platform/prefs/PrefsValues.h"
 
 namespace fs {
+
+class PrefsDatabase;
+struct PrefsStatus;
 
 class PrefsStore {
  public:
@@ -35,28 +44,45 @@ class PrefsStore {
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
-  /// Forces what was set onto the main file (a WAL checkpoint).
+  /// Commits what is still unsaved, then forces it onto the main file (a WAL checkpoint).
   void Flush();
 
   /// The path the damaged file was moved to when this store was opened, if it was.
   const std::filesystem::path& movedAside() const { return movedAside_; }
 
- private:
-  using Value = std::variant<int, float, std::string>;
-  bool Open(const std::filesystem::path& file);
-  void Close();
-  bool LoadAll();
-  void Write(std::string_view key, const Value& value);
-  const Value* Find(std::string_view key) const;
+  /// Invoked once in the store's life, the first time it cannot save what is set: when its
+  /// file cannot be opened for writing, or a commit fails after its retries.
+  Event<> onCannotSave;
+  /// True once `onCannotSave` has fired (a store that failed while opening fired it before
+  /// anyone could listen).
+  bool cannotSave() const { return cannotSave_; }
+  /// Changes that did not reach the file: each failed commit (after its retries), and each
+  /// change made while the file could not be written.
+  int writesFailed() const { return writesFailed_; }
+  /// Why the last change could not be saved (SQLite's words), or why the file could not be
+  /// opened for writing; empty while all is well.
+  const std::string& lastError() const { return lastError_; }
 
-  struct KeyHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
-  std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;  // mirror of the file
-  sqlite3* db_ = nullptr;
-  sqlite3_stmt* upsert_ = nullptr;
-  sqlite3_stmt* remove_ = nullptr;
+ private:
+  void OpenReadOnly(const PrefsStatus& why);
+  void StartAfresh(const PrefsStatus& why);
+  void Recover(const PrefsStatus& why);
+  void KeepInMemory(std::string reason);
+  void Set(std::string_view key, PrefsValue value);
+  void Save();
+  void NoteFailedWrite(std::string reason);
+  void ReportCannotSave();
+  const PrefsValue* Find(std::string_view key) const;
+
+  std::filesystem::path file_;
+  PrefsValues values_;  // what the game sees: the file's values and every change since
+  std::unique_ptr<PrefsDatabase> db_;  // null when the file cannot be written
+  std::unordered_set<std::string> unsaved_;  // keys changed since the last commit
+  bool unsavedClear_ = false;  // every row is to be removed before `unsaved_` is written
+  bool failing_ = false;  // the last commit failed
+  bool cannotSave_ = false;
+  int writesFailed_ = 0;
+  std::string lastError_;
   std::filesystem::path movedAside_;
 };
 

@@ -27,8 +27,7 @@ double EpochSeconds() {
 AnalyticsService::AnalyticsService(const std::filesystem::path& dataDirectory) : session_(NewSessionId()) {
   if (dataDirectory.empty()) return;
   file_ = dataDirectory / "analytics.jsonl";
-  out_.open(file_, std::ios::app);
-  if (!out_) {
+  if (!out_.Open(file_, kRotateBytes)) {
     failed_ = true;
     Log::Tracef("analytics: cannot open {}; events are kept in memory only", file_.string());
   }
@@ -41,9 +40,7 @@ void AnalyticsService::SendDesignEvent(std::string_view name) {
   events_.push_back(event);
   if (file_.empty() || failed_) return;
   const nlohmann::json line = {{"time", event.time}, {"session", session_}, {"name", event.name}};
-  out_ << line.dump() << '\n';
-  out_.flush();
-  if (!out_) {
+  if (!out_.WriteLine(line.dump())) {
     failed_ = true;
     Log::Tracef("analytics: cannot write {}; events are kept in memory only", file_.string());
   }

@@ -4,14 +4,16 @@
 // `analytics.jsonl` in the data directory, and kept in memory in the order sent.
 //
 // Every line is flushed as it is written, so a killed process loses no event already sent.
-// A file that cannot be opened or written is reported once in the debug log; the events
+// The file is rotated to `analytics.jsonl.1` once it passes `kRotateBytes`, as the debug log
+// is. A file that cannot be opened or written is reported once in the debug log; the events
 // are still kept in memory.
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/log/RotatingFile.h"
 #include "platform/runtime/System.h"
 
 namespace fs {
@@ -23,6 +25,9 @@ struct DesignEvent {
 
 class AnalyticsService : public System {
  public:
+  /// The size past which the file starts over (the full one kept as `analytics.jsonl.1`).
+  static constexpr std::uintmax_t kRotateBytes = 1u << 20;
+
   /// Writes to `<dataDirectory>/analytics.jsonl`; an empty path keeps the events in memory only.
   explicit AnalyticsService(const std::filesystem::path& dataDirectory);
   ~AnalyticsService() override;
@@ -39,7 +44,7 @@ class AnalyticsService : public System {
 
  private:
   std::filesystem::path file_;
-  std::ofstream out_;
+  RotatingFile out_;
   bool failed_ = false;  // reported once, then the file is left alone
   std::string session_;
   std::vector<DesignEvent> events_;
