@@ -254,7 +254,8 @@ TEST_P(DevicePlayTest, ThePlayerMovesLooksAndFights) {
   // Looking.
   const float yawBefore = yaw();
   LookRight(10);
-  EXPECT_GT(std::remainder(yaw() - yawBefore, 360.f), 5) << "the view did not turn right";
+  const float wideTurn = std::remainder(yaw() - yawBefore, 360.f);
+  EXPECT_GT(wideTurn, 5) << "the view did not turn right";
 
   // Walking (a part push on a stick; sideways on the keys, which only sprint forward) and
   // sprinting (full forward), each for a second.
@@ -317,6 +318,15 @@ TEST_P(DevicePlayTest, ThePlayerMovesLooksAndFights) {
   Step(1);
   EXPECT_TRUE(player().zoomed);
   EXPECT_LT(fieldOfView(), wide - 10);
+  // Through the scope the mouse and the stick turn the view less, as the view narrows (to a
+  // third here), not to next to nothing; the look pad takes the scope's fine steps.
+  const float yawZoomed = yaw();
+  LookRight(10);
+  const float zoomedTurn = std::remainder(yaw() - yawZoomed, 360.f);
+  EXPECT_GT(zoomedTurn, 0);
+  if (GetParam() != Device::Touch) {
+    EXPECT_NEAR(zoomedTurn / wideTurn, fieldOfView() / wide, 0.1f) << "zoomed " << zoomedTurn << ", wide " << wideTurn;
+  }
   Tap(Action::Zoom);
   Step(1);
   EXPECT_FALSE(player().zoomed);
