@@ -249,6 +249,38 @@ TEST_F(GunSelectionTest, TheMissionPreviewNamesTheChosenLevelItsEnemiesAndItsTop
   }
 }
 
+TEST_F(GunSelectionTest, TheGunLastEquippedIsShownWhenTheMenuComesBack) {
+  // The player equipped the third gun and played; the menu scene is loaded again.
+  Prefs::SetInt("Selected_Gun", 12);
+  GunSelection_ViewPresenter& panel = OpenGuns();
+  EXPECT_EQ(panel.currentGunSelected, 2);
+  EXPECT_EQ(panel.text_gunName->text, "Gun 2");
+  EXPECT_EQ(Constants::gunSelected, 12) << "Play would launch another gun than the one shown";
+  EXPECT_EQ(RectTransform::Of(panel.guns[2]->gameObject()).anchoredPosition, panel.centerPosition->anchoredPosition);
+  EXPECT_EQ(RectTransform::Of(panel.guns[0]->gameObject()).anchoredPosition, panel.leftPosition->anchoredPosition);
+  EXPECT_EQ(RectTransform::Of(panel.guns[3]->gameObject()).anchoredPosition, panel.rightPosition->anchoredPosition);
+  EXPECT_TRUE(panel.btn_previousGun->interactable());
+  EXPECT_TRUE(panel.btn_nextGun->interactable());
+
+  // Browsing away and showing the panel again keeps the browsed gun, as before.
+  panel.Gun_Change(1);
+  panel.gameObject().SetActive(false);
+  panel.gameObject().SetActive(true);
+  EXPECT_EQ(panel.text_gunName->text, "Gun 3");
+
+  // The menu's own guns: the run's choice comes back the same way after a mission.
+  Prefs::DeleteKey("Selected_Gun");
+  Constants::gunSelected = 5;
+  OpenMenu();
+  GunSelection_ViewPresenter& real = *menu().GunSelectionPanel;
+  menu().MainMenuPanel->gameObject().SetActive(false);
+  real.gameObject().SetActive(true);
+  StepFrames(1);
+  ASSERT_TRUE(real.activeGun);
+  EXPECT_EQ(real.activeGun->ID, 5);
+  EXPECT_EQ(real.text_gunName->text, real.activeGun->gunName);
+}
+
 TEST_F(GunSelectionTest, EquippingStoresTheGunAndLaunches) {
   GunSelection_ViewPresenter& panel = OpenGuns(2);
   panel.Gun_Change(1);
