@@ -98,6 +98,22 @@ TEST_F(GunSelectionTest, ArmourCostsFiveHundredAndItsUpgradesAHundredTimesTheLev
   EXPECT_FALSE(armour().btn_equipArmor->interactable());
 }
 
+TEST_F(GunSelectionTest, TheArmourPriceStandsWithTheUpgradeItIsFor) {
+  // The card offers two things: the armour for 500 (on its buy button) and the next upgrade
+  // step, whose price the price line gives. That line belongs under the upgrade, clear of the
+  // buy button, or the card reads as two prices for one thing.
+  OpenGuns();
+  StepFrames(1);
+  const UiRect buy = armour().btn_equipArmor->rectTransform().screenRect();
+  const UiRect upgrade = armour().btn_upgradeArmor->rectTransform().screenRect();
+  const UiRect price = armour().text_armorPrice->rectTransform().screenRect();
+  EXPECT_EQ(armour().text_armorPrice->text, "PRICE : 100");
+  EXPECT_GE(price.min.x, upgrade.min.x - 1);
+  EXPECT_LE(price.max.x, upgrade.max.x + 1);
+  EXPECT_GT(price.min.x, buy.max.x) << "the upgrade's price reaches under the buy button";
+  EXPECT_GE(price.min.y, upgrade.max.y - 1) << "the price sits under the upgrade button";
+}
+
 TEST_F(GunSelectionTest, AnUpgradeThatCannotBePaidChangesNothing) {
   Prefs::SetInt("totalCoins", 99);
   OpenGuns();
