@@ -1,10 +1,10 @@
 #include "core/SplashScene.h"
 
 #include "core/Constants.h"
+#include "core/FrameRate.h"
 #include "platform/object/SceneObject.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/time/Time.h"
 #include "services/AdsManagerWrapper.h"
 #include "services/CustomAnalytics.h"
 
@@ -13,8 +13,7 @@ namespace fs {
 void SplashScene::Awake() { instance = this; }
 
 void SplashScene::Start() {
-  Time::SetTargetFrameRate(300);
-  Time::SetVSyncCount(0);
+  UsePlayFrameRate();
   StartRoutine("LoadMenu", LoadMenu());
   if (corvaneSplash) corvaneSplash->SetActive(true);
   if (!Prefs::HasKey(Constants::gun0)) {

@@ -51,11 +51,35 @@ void GunSelection_ViewPresenter::OnEnable() {
   // 1. Who is around.
   activeSceneName = Runtime::Get().scenes().GetActiveScene().name();
   menuManager = MenuManager::Instance;
+  if (!rememberedGunShown_) {
+    rememberedGunShown_ = true;
+    ShowRememberedGun();
+  }
   if (!guns.empty()) ShowCurrentGun();
 
   // 6. Rotating tips, every 2 to 4 s.
   gunEquipped = false;
   if (!tipsToShow.empty()) InvokeRepeating("ShowTips", 0, Random::Range(2.0f, 4.0f), [this] { ShowTips(); });
+}
+
+void GunSelection_ViewPresenter::ShowRememberedGun() {
+  // The gun last equipped (stored), else the run's: the mission's gun when coming back.
+  const _DataManager* data = _DataManager::Instance.get();
+  const int remembered = data && data->Gun_Selected() > 0 ? data->Gun_Selected() : Constants::gunSelected;
+  const auto found = std::ranges::find_if(guns, [remembered](const Ref<Menu_Gun>& g) { return g && g->ID == remembered; });
+  if (found == guns.end()) return;
+  currentGunSelected = static_cast<int>(found - guns.begin());
+  // Play launches the gun the panel shows.
+  Constants::gunSelected = remembered;
+  // The models stand where browsing to it would have left them.
+  for (size_t k = 0; k < guns.size(); ++k) {
+    const int index = static_cast<int>(k);
+    const Ref<RectTransform>& place = index < currentGunSelected   ? leftPosition
+                                      : index == currentGunSelected ? centerPosition
+                                                                    : rightPosition;
+    if (guns[k] && place) RectTransform::Of(guns[k]->gameObject()).anchoredPosition = place->anchoredPosition;
+  }
+  if (btn_nextGun) btn_nextGun->SetInteractable(currentGunSelected < static_cast<int>(guns.size()) - 1);
 }
 
 void GunSelection_ViewPresenter::ShowCurrentGun() {

@@ -26,7 +26,8 @@ class GunSelection_ViewPresenter : public Behaviour {
   Ref<MenuManager> menuManager;
   /// The guns in browsing order (their models); index 0 is always unlocked.
   std::vector<Ref<Menu_Gun>> guns;
-  /// Index of the gun shown; kept while the panel is hidden.
+  /// Index of the gun shown; kept while the panel is hidden. The panel's first showing in a
+  /// menu scene starts on the gun the player last equipped.
   int currentGunSelected = 0;
   Ref<Menu_Gun> activeGun;
 
@@ -85,6 +86,9 @@ class GunSelection_ViewPresenter : public Behaviour {
   Routine LoadMenuScene();
 
  private:
+  /// Starts on the remembered gun (the stored equipped gun, else the run's `gunSelected`), as
+  /// the panel's first showing in a menu scene.
+  void ShowRememberedGun();
   /// Steps 2 to 5 of showing the panel: the current gun, its bars, its lock.
   void ShowCurrentGun();
   void SlideTo(const Menu_Gun& gun, const Ref<RectTransform>& place);
@@ -92,6 +96,8 @@ class GunSelection_ViewPresenter : public Behaviour {
   void ShowLockState(bool locked);
   void HideBuyButtons();
   void RefreshTopPanel();
+
+  bool rememberedGunShown_ = false;
 };
 
 }  // namespace fs

@@ -1,6 +1,7 @@
 #include "frontend/MenuManager.h"
 
 #include "core/Constants.h"
+#include "core/FrameRate.h"
 #include "core/_DataManager.h"
 #include "core/_SceneManager.h"
 #include "frontend/GunSelection_ViewPresenter.h"
@@ -39,7 +40,7 @@ void MenuManager::Start() {
   Time::SetTimeScale(1);
   if (_DataManager::Instance) _DataManager::Instance->SetEnvironment_Selected(0);
   if (!Prefs::HasKey(Constants::totalCoins)) Prefs::SetInt(Constants::totalCoins, 500);
-  Time::SetTargetFrameRate(35);
+  UseMenuFrameRate();
 
   SetShown(MainMenuPanel, true);
   SetShown(modeSelectionPanel, false);

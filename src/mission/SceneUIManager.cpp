@@ -7,6 +7,7 @@
 
 #include "core/AudioManager.h"
 #include "core/Constants.h"
+#include "core/FrameRate.h"
 #include "core/Saturating.h"
 #include "core/_DataManager.h"
 #include "frontend/MainMenu_ViewPresenter.h"
@@ -113,6 +114,8 @@ void SceneUIManager::ShowRun(bool show) {
 
 void SceneUIManager::Start() {
   MainMenu_ViewPresenter::isAd = true;
+  // Play takes back the game's own frame rate from the menu's.
+  UsePlayFrameRate();
   chapterSelected = Prefs::GetInt("ChapterSelected");
   const int level = Constants::levelSelected;
   if (level >= 0 && level < static_cast<int>(levelWonWaitTime.size())) {

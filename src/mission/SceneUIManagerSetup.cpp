@@ -261,9 +261,9 @@ void SceneUIManager::ZoomSliderActive(bool t) {
   if (weaponBehaviorComponent && Constants::gunSelected != 3 && links.showGunModel) links.showGunModel(!t);
   if (!links.setLookSensitivity) return;
   if (t) {
-    links.setLookSensitivity(kScopedSensitivity);
+    links.setLookSensitivity(kScopedSensitivity, true);
   } else if (slider) {
-    links.setLookSensitivity(slider->value());
+    links.setLookSensitivity(slider->value(), false);
   }
 }
 
@@ -307,7 +307,7 @@ void SceneUIManager::showTargetDistanceIndicator(bool t) {
 }
 
 void SceneUIManager::ValueChangeCheck() {
-  if (slider && links.setLookSensitivity) links.setLookSensitivity(slider->value());
+  if (slider && links.setLookSensitivity) links.setLookSensitivity(slider->value(), false);
 }
 
 void SceneUIManager::HideBigBanner() { HideBanners(); }

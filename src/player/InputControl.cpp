@@ -132,9 +132,17 @@ void InputControl::ReadActionButtons() {
                                    {"Reload", &InputControl::Reload},
                                    {"Grenade", &InputControl::ThrowGrenade},
                                    {"Use", &InputControl::Grab}};
-  for (const Held& h : kHeld) {
-    if (Input::GetButtonDown(h.name)) (this->*h.operation)(true);
-    else if (Input::GetButtonUp(h.name)) (this->*h.operation)(false);
+  static_assert(std::size(kHeld) == std::tuple_size_v<decltype(releaseNextFrame_)>);
+  // A press and release that both fall within one frame (a click shorter than a frame) holds
+  // the action for this frame and lets go on the next, so it acts once and never sticks.
+  for (size_t i = 0; i < std::size(kHeld); ++i) {
+    const Held& h = kHeld[i];
+    const bool down = Input::GetButtonDown(h.name);
+    const bool up = Input::GetButtonUp(h.name);
+    if (releaseNextFrame_[i] && !down) (this->*h.operation)(false);
+    releaseNextFrame_[i] = down && up;
+    if (down) (this->*h.operation)(true);
+    else if (up) (this->*h.operation)(false);
   }
   // Zoom and crouch toggle with each press: nobody holds a key down to stay crouched.
   if (Input::GetButtonDown("Zoom")) ZoomOn();

@@ -8,6 +8,8 @@
 // keep their value until the next call; the "pressed" ones are rebuilt every frame. The action
 // buttons ("Fire1", "Zoom", "Reload", "Crouch", "Grenade", "Use") of the keyboard, mouse and
 // game pad call the same operations, on the frames they go down and up.
+#include <array>
+
 #include <glm/glm.hpp>
 
 #include "platform/object/Behaviour.h"
@@ -98,6 +100,10 @@ class InputControl : public Behaviour {
   void ReadButtons();
   void ReadActionButtons();
   void SprintAgain();
+
+  /// The held actions ("Fire1", "Reload", "Grenade", "Use") tapped within the last frame, to be
+  /// let go on this one.
+  std::array<bool, 4> releaseNextFrame_{};
 };
 
 }  // namespace fs

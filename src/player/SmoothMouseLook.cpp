@@ -12,11 +12,25 @@
 #include "player/kit/CameraControl.h"
 
 namespace fs {
+namespace {
+
+float MaxAbs(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
+
+}  // namespace
+
+float SmoothMouseLook::ZoomNarrowing() const {
+  const CameraControl* camera = cameraControl_.get();
+  if (!camera || camera->defaultFov <= 0) return 1;
+  return std::clamp(camera->fieldOfView / camera->defaultFov, 0.0f, 1.0f);
+}
 
 void SmoothMouseLook::Start() {
   // 1. The player and its input, through the main camera's camera control.
   if (SceneObject* camera = FindWithTag("MainCamera")) {
-    if (auto* control = camera->GetComponent<CameraControl>()) playerObj = control->playerObj;
+    if (auto* control = camera->GetComponent<CameraControl>()) {
+      playerObj = control->playerObj;
+      cameraControl_ = control;
+    }
   }
   if (playerObj) InputComponent = playerObj->GetComponent<InputControl>();
   myTransform = transform();
@@ -65,15 +79,18 @@ void SmoothMouseLook::Update() {
   if (delta < 0) delta += 360;
   horizontalDelta = delta > 180 ? delta - 360 : delta;
   // 9. The look pad turns the camera; the mouse and the pad's right stick, bound to the same
-  // names, turn it the same way (whichever moves more this frame wins, so a mouse drag on the
-  // pad does not turn twice).
+  // names, turn it too (whichever turns more this frame wins, so a mouse drag on the pad does
+  // not turn twice).
   if (thirdPerson) return;
-  const float padX = Input::GetAxis("Mouse X");
-  const float padY = Input::GetAxis("Mouse Y");
+  const float devices = deviceSensitivity * ZoomNarrowing();
+  const float turnX = MaxAbs(Input::GetAxis("Mouse X", InputLayer::Touch) * XSensitivity,
+                             Input::GetAxis("Mouse X", InputLayer::Devices) * devices);
+  const float turnY = MaxAbs(Input::GetAxis("Mouse Y", InputLayer::Touch) * YSensitivity,
+                             Input::GetAxis("Mouse Y", InputLayer::Devices) * devices);
   float yaw = transform().localEulerAngles().y;
   if (yaw > 180) yaw -= 360;
-  rotationX = yaw + padX * XSensitivity;
-  rotationY += padY * YSensitivity;
+  rotationX = yaw + turnX;
+  rotationY += turnY;
   transform().SetLocalRotation(Euler({-rotationY, rotationX, 0}));
 }
 

@@ -13,6 +13,7 @@
 
 namespace fs {
 
+class CameraControl;
 class InputControl;
 class SceneObject;
 class Transform;
@@ -41,12 +42,23 @@ class SmoothMouseLook : public Behaviour {
   bool dzAiming = false;
   /// The camera rotation is left alone while set.
   bool thirdPerson = false;
-  /// Look-pad multipliers (the mission screen's sensitivity slider sets them).
+  /// Look-pad multipliers (the mission screen's sensitivity slider sets them, and the scope's
+  /// fine value while zoomed).
   float XSensitivity = 2, YSensitivity = 2;
+  /// Multiplier of the mouse and the pad's right stick: the slider's value. The scope's value
+  /// is a thumb's fine steps; a mouse at it would barely turn, so through the sights the
+  /// devices turn in proportion to the field of view instead, keeping the aim's feel.
+  float deviceSensitivity = 2;
   glm::quat m_CharacterTargetRot{1, 0, 0, 0};
 
   void Start() override;
   void Update() override;
+
+ private:
+  /// Field of view now over the unzoomed one: 1 unless the sights narrow the view.
+  float ZoomNarrowing() const;
+
+  Ref<CameraControl> cameraControl_;
 };
 
 }  // namespace fs

@@ -10,6 +10,7 @@
 #include "scenes/FlagLogos.h"
 #include "scenes/MenuBuilders.h"
 #include "scenes/MenuScreens.h"
+#include "scenes/PageToastUi.h"
 #include "scenes/SceneBuilders.h"
 #include "services/AdsManagerPrefab.h"
 
@@ -48,6 +49,8 @@ void BuildMenuScene() {
   MakeGunPanel(canvas, menu);
   MakeMenuDialogs(canvas, menu);
   menu.loadingScreen = MakeLoadingScreen(canvas);
+  // Privacy, More Apps and Rate Us open addresses; one that does not open is said so.
+  MakePageToast();
 }
 
 }  // namespace

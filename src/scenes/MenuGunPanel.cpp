@@ -135,13 +135,17 @@ void MakeArmourShop(Transform& gunPanel) {
   buy.onClick.AddListener([&armour] { armour.Equip_Armor(); });
   Button& upgrade = PhraseButton(c, "UpgradeArmor", "Upgrade", {1, 1}, {-20, -60}, {160, 56}, kButton, 22);
   upgrade.onClick.AddListener([&armour] { armour.Upgrade_Armor(); });
-  Text& level = PhraseText(c, "LevelCaption", "Level", {0, 0}, {20, 50}, {90, 30}, 20);
+  Text& level = PhraseText(c, "LevelCaption", "Level", {0, 0}, {20, 20}, {90, 30}, 20);
   level.color = kDim;
   level.bestFit = true;
   level.maxSize = 20;
-  armour.img_armorDurabilityFill = MenuBar(c, "ArmorLevel", {0, 0}, {120, 58}, {240, 16}, {0.3f, 0.8f, 1, 1});
-  armour.text_armorPrice = MenuLabel(c, "ArmorPrice", "", {0.5f, 0}, {0, 12}, {340, 34}, 24);
-  armour.text_armorPrice->color = kGold;
+  armour.img_armorDurabilityFill = MenuBar(c, "ArmorLevel", {0, 0}, {120, 28}, {240, 16}, {0.3f, 0.8f, 1, 1});
+  // The price line is the next upgrade step's (the armour's own price is on its buy button), so
+  // it stands under the upgrade button.
+  Text& price = MenuLabel(c, "ArmorPrice", "", {1, 1}, {-20, -122}, {160, 32}, 22);
+  price.color = kGold;
+  price.bestFit = true;
+  armour.text_armorPrice = price;
   armour.btn_equipArmor = buy;
   armour.btn_upgradeArmor = upgrade;
 }

@@ -20,6 +20,7 @@
 #include "platform/runtime/Runtime.h"
 #include "player/kit/FPSPlayer.h"
 #include "scenes/MissionUi.h"
+#include "scenes/PageToastUi.h"
 #include "scenes/TutorialUi.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/MissionLinks.h"
@@ -163,6 +164,8 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   // mission's outcome, so a player who wins or fails first stays on his dialogue.
   const int chapter = Prefs::GetInt("ChapterSelected");
   if ((chapter == 0 || chapter == 1) && Constants::levelSelected == 0) BuildTutorialUi(ui, playerRig);
+  // The rate-us stars open the store page or the feedback mail; one that does not open is said so.
+  MakePageToast();
 }
 
 }  // namespace fs

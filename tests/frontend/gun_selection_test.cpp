@@ -98,6 +98,22 @@ TEST_F(GunSelectionTest, ArmourCostsFiveHundredAndItsUpgradesAHundredTimesTheLev
   EXPECT_FALSE(armour().btn_equipArmor->interactable());
 }
 
+TEST_F(GunSelectionTest, TheArmourPriceStandsWithTheUpgradeItIsFor) {
+  // The card offers two things: the armour for 500 (on its buy button) and the next upgrade
+  // step, whose price the price line gives. That line belongs under the upgrade, clear of the
+  // buy button, or the card reads as two prices for one thing.
+  OpenGuns();
+  StepFrames(1);
+  const UiRect buy = armour().btn_equipArmor->rectTransform().screenRect();
+  const UiRect upgrade = armour().btn_upgradeArmor->rectTransform().screenRect();
+  const UiRect price = armour().text_armorPrice->rectTransform().screenRect();
+  EXPECT_EQ(armour().text_armorPrice->text, "PRICE : 100");
+  EXPECT_GE(price.min.x, upgrade.min.x - 1);
+  EXPECT_LE(price.max.x, upgrade.max.x + 1);
+  EXPECT_GT(price.min.x, buy.max.x) << "the upgrade's price reaches under the buy button";
+  EXPECT_GE(price.min.y, upgrade.max.y - 1) << "the price sits under the upgrade button";
+}
+
 TEST_F(GunSelectionTest, AnUpgradeThatCannotBePaidChangesNothing) {
   Prefs::SetInt("totalCoins", 99);
   OpenGuns();
@@ -247,6 +263,38 @@ TEST_F(GunSelectionTest, TheMissionPreviewNamesTheChosenLevelItsEnemiesAndItsTop
     EXPECT_EQ(preview.enemies->text, std::to_string(enemies));
     EXPECT_EQ(preview.reward->text, std::to_string(enemies * 115));
   }
+}
+
+TEST_F(GunSelectionTest, TheGunLastEquippedIsShownWhenTheMenuComesBack) {
+  // The player equipped the third gun and played; the menu scene is loaded again.
+  Prefs::SetInt("Selected_Gun", 12);
+  GunSelection_ViewPresenter& panel = OpenGuns();
+  EXPECT_EQ(panel.currentGunSelected, 2);
+  EXPECT_EQ(panel.text_gunName->text, "Gun 2");
+  EXPECT_EQ(Constants::gunSelected, 12) << "Play would launch another gun than the one shown";
+  EXPECT_EQ(RectTransform::Of(panel.guns[2]->gameObject()).anchoredPosition, panel.centerPosition->anchoredPosition);
+  EXPECT_EQ(RectTransform::Of(panel.guns[0]->gameObject()).anchoredPosition, panel.leftPosition->anchoredPosition);
+  EXPECT_EQ(RectTransform::Of(panel.guns[3]->gameObject()).anchoredPosition, panel.rightPosition->anchoredPosition);
+  EXPECT_TRUE(panel.btn_previousGun->interactable());
+  EXPECT_TRUE(panel.btn_nextGun->interactable());
+
+  // Browsing away and showing the panel again keeps the browsed gun, as before.
+  panel.Gun_Change(1);
+  panel.gameObject().SetActive(false);
+  panel.gameObject().SetActive(true);
+  EXPECT_EQ(panel.text_gunName->text, "Gun 3");
+
+  // The menu's own guns: the run's choice comes back the same way after a mission.
+  Prefs::DeleteKey("Selected_Gun");
+  Constants::gunSelected = 5;
+  OpenMenu();
+  GunSelection_ViewPresenter& real = *menu().GunSelectionPanel;
+  menu().MainMenuPanel->gameObject().SetActive(false);
+  real.gameObject().SetActive(true);
+  StepFrames(1);
+  ASSERT_TRUE(real.activeGun);
+  EXPECT_EQ(real.activeGun->ID, 5);
+  EXPECT_EQ(real.text_gunName->text, real.activeGun->gunName);
 }
 
 TEST_F(GunSelectionTest, EquippingStoresTheGunAndLaunches) {

@@ -1,6 +1,7 @@
 #include "mission/LevelTable.h"
 #include "platform/object/SceneObject.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/time/Time.h"
 #include "player/kit/FPSPlayer.h"
 #include "MissionTest.h"
 
@@ -17,6 +18,17 @@ class LevelSetupTest : public MissionTest {
     return n;
   }
 };
+
+TEST_F(LevelSetupTest, EveryMissionSceneRunsAtThePlayFrameRateNotTheMenus) {
+  for (const int mode : {0, 1, 2, 4}) {
+    Load("MainMenu");
+    StepFrames(2);
+    ASSERT_EQ(Time::TargetFrameRate(), 35);
+    OpenMission(mode, 1);
+    EXPECT_EQ(Time::TargetFrameRate(), 300) << ActiveScene();
+    EXPECT_EQ(Time::VSyncCount(), 0) << ActiveScene();
+  }
+}
 
 TEST_F(LevelSetupTest, EachLevelSetsItsEnemyTotalAndArmourStrength) {
   struct Row {

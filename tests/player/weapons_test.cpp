@@ -152,6 +152,28 @@ TEST_F(WeaponsTest, NextPreviousAndDirectChoice) {
   }
 }
 
+TEST_F(WeaponsTest, AReloadMovesTheSameRoundsFromTheReserveToTheClipAsTheReserveHolds) {
+  LoadRangeWithGun(3);  // the battle rifle, 25 rounds a clip
+  Step(3);
+  WeaponBehavior& rifle = *weapons().CurrentWeaponBehaviorComponent;
+  ASSERT_EQ(rifle.bulletsPerClip, 25);
+  struct Case {
+    int left, reserve;
+    int leftAfter, reserveAfter;
+  };
+  const Case cases[] = {{11, 100, 25, 86}, {0, 17, 17, 0}, {11, 5, 16, 0}, {0, 25, 25, 0}, {24, 1, 25, 0},
+                        {25, 10, 25, 10}, {3, 0, 3, 0}};
+  for (const Case& c : cases) {
+    rifle.bulletsLeft = c.left;
+    rifle.ammo = c.reserve;
+    Tap("Reload");
+    Step(rifle.reloadTime + 0.2);
+    EXPECT_FALSE(rifle.isReloading());
+    EXPECT_EQ(rifle.bulletsLeft, c.leftAfter) << c.left << " + " << c.reserve;
+    EXPECT_EQ(rifle.ammo, c.reserveAfter) << c.left << " + " << c.reserve;
+  }
+}
+
 TEST_F(WeaponsTest, ADirectChoiceBeyondTheLastSlotIsIgnored) {
   LoadRangeWithGun(2);
   weapons().weaponOrder.resize(9);

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "platform/log/Log.h"
 #include "platform/services/browser/Browser.h"
@@ -61,6 +66,38 @@ TEST(XdgOpener, AProgramThatCannotStartIsReported) {
   ASSERT_TRUE(opener.Open("https://example.com"));
   EXPECT_EQ(opener.WaitForAll(), (std::vector<int>{127}));
   EXPECT_TRUE(Log::Contains("browser: fieldstrike-no-such-program could not be started"));
+}
+
+TEST(Browser, AnAddressThatDidNotOpenIsReportedAndItsOpenerLeavesNoZombie) {
+  struct Case {
+    const char* program;
+    bool opens;
+  } cases[] = {{"true", true}, {"false", false}, {"fieldstrike-no-such-program", false}};
+  for (const Case& c : cases) {
+    Browser browser(std::make_unique<XdgOpener>(c.program));
+    std::vector<std::string> failed;
+    browser.onOpenFailed.AddListener([&failed](const std::string& address) { failed.push_back(address); });
+    ASSERT_TRUE(browser.Open("https://example.com/privacy")) << c.program;
+    // Frames go by while the opener runs; each collects what has ended.
+    bool reaped = false;
+    for (int frame = 0; frame < 500 && !reaped; ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      browser.PreUpdate(0);
+      // Looks without collecting: no child left at all, ended or running.
+      siginfo_t info{};
+      errno = 0;
+      reaped = waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) < 0 && errno == ECHILD;
+    }
+    EXPECT_TRUE(reaped) << c.program << " was left a zombie (or still runs)";
+    EXPECT_EQ(failed, c.opens ? std::vector<std::string>{} : std::vector<std::string>{"https://example.com/privacy"})
+        << c.program;
+  }
+  // A refused address opens nothing, and says so at once.
+  Browser browser(std::make_unique<RecordingUrlOpener>());
+  int reports = 0;
+  browser.onOpenFailed.AddListener([&reports](const std::string&) { ++reports; });
+  EXPECT_FALSE(browser.Open("file:///etc/passwd"));
+  EXPECT_EQ(reports, 1);
 }
 
 }  // namespace

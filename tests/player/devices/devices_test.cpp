@@ -214,6 +214,36 @@ class DevicePlayTest : public MissionTest, public ::testing::WithParamInterface<
     Hold(action, true);
     Hold(action, false);
   }
+  /// Presses and lets go within one frame, as a click shorter than a frame is (12 ms at 35
+  /// frames a second): both events are in the queue when the frame pumps it.
+  void SubFrameTap(Action action) {
+    const Binding& b = kBindings[static_cast<size_t>(action)];
+    for (const bool down : {true, false}) {
+      switch (GetParam()) {
+        case Device::KeyboardMouse:
+          if (b.key != KeyCode::None) feed_->Key(b.key, down);
+          else feed_->MouseButton(b.mouseButton, down);
+          break;
+        case Device::GamePad:
+          // The pad's buttons; its triggers report a level, which has no sub-frame click.
+          feed_->PadButton(b.padButton, down);
+          break;
+        case Device::Touch:
+          feed_->Touch(kButtonFinger, ControlCentre(b.screenControl),
+                       down ? InputSystem::TouchEvent::Down : InputSystem::TouchEvent::Up);
+          break;
+      }
+    }
+    StepFrames(1);
+  }
+  /// Puts the automatic carbine (slot 2) in hand.
+  WeaponBehavior& TakeCarbine() {
+    weapons().Slot(2)->haveWeapon = true;
+    weapons().SelectWeapon(2, false, false);
+    Step(1.2);
+    EXPECT_EQ(weapons().currentWeapon, 2);
+    return inHand();
+  }
 
   std::unique_ptr<SdlDeviceFeed> feed_;
   bool moveFingerDown_ = false;
@@ -224,7 +254,8 @@ TEST_P(DevicePlayTest, ThePlayerMovesLooksAndFights) {
   // Looking.
   const float yawBefore = yaw();
   LookRight(10);
-  EXPECT_GT(std::remainder(yaw() - yawBefore, 360.f), 5) << "the view did not turn right";
+  const float wideTurn = std::remainder(yaw() - yawBefore, 360.f);
+  EXPECT_GT(wideTurn, 5) << "the view did not turn right";
 
   // Walking (a part push on a stick; sideways on the keys, which only sprint forward) and
   // sprinting (full forward), each for a second.
@@ -287,6 +318,15 @@ TEST_P(DevicePlayTest, ThePlayerMovesLooksAndFights) {
   Step(1);
   EXPECT_TRUE(player().zoomed);
   EXPECT_LT(fieldOfView(), wide - 10);
+  // Through the scope the mouse and the stick turn the view less, as the view narrows (to a
+  // third here), not to next to nothing; the look pad takes the scope's fine steps.
+  const float yawZoomed = yaw();
+  LookRight(10);
+  const float zoomedTurn = std::remainder(yaw() - yawZoomed, 360.f);
+  EXPECT_GT(zoomedTurn, 0);
+  if (GetParam() != Device::Touch) {
+    EXPECT_NEAR(zoomedTurn / wideTurn, fieldOfView() / wide, 0.1f) << "zoomed " << zoomedTurn << ", wide " << wideTurn;
+  }
   Tap(Action::Zoom);
   Step(1);
   EXPECT_FALSE(player().zoomed);
@@ -322,6 +362,36 @@ TEST_P(DevicePlayTest, ThePlayerMovesLooksAndFights) {
   Step(0.2);
   EXPECT_EQ(grenades.ammo, stock - 1);
   EXPECT_NE(FindObject("ThrownGrenade"), nullptr);
+}
+
+TEST_P(DevicePlayTest, ATapShorterThanAFrameActsOnceAndLetsGo) {
+  WeaponBehavior& carbine = TakeCarbine();
+  ASSERT_TRUE(carbine.automatic);
+  const int clip = carbine.bulletsLeft;
+
+  // Three short clicks of fire spend three rounds, not the clip. (The pad fires with its
+  // trigger, which reads a level; it has no sub-frame click.)
+  if (GetParam() != Device::GamePad) {
+    for (int tap = 0; tap < 3; ++tap) {
+      SubFrameTap(Action::Fire);
+      Step(0.4);
+    }
+    EXPECT_EQ(carbine.bulletsLeft, clip - 3) << "a short click held automatic fire on";
+    EXPECT_FALSE(FindObjectOfType<InputControl>()->fireHold);
+  }
+
+  // A short tap of reload reloads once; the shots after it do not start another reload.
+  SubFrameTap(Action::Reload);
+  Step(carbine.reloadTime + 0.3);
+  ASSERT_FALSE(carbine.isReloading());
+  EXPECT_EQ(carbine.bulletsLeft, clip);
+  EXPECT_FALSE(FindObjectOfType<InputControl>()->reloadPress);
+  Hold(Action::Fire, true);
+  Hold(Action::Fire, false);
+  Step(0.5);
+  EXPECT_EQ(carbine.bulletsLeft, clip - 1);
+  EXPECT_FALSE(carbine.isReloading()) << "a single shot started a reload";
+  EXPECT_FALSE(ui().isReloading);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDevice, DevicePlayTest,

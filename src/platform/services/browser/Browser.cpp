@@ -28,12 +28,23 @@ bool Browser::IsAllowed(std::string_view address) {
 }
 
 bool Browser::Open(std::string_view address) {
+  const std::string whole(address);
   if (!IsAllowed(address)) {
     Log::Tracef("browser: refused \"{}\": only http, https, mailto and store addresses are opened", address);
+    onOpenFailed.Invoke(whole);
     return false;
   }
   Log::Tracef("browser: opening {}", address);
-  return opener_->Open(std::string(address));
+  if (opener_->Open(whole)) return true;
+  onOpenFailed.Invoke(whole);
+  return false;
+}
+
+void Browser::PreUpdate(float /*dt*/) {
+  for (const std::string& address : opener_->TakeFailed()) {
+    Log::Tracef("browser: {} did not open", address);
+    onOpenFailed.Invoke(address);
+  }
 }
 
 bool Browser::OpenURL(std::string_view address) {

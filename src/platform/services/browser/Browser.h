@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/event/Event.h"
 #include "platform/runtime/System.h"
 #include "platform/services/browser/UrlOpener.h"
 
@@ -22,8 +23,15 @@ class Browser : public System {
   static bool IsAllowed(std::string_view address);
 
   /// Opens an allowed address; false, with a trace line, for any other or when the opener
-  /// fails.
+  /// fails. Either way nothing opened, and `onOpenFailed` says so.
   bool Open(std::string_view address);
+
+  /// Frame step 3: collects the openers that have ended, and reports those that opened nothing.
+  void PreUpdate(float dt) override;
+
+  /// An address that did not open: refused, not handed over, or its opener ended with a
+  /// failure (reported on the frame that learns it). The game tells the player.
+  Event<const std::string&> onOpenFailed;
 
   /// Opens through the current runtime's browser; false, with a trace line, when it has none.
   static bool OpenURL(std::string_view address);

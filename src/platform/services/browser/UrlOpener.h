@@ -2,6 +2,7 @@
 // Hands an address to whatever opens it: the desktop's handler (XdgOpener) or, headless and in
 // tests, a recorder (RecordingUrlOpener).
 #include <string>
+#include <vector>
 
 namespace fs {
 
@@ -10,6 +11,9 @@ class UrlOpener {
   virtual ~UrlOpener() = default;
   /// Opens `address` as it stands; false when it could not be handed over.
   virtual bool Open(const std::string& address) = 0;
+  /// The addresses handed over since the last call whose opener has since ended without
+  /// opening them, oldest first. An opener that knows at once (or never learns) returns none.
+  virtual std::vector<std::string> TakeFailed() { return {}; }
 };
 
 }  // namespace fs

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "platform/log/Log.h"
 
@@ -44,29 +45,38 @@ bool XdgOpener::Open(const std::string& address) {
     execvp(argv[0], argv);
     _exit(kNotStarted);
   }
-  running_.push_back(pid);
+  running_.push_back({pid, address});
   return true;
 }
 
+std::vector<std::string> XdgOpener::TakeFailed() {
+  Reap();
+  return std::exchange(failed_, {});
+}
+
 void XdgOpener::Reap() {
-  std::erase_if(running_, [this](pid_t pid) {
+  std::erase_if(running_, [this](const Started& started) {
     int status = 0;
-    const pid_t done = waitpid(pid, &status, WNOHANG);
+    const pid_t done = waitpid(started.pid, &status, WNOHANG);
     if (done == 0) return false;
-    if (done == pid) NoteEnd(program_, ExitStatus(status));
+    if (done == started.pid) {
+      const int exitStatus = ExitStatus(status);
+      NoteEnd(program_, exitStatus);
+      if (exitStatus != 0) failed_.push_back(started.address);
+    }
     return true;  // ended, or not our child any more
   });
 }
 
 std::vector<int> XdgOpener::WaitForAll() {
   std::vector<int> statuses;
-  for (pid_t pid : running_) {
+  for (const Started& started : running_) {
     int status = 0;
     pid_t done;
     do {
-      done = waitpid(pid, &status, 0);
+      done = waitpid(started.pid, &status, 0);
     } while (done < 0 && errno == EINTR);
-    const int exitStatus = done == pid ? ExitStatus(status) : kNotStarted;
+    const int exitStatus = done == started.pid ? ExitStatus(status) : kNotStarted;
     NoteEnd(program_, exitStatus);
     statuses.push_back(exitStatus);
   }

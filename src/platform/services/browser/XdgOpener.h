@@ -19,16 +19,25 @@ class XdgOpener : public UrlOpener {
 
   /// Starts the program and returns without waiting for it.
   bool Open(const std::string& address) override;
+  /// Collects, without waiting, the programs that have ended (none is left a zombie), and
+  /// returns the addresses of those that ended with a failure (not started, a non-zero status
+  /// or a signal).
+  std::vector<std::string> TakeFailed() override;
   /// Waits for every program started and returns their exit statuses, oldest first (127: it
   /// could not be started; 128 + n: ended by signal n).
   std::vector<int> WaitForAll();
 
  private:
+  struct Started {
+    pid_t pid;
+    std::string address;
+  };
   /// Collects, without waiting, the programs that have ended.
   void Reap();
 
   std::string program_;
-  std::vector<pid_t> running_;
+  std::vector<Started> running_;
+  std::vector<std::string> failed_;
 };
 
 }  // namespace fs
