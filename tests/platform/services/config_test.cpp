@@ -31,7 +31,7 @@ TEST(ServicesConfig, ABadFileNamesItselfThePathAndTheFault) {
     std::string text;
     std::string error;
   } cases[] = {
-      {R"({ "ads": )", "services.json: not valid JSON"},
+      {R"({ "ads": )", "services.json: at /: not valid JSON at line 1, column 10: syntax error"},
       {"{" + device + "}", "services.json: at /: missing the member \"ads\""},
       {R"({"ads": {"units": {"r1": {"fillRate": 2}}},)" + device + "}",
        "services.json: at /ads/units/r1/fillRate: expected a number from 0 to 1"},
@@ -45,6 +45,8 @@ TEST(ServicesConfig, ABadFileNamesItselfThePathAndTheFault) {
        "services.json: at /ads/units/a~1b/latencySeconds: expected a number, got \"soon\""},
       {R"({"ads": {"units": []},)" + device + "}", "services.json: at /ads/units: expected an object"},
       {R"({"ads": {}, "device": {"productName": ""}})", "services.json: at /device/productName: expected a non-empty string"},
+      {R"({"ads": {"units": {"r1": {"fillRate": 1e400}}},)" + device + "}",
+       "services.json: at /ads/units/r1/fillRate: number overflow parsing '1e400'"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ErrorOf(c.text).rfind(c.error, 0), 0u) << c.text << "\n gave: " << ErrorOf(c.text);
