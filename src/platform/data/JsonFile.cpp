@@ -58,14 +58,25 @@ std::string WithoutTag(std::string_view message) {
   return std::string(message);
 }
 
+// Containers nested deeper than this are refused: the library parses any depth, but copying or
+// printing a value recurses once per level, and 200,000 levels (a 400 KB file) overflow the
+// stack. The game's files nest six deep.
+constexpr int kMaxDepth = 128;
+struct TooDeep {};
+
 template <class Json>
 std::optional<JsonFault> ParseInto(std::string_view text, Json& out) {
+  using Event = nlohmann::json::parse_event_t;
   PathTracker tracker;
   try {
-    out = Json::parse(text, [&](int /*depth*/, nlohmann::json::parse_event_t event, Json& parsed) {
+    out = Json::parse(text, [&](int depth, Event event, Json& parsed) {
+      // `depth` counts the containers already open around this one.
+      if ((event == Event::object_start || event == Event::array_start) && depth >= kMaxDepth) throw TooDeep{};
       tracker.Follow(event, parsed);
       return true;
     });
+  } catch (const TooDeep&) {
+    return JsonFault{tracker.Current(), fmt::format("nested deeper than {} levels", kMaxDepth)};
   } catch (const nlohmann::json::parse_error& e) {
     // "parse error at line 1, column 13: ..." says where on its own.
     std::string reason = WithoutTag(e.what());

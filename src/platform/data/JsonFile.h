@@ -18,8 +18,9 @@ struct JsonFault {
 };
 
 /// Parses `text` into `out`. Every exception of the JSON library ends here as a fault, so no
-/// reader sees one: "not valid JSON at line L, column C: ..." at "/" for the syntax, and
-/// "number overflow parsing '1e400'" at the number's own path for a number no double holds.
+/// reader sees one: "not valid JSON at line L, column C: ..." at "/" for the syntax,
+/// "number overflow parsing '1e400'" at the number's own path for a number no double holds,
+/// and "nested deeper than 128 levels" at the path of the container that is.
 std::optional<JsonFault> ParseJson(std::string_view text, nlohmann::json& out);
 std::optional<JsonFault> ParseJson(std::string_view text, nlohmann::ordered_json& out);
 

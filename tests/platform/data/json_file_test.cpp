@@ -32,6 +32,16 @@ TEST(JsonFileTest, EveryFaultOfTheParserIsNamedWithItsPath) {
   }
 }
 
+// Copying or printing a value recurses once per level: 200,000 levels overflowed the stack.
+TEST(JsonFileTest, NestingIsCappedAt128Levels) {
+  auto nested = [](int depth) { return "{\"a\": " + std::string(depth, '[') + std::string(depth, ']') + "}"; };
+  EXPECT_EQ(ParseJsonFile(nested(127), "f.json").error, "") << "the object and 127 arrays";
+  std::string path = "/a";
+  for (int i = 0; i < 127; ++i) path += "/0";
+  EXPECT_EQ(ParseJsonFile(nested(128), "f.json").error, "f.json: " + path + ": nested deeper than 128 levels");
+  EXPECT_EQ(ParseJsonFile(nested(200000), "f.json").error, "f.json: " + path + ": nested deeper than 128 levels");
+}
+
 TEST(JsonFileTest, AGoodTextParsesWhole) {
   const JsonFile file = ParseJsonFile(R"({"a": [1, 1.5e300, "x"]})", "f.json");
   EXPECT_EQ(file.error, "");

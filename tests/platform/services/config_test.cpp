@@ -53,6 +53,15 @@ TEST(ServicesConfig, ABadFileNamesItselfThePathAndTheFault) {
   }
 }
 
+// The error message quotes the bad value, which printed a deeply nested one recursively
+// until the stack ran out.
+TEST(ServicesConfig, DeepNestingIsAnErrorNotACrash) {
+  const std::string text = R"({"ads": )" + std::string(200000, '[') + std::string(200000, ']') + "}";
+  const std::string error = ErrorOf(text);
+  EXPECT_EQ(error.rfind("services.json: at /ads/0/0/0/", 0), 0u) << error.substr(0, 80);
+  EXPECT_TRUE(error.ends_with(": nested deeper than 128 levels")) << error.substr(0, 80);
+}
+
 TEST(ServicesConfig, UnitsTakeWhatTheyLeaveOutFromTheDefaults) {
   const ConfigNode root = ConfigNode::Parse(R"({"ads": {
       "defaults": {"fillRate": 0.5, "latencySeconds": 2, "lengthSeconds": 9},
