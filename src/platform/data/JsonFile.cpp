@@ -79,9 +79,10 @@ std::optional<JsonFault> ParseInto(std::string_view text, Json& out) {
     return JsonFault{tracker.Current(), fmt::format("nested deeper than {} levels", kMaxDepth)};
   } catch (const nlohmann::json::parse_error& e) {
     // "parse error at line 1, column 13: ..." says where on its own.
-    std::string reason = WithoutTag(e.what());
-    if (reason.starts_with("parse error at ")) reason.erase(0, 15);
-    return JsonFault{"/", "not valid JSON at " + reason};
+    const std::string reason = WithoutTag(e.what());
+    constexpr std::string_view kAt = "parse error at ";
+    if (reason.starts_with(kAt)) return JsonFault{"/", "not valid JSON at " + reason.substr(kAt.size())};
+    return JsonFault{"/", "not valid JSON: " + reason};
   } catch (const nlohmann::json::exception& e) {
     return JsonFault{tracker.Current(), WithoutTag(e.what())};
   }
