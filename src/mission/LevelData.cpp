@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
+#include <optional>
 #include <utility>
 
 #include <fmt/format.h>
@@ -14,6 +14,25 @@ namespace fs {
 namespace {
 
 using nlohmann::json;
+
+// Every place of a level lies within this many metres of the origin on each axis, and no
+// block is larger: the physics broadphase and the navigation bake are made for places, and a
+// coordinate far out (or past a float's range, where it becomes infinite) hangs or exhausts
+// them.
+constexpr double kWorldHalfExtent = 5000;
+
+/// The range each number of a 3-vector must lie in, and what an entry outside it is told.
+struct Limits {
+  double min;
+  double max;
+  bool minExcluded;
+  std::string_view expected;
+};
+
+const Limits kPositions{-kWorldHalfExtent, kWorldHalfExtent, false, "expected a coordinate from -5000 to 5000 m"};
+const Limits kSizes{0, kWorldHalfExtent, true, "expected a size above 0 and at most 5000 m"};
+const Limits kAngles{-360, 360, false, "expected an angle from -360 to 360 degrees"};
+const Limits kColours{0, 1, false, "expected 0 to 1"};
 
 // Walks the document keeping the JSON pointer of the value at hand, so every complaint can
 // say exactly where it is.
@@ -32,16 +51,10 @@ class Reader {
     return *it;
   }
 
-  glm::vec3 Vec3(const json& object, const std::string& path, const char* key) const {
-    const json& v = Member(object, path, key);
-    const std::string at = path + "/" + key;
-    if (!v.is_array() || v.size() != 3) Fail(at, "expected an array of 3 numbers");
-    glm::vec3 out;
-    for (int i = 0; i < 3; ++i) {
-      if (!v[i].is_number()) Fail(fmt::format("{}/{}", at, i), "expected a number");
-      out[i] = v[i].get<float>();
-    }
-    return out;
+  /// Three numbers, each within `limits`; checked as the doubles they are in the file, so a
+  /// value past a float's range is refused rather than turned into an infinity.
+  glm::vec3 Vec3(const json& object, const std::string& path, const char* key, const Limits& limits) const {
+    return Point(Member(object, path, key), path + "/" + key, limits);
   }
 
   std::string String(const json& object, const std::string& path, const char* key) const {
@@ -73,12 +86,16 @@ class Reader {
     return *it;
   }
 
-  glm::vec3 Point(const json& v, const std::string& at) const {
+  glm::vec3 Point(const json& v, const std::string& at, const Limits& limits) const {
     if (!v.is_array() || v.size() != 3) Fail(at, "expected an array of 3 numbers");
     glm::vec3 out;
     for (int i = 0; i < 3; ++i) {
-      if (!v[i].is_number()) Fail(fmt::format("{}/{}", at, i), "expected a number");
-      out[i] = v[i].get<float>();
+      const std::string component = fmt::format("{}/{}", at, i);
+      if (!v[i].is_number()) Fail(component, "expected a number");
+      const double d = v[i].get<double>();
+      const bool aboveMin = limits.minExcluded ? d > limits.min : d >= limits.min;
+      if (!aboveMin || !(d <= limits.max)) Fail(component, limits.expected);
+      out[i] = static_cast<float>(d);
     }
     return out;
   }
@@ -115,29 +132,23 @@ LevelBlock ReadBlock(const Reader& r, const json& b, const std::string& path) {
   if (block.shape != "box" && block.shape != "sphere" && block.shape != "capsule" && block.shape != "cylinder") {
     r.Fail(path + "/shape", "expected \"box\", \"sphere\", \"capsule\" or \"cylinder\"");
   }
-  block.position = r.Vec3(b, path, "position");
-  block.size = r.Vec3(b, path, "size");
-  for (int i = 0; i < 3; ++i) {
-    if (block.size[i] <= 0) r.Fail(fmt::format("{}/size/{}", path, i), "expected a size above 0");
-  }
-  if (b.contains("rotation")) block.rotation = r.Vec3(b, path, "rotation");
-  block.colour = r.Vec3(b, path, "colour");
-  for (int i = 0; i < 3; ++i) {
-    if (block.colour[i] < 0 || block.colour[i] > 1) r.Fail(fmt::format("{}/colour/{}", path, i), "expected 0 to 1");
-  }
+  block.position = r.Vec3(b, path, "position", kPositions);
+  block.size = r.Vec3(b, path, "size", kSizes);
+  if (b.contains("rotation")) block.rotation = r.Vec3(b, path, "rotation", kAngles);
+  block.colour = r.Vec3(b, path, "colour", kColours);
   if (b.contains("solid")) block.solid = r.Bool(b, path, "solid");
   return block;
 }
 
 LevelSoldier ReadSoldier(const Reader& r, const json& s, const std::string& path) {
   LevelSoldier soldier;
-  soldier.position = r.Vec3(s, path, "position");
+  soldier.position = r.Vec3(s, path, "position", kPositions);
   soldier.yaw = r.Number(s, path, "yaw", -360, 360);
   soldier.faction = static_cast<int>(r.Number(s, path, "faction", 1, 3));
   soldier.hitPoints = r.Number(s, path, "hitPoints", 1, 10000);
   const json& patrol = r.OptionalArray(s, path, "patrol");
   for (size_t i = 0; i < patrol.size(); ++i) {
-    soldier.patrol.push_back(r.Point(patrol[i], fmt::format("{}/patrol/{}", path, i)));
+    soldier.patrol.push_back(r.Point(patrol[i], fmt::format("{}/patrol/{}", path, i), kPositions));
   }
   return soldier;
 }
@@ -148,7 +159,7 @@ LevelProp ReadProp(const Reader& r, const json& p, const std::string& path) {
   auto it = std::find_if(kPropKinds.begin(), kPropKinds.end(), [&](const auto& k) { return k.first == kind; });
   if (it == kPropKinds.end()) r.Fail(path + "/kind", fmt::format("unknown prop kind \"{}\"", kind));
   prop.kind = it->second;
-  prop.position = r.Vec3(p, path, "position");
+  prop.position = r.Vec3(p, path, "position", kPositions);
   if (p.contains("yaw")) prop.yaw = r.Number(p, path, "yaw", -360, 360);
   return prop;
 }
@@ -156,8 +167,8 @@ LevelProp ReadProp(const Reader& r, const json& p, const std::string& path) {
 LevelEntry ReadLevel(const Reader& r, const json& level, const std::string& path) {
   LevelEntry e;
   const json& start = r.Member(level, path, "start");
-  e.startPosition = r.Vec3(start, path + "/start", "position");
-  e.startRotation = r.Vec3(start, path + "/start", "rotation");
+  e.startPosition = r.Vec3(start, path + "/start", "position", kPositions);
+  e.startRotation = r.Vec3(start, path + "/start", "rotation", kAngles);
   const json& objective = r.Member(level, path, "objective");
   e.objective.objectiveString = r.String(objective, path + "/objective", "objectiveString");
   e.objective.haveObjective = r.Bool(objective, path + "/objective", "haveObjective");
@@ -201,9 +212,15 @@ LevelData LoadLevelData(std::string_view sceneName, int levelCount) {
 }
 
 LevelData LoadLevelDataFile(const std::filesystem::path& path, int levelCount) {
-  JsonFile file = ReadJsonFile(path);
+  const std::optional<std::string> text = ReadTextFile(path);
+  if (!text) throw LevelDataError(fmt::format("{}: cannot be read", path.string()));
+  return ParseLevelDataText(*text, path.string(), levelCount);
+}
+
+LevelData ParseLevelDataText(std::string_view text, const std::string& fileName, int levelCount) {
+  const JsonFile file = ParseJsonFile(text, fileName);
   if (!file.error.empty()) throw LevelDataError(file.error);
-  return ParseLevelData(file.document, path.string(), levelCount);
+  return ParseLevelData(file.document, fileName, levelCount);
 }
 
 }  // namespace fs

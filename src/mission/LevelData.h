@@ -13,9 +13,11 @@
 //               ... ] }
 //
 // one entry per level index. "blocks", "soldiers" and "props" may be left out (an empty
-// place). Shapes: box, sphere, capsule, cylinder; a block's size is its extent in metres. Positions are in metres, rotations Euler degrees. A file that
-// does not match stops the load with a `LevelDataError` naming the file, the JSON path of the
-// bad entry and what is wrong with it.
+// place). Shapes: box, sphere, capsule, cylinder; a block's size is its extent in metres.
+// Positions are in metres, each coordinate from -5000 to 5000 (a level's world); sizes above 0
+// and at most 5000; rotations Euler degrees from -360 to 360. A file that does not match stops
+// the load with a `LevelDataError` naming the file, the JSON path of the bad entry and what is
+// wrong with it.
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -110,6 +112,8 @@ std::filesystem::path LevelDataPath(std::string_view sceneName);
 LevelData LoadLevelData(std::string_view sceneName, int levelCount);
 /// The same for a file given by its path.
 LevelData LoadLevelDataFile(const std::filesystem::path& path, int levelCount);
+/// Parses and checks `text` as if it were the file `fileName`.
+LevelData ParseLevelDataText(std::string_view text, const std::string& fileName, int levelCount);
 /// Checks an already parsed document; `fileName` names it in errors.
 LevelData ParseLevelData(const nlohmann::json& document, const std::string& fileName, int levelCount);
 

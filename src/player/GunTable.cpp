@@ -2,7 +2,8 @@
 #include "platform/data/AssetFolder.h"
 #include "platform/data/JsonFile.h"
 
-#include <fstream>
+#include <limits>
+#include <optional>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -30,17 +31,22 @@ class Reader {
   int Int(const json& object, const char* key, int min) const {
     const json& v = Member(object, key);
     if (!v.is_number_integer()) Fail(At(key), "expected an integer");
-    const int value = v.get<int>();
-    if (value < min) Fail(At(key), fmt::format("must be at least {}", min));
-    return value;
+    // Compared before narrowing: 4294967326 must not come out as 30.
+    const double whole = v.get<double>();
+    if (whole < min) Fail(At(key), fmt::format("must be at least {}", min));
+    if (whole > std::numeric_limits<int>::max()) {
+      Fail(At(key), fmt::format("must be at most {}", std::numeric_limits<int>::max()));
+    }
+    return v.get<int>();
   }
 
   float Number(const json& object, const char* key, float min, float max) const {
     const json& v = Member(object, key);
     if (!v.is_number()) Fail(At(key), "expected a number");
-    const float value = v.get<float>();
+    // Compared as the file's double: one past a float's range has no float to compare.
+    const double value = v.get<double>();
     if (value < min || value > max) Fail(At(key), fmt::format("must be from {} to {}", min, max));
-    return value;
+    return static_cast<float>(value);
   }
 
   bool Bool(const json& object, const char* key) const {
@@ -131,9 +137,15 @@ GunTable ParseGunTable(const json& document, const std::string& fileName) {
 }
 
 GunTable LoadGunTableFile(const std::filesystem::path& path) {
-  JsonFile file = ReadJsonFile(path);
+  const std::optional<std::string> text = ReadTextFile(path);
+  if (!text) throw GunTableError(fmt::format("{}: cannot be read", path.string()));
+  return ParseGunTableText(*text, path.string());
+}
+
+GunTable ParseGunTableText(std::string_view text, const std::string& fileName) {
+  const JsonFile file = ParseJsonFile(text, fileName);
   if (!file.error.empty()) throw GunTableError(file.error);
-  return ParseGunTable(file.document, path.string());
+  return ParseGunTable(file.document, fileName);
 }
 
 }  // namespace fs

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -83,6 +84,8 @@ std::filesystem::path GunTablePath();
 /// Reads and checks the table (the file is read once and kept).
 const GunTable& Guns();
 GunTable LoadGunTableFile(const std::filesystem::path& path);
+/// Parses and checks `text` as if it were the file `fileName`.
+GunTable ParseGunTableText(std::string_view text, const std::string& fileName);
 /// Checks an already parsed document; `fileName` names it in errors.
 GunTable ParseGunTable(const nlohmann::json& document, const std::string& fileName);
 

@@ -1,8 +1,4 @@
-#include <filesystem>
-#include <fstream>
-
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "frontend/ArmorPanel_ViewPresenter.h"
 #include "frontend/GrenadePanel_ViewPresenter.h"
@@ -12,8 +8,7 @@
 #include "frontend/Menu_Gun.h"
 #include "frontend/Phrases.h"
 #include "mission/LevelTable.h"
-#include "platform/data/AssetFolder.h"
-#include "platform/log/Log.h"
+#include "player/GunTable.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/MenuBuilders.h"
@@ -23,65 +18,22 @@ namespace {
 
 using namespace menu_style;
 
-// A gun of the menu as the gun table describes it.
-struct GunEntry {
-  int slot = 0;
-  std::string name;
-  float damage = 0, reload = 0, zoom = 0, ammo = 0;
-  bool sniper = false;
-  bool automatic = false;
-  bool handgun = false;
-  bool silent = false;
-};
-
 // Where the guns off the stage wait, far enough out to stay off the screen beside the shops.
 constexpr float kOffStage = 1500;
-
-// The guns of assets/config/guns.json, bare hands left out. A file that cannot be read leaves
-// the panel without guns, with a trace line saying why.
-std::vector<GunEntry> ReadGunTable() {
-  const auto file = AssetFolder() / "config" / "guns.json";
-  std::ifstream in(file);
-  const nlohmann::json root = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
-  std::vector<GunEntry> guns;
-  if (!root.is_object() || !root.contains("guns") || !root["guns"].is_array()) {
-    Log::Tracef("gun panel: {} cannot be read: no guns to show", file.string());
-    return guns;
-  }
-  for (const auto& g : root["guns"]) {
-    GunEntry e;
-    e.slot = g.value("slot", 0);
-    if (e.slot == 0) continue;
-    e.name = g.value("name", std::string("Gun"));
-    e.sniper = g.value("isSniper", false);
-    e.automatic = g.value("automatic", false);
-    e.handgun = g.value("pistolSprint", false);
-    e.silent = g.value("silent", false);
-    if (g.contains("stats") && g["stats"].is_object()) {
-      const auto& s = g["stats"];
-      e.damage = s.value("Damage", 0.0f);
-      e.reload = s.value("Reload", 0.0f);
-      e.zoom = s.value("Zoom", 0.0f);
-      e.ammo = s.value("Ammo", 0.0f);
-    }
-    guns.push_back(std::move(e));
-  }
-  return guns;
-}
 
 // A side view of a gun from coloured blocks. A handgun is a slide over a grip; a long gun has
 // a stock, a body, a magazine and a barrel whose length follows its zoom, and snipers carry a
 // scope, automatics a longer magazine, silenced guns a suppressor.
-Menu_Gun& MakeGunPicture(Transform& stage, const GunEntry& gun, int index) {
+Menu_Gun& MakeGunPicture(Transform& stage, const GunSpec& gun, int index) {
   SceneObject& model = CreateObject(fmt::format("Gun_{}", index), &stage);
   RectTransform::Of(model).Place({0.5f, 0.5f}, {index == 0 ? 0 : kOffStage, 0}, {560, 220});
   auto& menuGun = model.AddComponent<Menu_Gun>();
   menuGun.ID = gun.slot;
   menuGun.gunName = gun.name;
-  menuGun.power = gun.damage;
-  menuGun.stability = gun.reload;
-  menuGun.zoom = gun.zoom;
-  menuGun.capacity = gun.ammo;
+  menuGun.power = gun.stats.damage;
+  menuGun.stability = gun.stats.reload;
+  menuGun.zoom = gun.stats.zoom;
+  menuGun.capacity = gun.stats.ammo;
 
   const float hue = static_cast<float>(gun.slot % 5) / 5;
   const glm::vec4 metal{0.22f + 0.1f * hue, 0.24f, 0.22f + 0.08f * (1 - hue), 1};
@@ -93,7 +45,7 @@ Menu_Gun& MakeGunPicture(Transform& stage, const GunEntry& gun, int index) {
     part.raycastTarget = false;
     part.rectTransform().Place({0.5f, 0.5f}, at, size);
   };
-  if (gun.handgun) {
+  if (gun.pistolSprint) {
     block("Grip", {0.18f, 0.16f, 0.15f, 1}, {-45, -45}, {60, 120});
     block("TriggerGuard", black, {5, -25}, {50, 14});
     block("Slide", metal, {0, 25}, {240, 60});
@@ -101,14 +53,14 @@ Menu_Gun& MakeGunPicture(Transform& stage, const GunEntry& gun, int index) {
     block("Sight", black, {-105, 58}, {16, 12});
     return menuGun;
   }
-  const float barrel = 120 + 200 * gun.zoom;
+  const float barrel = 120 + 200 * gun.stats.zoom;
   block("Stock", wood, {-190, -5}, {130, 55});
   block("Body", metal, {-40, 10}, {190, 70});
   block("Grip", wood, {-80, -50}, {40, 70});
   block("Magazine", {0.15f, 0.15f, 0.15f, 1}, {10, gun.automatic ? -65 : -45}, {45, gun.automatic ? 100 : 60});
   block("Barrel", black, {55 + barrel / 2, 20}, {barrel, 18});
   if (gun.silent) block("Suppressor", {0.2f, 0.2f, 0.22f, 1}, {55 + barrel + 35, 20}, {80, 30});
-  if (gun.sniper) {
+  if (gun.isSniper) {
     block("Scope", {0.1f, 0.1f, 0.1f, 1}, {-30, 65}, {150, 30});
     block("ScopeMount", black, {-30, 45}, {30, 16});
   }
@@ -230,9 +182,13 @@ void MakeGunPanel(Transform& canvas, MenuManager& menu) {
   panel.leftPosition = place("LeftPosition", -kOffStage);
   panel.centerPosition = place("CenterPosition", 0);
   panel.rightPosition = place("RightPosition", kOffStage);
-  const std::vector<GunEntry> table = ReadGunTable();
+  // The guns of the checked table the player's rig uses, bare hands (slot 0) left out.
+  std::vector<const GunSpec*> table;
+  for (const GunSpec& gun : Guns().guns) {
+    if (gun.slot != 0) table.push_back(&gun);
+  }
   for (size_t i = 0; i < table.size(); ++i) {
-    panel.guns.push_back(MakeGunPicture(stage.transform(), table[i], static_cast<int>(i)));
+    panel.guns.push_back(MakeGunPicture(stage.transform(), *table[i], static_cast<int>(i)));
     Button& buy = MenuButton(t, fmt::format("BuyGun_{}", i), Translation("Buy"), {0.5f, 0.5f}, {-230, -60}, {160, 56}, kAction);
     buy.gameObject().SetActive(false);
     panel.buyButtons.push_back(buy.gameObject());

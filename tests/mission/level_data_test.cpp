@@ -96,7 +96,7 @@ TEST(LevelDataTest, ABadFileNamesItselfThePathAndTheReason) {
       {[](json& d) { d["levels"][0]["blocks"][0]["shape"] = "cone"; },
        "x.json: /levels/0/blocks/0/shape: expected \"box\", \"sphere\", \"capsule\" or \"cylinder\""},
       {[](json& d) { d["levels"][0]["blocks"][0]["size"][1] = 0; },
-       "x.json: /levels/0/blocks/0/size/1: expected a size above 0"},
+       "x.json: /levels/0/blocks/0/size/1: expected a size above 0 and at most 5000 m"},
       {[](json& d) { d["levels"][1]["soldiers"][0]["faction"] = 7; },
        "x.json: /levels/1/soldiers/0/faction: expected a number from 1 to 3"},
       {[](json& d) { d["levels"][1]["soldiers"][0]["patrol"][1] = {4, 0}; },
@@ -114,6 +114,86 @@ TEST(LevelDataTest, ABadFileNamesItselfThePathAndTheReason) {
     } catch (const LevelDataError& e) {
       EXPECT_EQ(e.what(), r.message);
     }
+  }
+}
+
+// Numbers the JSON holds but the place cannot: past a float (3.5e38 is infinite as one), far
+// outside the level's world, or a block larger than it. Each once stalled the physics
+// broadphase or exhausted the navigation bake.
+TEST(LevelDataTest, ANumberOutsideTheLevelsWorldIsRefusedWithItsPath) {
+  struct Row {
+    std::function<void(json&)> spoil;
+    std::string message;
+  };
+  const Row rows[] = {
+      {[](json& d) { d["levels"][1]["soldiers"][0]["position"][0] = 3.5e38; },
+       "x.json: /levels/1/soldiers/0/position/0: expected a coordinate from -5000 to 5000 m"},
+      {[](json& d) { d["levels"][0]["soldiers"][0]["position"] = {1e6, 0, 1e6}; },
+       "x.json: /levels/0/soldiers/0/position/0: expected a coordinate from -5000 to 5000 m"},
+      {[](json& d) { d["levels"][0]["blocks"][0]["position"] = {0, 0, -3e38}; },
+       "x.json: /levels/0/blocks/0/position/2: expected a coordinate from -5000 to 5000 m"},
+      {[](json& d) { d["levels"][0]["blocks"][0]["position"][1] = -5000.5; },
+       "x.json: /levels/0/blocks/0/position/1: expected a coordinate from -5000 to 5000 m"},
+      {[](json& d) { d["levels"][1]["blocks"][0]["size"][0] = 1e6; },
+       "x.json: /levels/1/blocks/0/size/0: expected a size above 0 and at most 5000 m"},
+      {[](json& d) { d["levels"][1]["blocks"][0]["size"][2] = 1e300; },
+       "x.json: /levels/1/blocks/0/size/2: expected a size above 0 and at most 5000 m"},
+      {[](json& d) { d["levels"][0]["blocks"][0]["size"][0] = -2; },
+       "x.json: /levels/0/blocks/0/size/0: expected a size above 0 and at most 5000 m"},
+      {[](json& d) { d["levels"][0]["blocks"][0]["rotation"] = {0, 3.5e38, 0}; },
+       "x.json: /levels/0/blocks/0/rotation/1: expected an angle from -360 to 360 degrees"},
+      {[](json& d) { d["levels"][0]["blocks"][0]["colour"][0] = 1e300; },
+       "x.json: /levels/0/blocks/0/colour/0: expected 0 to 1"},
+      {[](json& d) { d["levels"][1]["start"]["position"][2] = 6000; },
+       "x.json: /levels/1/start/position/2: expected a coordinate from -5000 to 5000 m"},
+      {[](json& d) { d["levels"][1]["start"]["rotation"][0] = -1e39; },
+       "x.json: /levels/1/start/rotation/0: expected an angle from -360 to 360 degrees"},
+      {[](json& d) { d["levels"][0]["soldiers"][0]["patrol"][1][0] = 1e7; },
+       "x.json: /levels/0/soldiers/0/patrol/1/0: expected a coordinate from -5000 to 5000 m"},
+      {[](json& d) { d["levels"][1]["props"][0]["position"][1] = 3.4e38; },
+       "x.json: /levels/1/props/0/position/1: expected a coordinate from -5000 to 5000 m"},
+  };
+  for (const Row& r : rows) {
+    json d = GoodDocument(2);
+    r.spoil(d);
+    try {
+      ParseLevelDataText(d.dump(), "x.json", 2);
+      ADD_FAILURE() << "accepted: " << r.message;
+    } catch (const LevelDataError& e) {
+      EXPECT_EQ(e.what(), r.message);
+    }
+  }
+}
+
+TEST(LevelDataTest, TheWorldsEdgeAndItsLargestBlockAreAccepted) {
+  json d = GoodDocument(1);
+  d["levels"][0]["blocks"][0]["position"] = {-5000, 0, 5000};
+  d["levels"][0]["blocks"][0]["size"] = {5000, 0.01, 5000};
+  d["levels"][0]["soldiers"][0]["position"] = {5000, -5000, 0};
+  const LevelEntry e = ParseLevelDataText(d.dump(), "x.json", 1).levels[0];
+  EXPECT_EQ(e.blocks[0].size, glm::vec3(5000, 0.01f, 5000));
+  EXPECT_EQ(e.soldiers[0].position, glm::vec3(5000, -5000, 0));
+}
+
+// A number past a double's range fails in the parser itself, before any check of the reader.
+TEST(LevelDataTest, ANumberNoDoubleHoldsIsNamedWithItsPath) {
+  std::string text = GoodDocument(2).dump();
+  const std::string at = "\"hitPoints\":120";
+  text.replace(text.rfind(at), at.size(), "\"hitPoints\":1e400");
+  try {
+    ParseLevelDataText(text, "x.json", 2);
+    ADD_FAILURE() << "accepted";
+  } catch (const LevelDataError& e) {
+    EXPECT_STREQ(e.what(), "x.json: /levels/1/soldiers/0/hitPoints: number overflow parsing '1e400'");
+  }
+  TempDir dir;
+  const auto file = dir.path() / "GamePlay.json";
+  std::ofstream(file) << text;
+  try {
+    LoadLevelDataFile(file, 2);
+    ADD_FAILURE() << "accepted";
+  } catch (const LevelDataError& e) {
+    EXPECT_EQ(e.what(), file.string() + ": /levels/1/soldiers/0/hitPoints: number overflow parsing '1e400'");
   }
 }
 

@@ -55,6 +55,8 @@ TEST(GunTableTest, ABadTableNamesTheFileThePathAndTheFault) {
        "guns.json: /guns/0/maxZoomFov: must not be wider than \"zoomFov\""},
       {"stat out of range", [](json& d) { d["guns"][1]["stats"]["Zoom"] = 2; },
        "guns.json: /guns/1/stats/Zoom: must be from 0 to 1"},
+      {"whole number past an int", [](json& d) { d["guns"][1]["damage"] = 4294967326LL; },
+       "guns.json: /guns/1/damage: must be at most 2147483647"},
   };
   for (const Case& c : cases) {
     json document{{"guns", {ValidGun(0), ValidGun(1)}}};
@@ -79,6 +81,18 @@ TEST(GunTableTest, AFileThatIsNotJsonSaysWhere) {
   } catch (const GunTableError& e) {
     EXPECT_NE(std::string(e.what()).find("fs_bad_guns.json: /: not valid JSON at line 1"), std::string::npos)
         << e.what();
+  }
+}
+
+TEST(GunTableTest, ANumberNoDoubleHoldsIsNamedWithItsPath) {
+  test::TempDir dir;
+  const auto path = dir.path() / "guns.json";
+  { std::ofstream(path) << R"({"guns": [{"slot": 0, "range": 1e400}]})"; }
+  try {
+    LoadGunTableFile(path);
+    ADD_FAILURE() << "accepted";
+  } catch (const GunTableError& e) {
+    EXPECT_EQ(e.what(), path.string() + ": /guns/0/range: number overflow parsing '1e400'");
   }
 }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 #include "platform/log/Log.h"
 
@@ -23,8 +24,11 @@ constexpr unsigned short kWalkableFlag = 1;
 /// One baked tile, ready for `dtNavMesh::addTile`.
 struct TileData {
   int x = 0, z = 0;
+  /// The triangles (by number) whose bounds reach into the tile, its border included.
+  std::vector<int> triangles;
   unsigned char* data = nullptr;
   int size = 0;
+  int polygons = 0;
 };
 
 struct RecastScratch {
@@ -42,27 +46,20 @@ struct RecastScratch {
   }
 };
 
-/// Bakes the tile whose voxel bounds (borders included) `cfg` gives; false when it holds no
-/// walkable polygon.
-bool BakeTile(const NavGeometry& g, const std::vector<unsigned char>& areas, const rcConfig& cfg,
-              const float tileMin[3], const float tileMax[3], TileData& out) {
+/// Bakes the tile whose voxel bounds (borders included) `cfg` gives from the triangles
+/// `triangles` that reach into it; false when it holds no walkable polygon.
+bool BakeTile(const NavGeometry& g, const std::vector<unsigned char>& areas, const std::vector<int>& triangles,
+              const rcConfig& cfg, const float tileMin[3], const float tileMax[3], TileData& out) {
   rcContext ctx(false);
   RecastScratch s;
   // 1. Rasterise the triangles that reach into the tile (with its border).
   if (!rcCreateHeightfield(&ctx, *s.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) return false;
   std::vector<int> tris;
   std::vector<unsigned char> triAreas;
-  const int triCount = static_cast<int>(g.indices.size() / 3);
-  for (int t = 0; t < triCount; ++t) {
-    const glm::vec3& a = g.vertices[g.indices[3 * t]];
-    const glm::vec3& b = g.vertices[g.indices[3 * t + 1]];
-    const glm::vec3& c = g.vertices[g.indices[3 * t + 2]];
-    const glm::vec3 lo = glm::min(a, glm::min(b, c)), hi = glm::max(a, glm::max(b, c));
-    if (hi.x < cfg.bmin[0] || lo.x > cfg.bmax[0] || hi.z < cfg.bmin[2] || lo.z > cfg.bmax[2]) continue;
+  for (int t : triangles) {
     tris.insert(tris.end(), {g.indices[3 * t], g.indices[3 * t + 1], g.indices[3 * t + 2]});
     triAreas.push_back(areas[t]);
   }
-  if (tris.empty()) return false;
   if (!rcRasterizeTriangles(&ctx, &g.vertices[0].x, static_cast<int>(g.vertices.size()), tris.data(),
                             triAreas.data(), static_cast<int>(triAreas.size()), *s.solid, cfg.walkableClimb)) {
     return false;
@@ -113,7 +110,56 @@ bool BakeTile(const NavGeometry& g, const std::vector<unsigned char>& areas, con
   p.cs = cfg.cs;
   p.ch = cfg.ch;
   p.buildBvTree = true;
+  out.polygons = s.polys->npolys;
   return dtCreateNavMeshData(&p, &out.data, &out.size);
+}
+
+// What a mesh is baked for at most: the width or depth it spans, in metres, and the tiles it
+// holds (1024 tiles of 25.6 m, the default, cover 0.67 km², over a hundred times a level of
+// today; every tile bakes in milliseconds, so the cap bounds the bake to seconds).
+constexpr double kMaxSpan = 50000;
+constexpr size_t kMaxTiles = 1024;
+
+/// The tiles of a `tilesX` × `tilesZ` grid from `bmin` that a triangle's bounds reach into
+/// (borders included), in the grid's row order, each with its triangles; empty when more than
+/// `kMaxTiles` would be.
+std::vector<TileData> OccupiedTiles(const NavGeometry& g, const rcConfig& base, const float bmin[3], int tilesX,
+                                    int tilesZ) {
+  const double tileWorld = double(base.tileSize) * base.cs;
+  const double border = double(base.borderSize) * base.cs;
+  // The tile range a bound from `lo` to `hi` along one axis reaches (the tile's own bounds
+  // grown by its border on each side).
+  auto range = [&](float lo, float hi, float origin, int count) {
+    const int first = static_cast<int>(std::ceil((lo - border - origin) / tileWorld - 1));
+    const int last = static_cast<int>(std::floor((hi + border - origin) / tileWorld));
+    return std::pair{std::max(first, 0), std::min(last, count - 1)};
+  };
+  std::vector<std::pair<int64_t, int>> hits;  // (row-major tile number, triangle)
+  const int triCount = static_cast<int>(g.indices.size() / 3);
+  for (int t = 0; t < triCount; ++t) {
+    const glm::vec3& a = g.vertices[g.indices[3 * t]];
+    const glm::vec3& b = g.vertices[g.indices[3 * t + 1]];
+    const glm::vec3& c = g.vertices[g.indices[3 * t + 2]];
+    const glm::vec3 lo = glm::min(a, glm::min(b, c)), hi = glm::max(a, glm::max(b, c));
+    const auto [x0, x1] = range(lo.x, hi.x, bmin[0], tilesX);
+    const auto [z0, z1] = range(lo.z, hi.z, bmin[2], tilesZ);
+    if (int64_t(x1 - x0 + 1) * (z1 - z0 + 1) > int64_t(kMaxTiles)) return {};
+    for (int z = z0; z <= z1; ++z) {
+      for (int x = x0; x <= x1; ++x) hits.emplace_back(int64_t(z) * tilesX + x, t);
+    }
+  }
+  std::sort(hits.begin(), hits.end());
+  std::vector<TileData> tiles;
+  for (const auto& [tile, triangle] : hits) {
+    if (tiles.empty() || int64_t(tiles.back().z) * tilesX + tiles.back().x != tile) {
+      if (tiles.size() == kMaxTiles) return {};
+      tiles.emplace_back();
+      tiles.back().x = static_cast<int>(tile % tilesX);
+      tiles.back().z = static_cast<int>(tile / tilesX);
+    }
+    tiles.back().triangles.push_back(triangle);
+  }
+  return tiles;
 }
 
 int Log2Ceil(unsigned v) {
@@ -176,11 +222,19 @@ NavMeshPtr BakeNavMesh(const NavGeometry& g, const NavBakeSettings& settings) {
 
   float bmin[3], bmax[3];
   rcCalcBounds(&g.vertices[0].x, static_cast<int>(g.vertices.size()), bmin, bmax);
+  const float tileWorld = base.tileSize * base.cs;
+  // A span past what any place needs (or not finite) is refused before its grid is counted:
+  // the grid of a far-out float has no size that can be allocated.
+  const double spanX = double(bmax[0]) - bmin[0], spanZ = double(bmax[2]) - bmin[2];
+  if (!(spanX <= kMaxSpan && spanZ <= kMaxSpan && std::isfinite(bmin[1]) && std::isfinite(bmax[1]))) {
+    Log::Tracef("navmesh: the static geometry spans {:.0f} x {:.0f} m, more than the {:.0f} m a mesh covers; nothing baked",
+                spanX, spanZ, kMaxSpan);
+    return nullptr;
+  }
   int gridW, gridH;
   rcCalcGridSize(bmin, bmax, base.cs, &gridW, &gridH);
-  const int tilesX = (gridW + base.tileSize - 1) / base.tileSize;
-  const int tilesZ = (gridH + base.tileSize - 1) / base.tileSize;
-  const float tileWorld = base.tileSize * base.cs;
+  const int tilesX = std::max(1, (gridW + base.tileSize - 1) / base.tileSize);
+  const int tilesZ = std::max(1, (gridH + base.tileSize - 1) / base.tileSize);
 
   // 2. Which triangles are floors.
   std::vector<unsigned char> areas(g.indices.size() / 3, 0);
@@ -188,14 +242,21 @@ NavMeshPtr BakeNavMesh(const NavGeometry& g, const NavBakeSettings& settings) {
   rcMarkWalkableTriangles(&ctx, base.walkableSlopeAngle, &g.vertices[0].x, static_cast<int>(g.vertices.size()),
                           g.indices.data(), static_cast<int>(areas.size()), areas.data());
 
-  // 3. Tiles in parallel; each worker takes the next tile not yet taken.
-  std::vector<TileData> tiles(static_cast<size_t>(tilesX) * tilesZ);
+  // 3. The tiles some triangle reaches into (with the tile's border), each with its triangles.
+  // Only those are baked, and their number is what the bake costs: it is capped.
+  std::vector<TileData> tiles = OccupiedTiles(g, base, bmin, tilesX, tilesZ);
+  if (tiles.empty()) {
+    Log::Tracef("navmesh: the static geometry ({:.0f} x {:.0f} m) reaches into more than the {} tiles of {:.1f} m a "
+                "mesh is baked for; nothing baked",
+                spanX, spanZ, kMaxTiles, tileWorld);
+    return nullptr;
+  }
+
+  // 4. Tiles in parallel; each worker takes the next tile not yet taken.
   std::atomic<size_t> next{0};
   auto work = [&] {
     for (size_t i = next++; i < tiles.size(); i = next++) {
       TileData& t = tiles[i];
-      t.x = static_cast<int>(i % tilesX);
-      t.z = static_cast<int>(i / tilesX);
       rcConfig cfg = base;
       const float tileMin[3] = {bmin[0] + t.x * tileWorld, bmin[1], bmin[2] + t.z * tileWorld};
       const float tileMax[3] = {bmin[0] + (t.x + 1) * tileWorld, bmax[1], bmin[2] + (t.z + 1) * tileWorld};
@@ -205,7 +266,7 @@ NavMeshPtr BakeNavMesh(const NavGeometry& g, const NavBakeSettings& settings) {
       cfg.bmin[2] -= base.borderSize * base.cs;
       cfg.bmax[0] += base.borderSize * base.cs;
       cfg.bmax[2] += base.borderSize * base.cs;
-      if (!BakeTile(g, areas, cfg, tileMin, tileMax, t)) t.data = nullptr;
+      if (!BakeTile(g, areas, t.triangles, cfg, tileMin, tileMax, t)) t.data = nullptr;
     }
   };
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
@@ -216,7 +277,7 @@ NavMeshPtr BakeNavMesh(const NavGeometry& g, const NavBakeSettings& settings) {
   work();
   for (std::thread& t : pool) t.join();
 
-  // 4. Join the tiles into one mesh. Polygon references hold the tile and polygon numbers in
+  // 5. Join the tiles into one mesh. Polygon references hold the tile and polygon numbers in
   // 32 bits, so the polygons a tile may hold shrink as the tile count grows.
   const int tileBits = Log2Ceil(static_cast<unsigned>(tiles.size()));
   const int polyBits = std::min(22 - tileBits, Log2Ceil(static_cast<unsigned>(base.tileSize * base.tileSize / 4)));
@@ -236,6 +297,13 @@ NavMeshPtr BakeNavMesh(const NavGeometry& g, const NavBakeSettings& settings) {
   int added = 0;
   for (TileData& t : tiles) {
     if (!t.data) continue;
+    if (t.polygons > params.maxPolys) {
+      // Its references would run into the tile number: the tile is left out, not corrupted.
+      Log::Tracef("navmesh: tile {},{} has {} polygons, more than the {} a tile may hold; left out", t.x, t.z,
+                  t.polygons, params.maxPolys);
+      dtFree(t.data);
+      continue;
+    }
     if (dtStatusFailed(mesh->addTile(t.data, t.size, DT_TILE_FREE_DATA, 0, nullptr))) {
       dtFree(t.data);
       continue;

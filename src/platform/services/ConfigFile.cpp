@@ -1,24 +1,13 @@
 #include "platform/services/ConfigFile.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
+
+#include "platform/data/JsonFile.h"
 
 #include <fmt/format.h>
 
 namespace fs {
 namespace {
-
-// JSON pointer escaping (RFC 6901), so a key holding "/" still names one step of the path.
-std::string EscapeKey(std::string_view key) {
-  std::string out;
-  for (char c : key) {
-    if (c == '~') out += "~0";
-    else if (c == '/') out += "~1";
-    else out += c;
-  }
-  return out;
-}
 
 std::string Describe(const nlohmann::ordered_json& value) {
   std::string text = value.dump();
@@ -29,20 +18,16 @@ std::string Describe(const nlohmann::ordered_json& value) {
 }  // namespace
 
 ConfigNode ConfigNode::ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ConfigError(fmt::format("{}: cannot be read", file.string()));
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.string());
+  const std::optional<std::string> text = ReadTextFile(file);
+  if (!text) throw ConfigError(fmt::format("{}: cannot be read", file.string()));
+  return Parse(*text, file.string());
 }
 
 ConfigNode ConfigNode::Parse(std::string_view text, std::string fileName) {
   auto doc = std::make_shared<Document>();
   doc->fileName = std::move(fileName);
-  try {
-    doc->root = nlohmann::ordered_json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw ConfigError(fmt::format("{}: not valid JSON: {}", doc->fileName, e.what()));
+  if (auto fault = ParseJson(text, doc->root)) {
+    throw ConfigError(fmt::format("{}: at {}: {}", doc->fileName, fault->path, fault->reason));
   }
   const auto* root = &doc->root;
   return ConfigNode(std::move(doc), root, "/");
@@ -58,7 +43,7 @@ void ConfigNode::ExpectObject() const {
 
 ConfigNode ConfigNode::Child(std::string_view key, const nlohmann::ordered_json& value) const {
   std::string path = path_ == "/" ? "" : path_;
-  path += "/" + EscapeKey(key);
+  path += "/" + JsonPointerStep(key);
   return ConfigNode(doc_, &value, std::move(path));
 }
 

@@ -26,9 +26,11 @@ class ConfigError : public std::runtime_error {
 /// One value of a settings file, with the path that leads to it.
 class ConfigNode {
  public:
-  /// Reads and parses a file; throws `ConfigError` when it cannot be read or is not JSON.
+  /// Reads and parses a file with `Parse`; throws `ConfigError` when it cannot be read.
   static ConfigNode ReadFile(const std::filesystem::path& file);
-  /// Parses `text` as if it were the file `fileName` (tests and built-in defaults).
+  /// Parses `text` as if it were the file `fileName` (tests, fuzz targets and built-in
+  /// defaults); throws `ConfigError` ("<file>: at /: not valid JSON at line L, column C: ...")
+  /// when it is not a JSON document.
   static ConfigNode Parse(std::string_view text, std::string fileName);
 
   /// The JSON path of this value ("/" for the root).

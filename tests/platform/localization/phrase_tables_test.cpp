@@ -104,6 +104,7 @@ TEST(PhraseFilesTest, ABadFileIsNamedWithThePathAndTheReason) {
       {"Korean", R"({"Plya": "플레이"})", "/Plya", "not a phrase key of English.json"},
       {"Russian", R"({"a/b~c": "x"})", "/a~1b~0c", "not a phrase key"},
       {"English", R"({"Play": null})", "/Play", "found null"},
+      {"Korean", R"({"Play": "x", "Buy": -1e400})", "/Buy", "number overflow parsing '-1e400'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.language) + " " + std::string(c.json));

@@ -3,6 +3,7 @@
 #include "platform/log/Log.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshBuilder.h"
 #include "platform/navigation/NavMeshSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
@@ -140,6 +141,57 @@ TEST_F(Navigation, UnreachableTargetsGivePartialPaths) {
   ASSERT_TRUE(agent.SetDestination({0, 0, 40}));
   StepFrames(3);
   EXPECT_EQ(agent.pathStatus(), NavMeshPathStatus::Partial);
+}
+
+// A box as the bake takes it: its eight corners around `centre`.
+NavGeometry BoxGeometry(glm::vec3 centre, glm::vec3 size) {
+  glm::vec3 corners[8];
+  for (int i = 0; i < 8; ++i) {
+    corners[i] = centre + size * 0.5f * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+  }
+  NavGeometry g;
+  g.AddBox(corners);
+  return g;
+}
+
+// Geometry a level file must not hold, but a bake must survive: a span no grid can be
+// allocated for (it threw bad_alloc or length_error), and a ground so large that its bake took
+// a minute. Each is refused at once with a line saying why.
+TEST_F(Navigation, AnAbsurdSpanOrTileCountIsRefusedBeforeAnythingIsBaked) {
+  struct Case {
+    const char* what;
+    glm::vec3 centre, size;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a box a million metres out", {1e6f, 0, 1e6f}, {1, 1, 1}, "more than the 50000 m a mesh covers"},
+      {"a box near the end of a float", {3e38f, 0, -3e38f}, {1, 1, 1}, "more than the 50000 m a mesh covers"},
+      {"a ground 5 km wide", {0, -0.5f, 0}, {5000, 1, 5000}, "more than the 1024 tiles of 25.6 m"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NavGeometry g = BoxGeometry({0, -0.5f, 0}, {40, 1, 40});
+    const NavGeometry far = BoxGeometry(c.centre, c.size);
+    for (int index : far.indices) g.indices.push_back(index + static_cast<int>(g.vertices.size()));
+    g.vertices.insert(g.vertices.end(), far.vertices.begin(), far.vertices.end());
+    Log::ClearRecent();
+    EXPECT_FALSE(nav.Bake(g));
+    EXPECT_FALSE(nav.hasNavMesh());
+    EXPECT_TRUE(Log::Contains(c.says));
+  }
+}
+
+// Only the tiles geometry reaches into are baked: far-off crumbs leave the floor's mesh whole.
+TEST_F(Navigation, GeometryFarApartBakesOnlyTheTilesItReaches) {
+  Box("far east", {5000, 0, 5000}, {1, 1, 1});
+  Box("far west", {-5000, 0, -5000}, {1, 1, 1});
+  ASSERT_TRUE(nav.Bake());
+  NavMeshPath path;
+  ASSERT_TRUE(NavMesh::CalculatePath({0, 0, -5}, {0, 0, 5}, path));
+  EXPECT_EQ(path.status, NavMeshPathStatus::Complete);
+  EXPECT_GT(path.Length(), 21) << "around the wall";
+  NavMeshHit hit;
+  EXPECT_TRUE(NavMesh::SamplePosition({15, 0, 15}, hit, 1));
 }
 
 TEST_F(Navigation, SamplePositionFindsTheNearestWalkablePoint) {

@@ -33,7 +33,7 @@ TEST(ServicesConfig, ABadFileNamesItselfThePathAndTheFault) {
     std::string error;
   };
   std::vector<Case> cases = {
-      {R"({ "ads": )", "services.json: not valid JSON"},
+      {R"({ "ads": )", "services.json: at /: not valid JSON at line 1, column 10: syntax error"},
       {"{" + device + "}", "services.json: at /: missing the member \"ads\""},
       {R"({"ads": {"units": {"r1": {"fillRate": 2}}},)" + device + "}",
        "services.json: at /ads/units/r1/fillRate: expected a number from 0 to 1"},
@@ -47,6 +47,8 @@ TEST(ServicesConfig, ABadFileNamesItselfThePathAndTheFault) {
        "services.json: at /ads/units/a~1b/latencySeconds: expected a number, got \"soon\""},
       {R"({"ads": {"units": []},)" + device + "}", "services.json: at /ads/units: expected an object"},
       {R"({"ads": {}, "device": {"productName": ""}})", "services.json: at /device/productName: expected a non-empty string"},
+      {R"({"ads": {"units": {"r1": {"fillRate": 1e400}}},)" + device + "}",
+       "services.json: at /ads/units/r1/fillRate: number overflow parsing '1e400'"},
   };
   // The store address is built from the package identifier: nothing but a package name passes.
   for (const char* id : {"com.x&referrer=evil", "com.x#top", "com.x/../y", "com x", "1com.x", "com..x", "com.x.",
@@ -57,6 +59,15 @@ TEST(ServicesConfig, ABadFileNamesItselfThePathAndTheFault) {
   for (const Case& c : cases) {
     EXPECT_EQ(ErrorOf(c.text).rfind(c.error, 0), 0u) << c.text << "\n gave: " << ErrorOf(c.text);
   }
+}
+
+// The error message quotes the bad value, which printed a deeply nested one recursively
+// until the stack ran out.
+TEST(ServicesConfig, DeepNestingIsAnErrorNotACrash) {
+  const std::string text = R"({"ads": )" + std::string(200000, '[') + std::string(200000, ']') + "}";
+  const std::string error = ErrorOf(text);
+  EXPECT_EQ(error.rfind("services.json: at /ads/0/0/0/", 0), 0u) << error.substr(0, 80);
+  EXPECT_TRUE(error.ends_with(": nested deeper than 128 levels")) << error.substr(0, 80);
 }
 
 TEST(ServicesConfig, UnitsTakeWhatTheyLeaveOutFromTheDefaults) {

@@ -1,52 +1,29 @@
 #include "platform/services/localization/PhraseTables.h"
 
-#include <fstream>
+#include <optional>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/data/AssetFolder.h"
+#include "platform/data/JsonFile.h"
 
 namespace fs {
 namespace {
 
-// A JSON pointer to `key` in the top-level object (RFC 6901 escapes '~' and '/').
-std::string PointerTo(std::string_view key) {
-  std::string out = "/";
-  for (char c : key) {
-    if (c == '~') {
-      out += "~0";
-    } else if (c == '/') {
-      out += "~1";
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-// nlohmann prefixes its messages with "[json.exception.<kind>.<id>] "; the rest is the reason.
-std::string WithoutExceptionTag(const char* message) {
-  std::string_view m = message;
-  if (!m.empty() && m.front() == '[') {
-    const size_t close = m.find("] ");
-    if (close != std::string_view::npos) m.remove_prefix(close + 2);
-  }
-  return std::string(m);
-}
-
-nlohmann::json ReadJson(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw PhraseTableError(file, "", "the file cannot be read");
-  try {
-    return nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw PhraseTableError(file, "", "not valid JSON: " + WithoutExceptionTag(e.what()));
-  }
-}
-
 PhraseTable ReadTable(const std::filesystem::path& file, const PhraseTable* english) {
-  const nlohmann::json doc = ReadJson(file);
+  const std::optional<std::string> text = ReadTextFile(file);
+  if (!text) throw PhraseTableError(file, "", "the file cannot be read");
+  return ParsePhraseTable(*text, file, english);
+}
+
+}  // namespace
+
+PhraseTable ParsePhraseTable(std::string_view text, const std::filesystem::path& file, const PhraseTable* english) {
+  nlohmann::json doc;
+  if (auto fault = ParseJson(text, doc)) {
+    throw PhraseTableError(file, fault->path == "/" ? "" : fault->path, fault->reason);
+  }
   if (!doc.is_object()) {
     throw PhraseTableError(file, "",
                            fmt::format("expected an object of phrase key to text, found {}",
@@ -54,22 +31,21 @@ PhraseTable ReadTable(const std::filesystem::path& file, const PhraseTable* engl
   }
   PhraseTable table;
   for (const auto& [key, value] : doc.items()) {
+    const std::string at = "/" + JsonPointerStep(key);
     if (!value.is_string()) {
-      throw PhraseTableError(file, PointerTo(key),
+      throw PhraseTableError(file, at,
                              fmt::format("expected a string, found {}", value.type_name()));
     }
     if (value.get_ref<const std::string&>().empty()) {
-      throw PhraseTableError(file, PointerTo(key), "the text is empty");
+      throw PhraseTableError(file, at, "the text is empty");
     }
     if (english && !english->contains(key)) {
-      throw PhraseTableError(file, PointerTo(key), "not a phrase key of English.json");
+      throw PhraseTableError(file, at, "not a phrase key of English.json");
     }
     table.emplace(key, value.get<std::string>());
   }
   return table;
 }
-
-}  // namespace
 
 PhraseTableError::PhraseTableError(std::filesystem::path file, std::string jsonPath,
                                    std::string reason)

@@ -44,6 +44,11 @@ struct PhraseTables {
   std::array<PhraseTable, kLanguages.size()> byLanguage;
 };
 
+/// Checks the text of one language's file `file` (named in errors); `english` is the English
+/// table whose keys it may use, or nullptr while reading English itself. Throws
+/// `PhraseTableError` when it is not a valid table.
+PhraseTable ParsePhraseTable(std::string_view text, const std::filesystem::path& file, const PhraseTable* english);
+
 /// Reads and checks the eleven files in `directory`; throws `PhraseTableError` on the first
 /// bad or missing one.
 PhraseTables LoadPhraseTables(const std::filesystem::path& directory);

@@ -38,11 +38,16 @@ struct ConfigValue {
   std::string text;
   ValueSource source = ValueSource::Static;
 
-  /// The text as a number; 0 when it is not one.
+  // Each accessor gives 0 (false) for a text that is not a number its type can hold: not a
+  // number at all, "nan", "inf", or one out of the type's range ("1e400" for a double,
+  // "1e300" or "9223372036854775808" for a long). "true" reads as 1.
+
+  /// The text as a number (a leading number, as strtod reads it); 0 when it is not a finite one.
   double AsDouble() const;
-  /// The number truncated toward 0.
+  /// The number truncated toward 0; a whole number is read exactly, and 0 when the truncated
+  /// number lies outside a long long's range.
   long long AsLong() const;
-  /// True for "true", "1" and any other non-zero number.
+  /// True for "true", "1" and any other non-zero number `AsDouble` reads.
   bool AsBool() const;
   const std::string& AsString() const { return text; }
 };
@@ -50,6 +55,19 @@ struct ConfigValue {
 class RemoteConfigService final : public System {
  public:
   using FetchDone = std::function<void(FetchStatus)>;
+
+  /// What a fetch answers.
+  struct Answer {
+    FetchStatus status = FetchStatus::Failure;
+    double latencySeconds = 0.5;
+    bool fromCache = false;
+    std::map<std::string, std::string, std::less<>> values;
+    /// Why the file fails the fetch, "<file>: at <JSON path>: <reason>"; empty when the file
+    /// is well formed.
+    std::string fault;
+  };
+  /// The answer a file of text `text` gives; `fileName` names it in the fault.
+  static Answer ParseAnswer(std::string_view text, std::string_view fileName);
 
   /// The game's file, assets/config/remote_config.json.
   static std::filesystem::path DefaultFile();
@@ -72,12 +90,6 @@ class RemoteConfigService final : public System {
   void PreUpdate(float dt) override;
 
  private:
-  struct Answer {
-    FetchStatus status = FetchStatus::Failure;
-    double latencySeconds = 0.5;
-    bool fromCache = false;
-    std::map<std::string, std::string, std::less<>> values;
-  };
   /// What a fetch started now will answer.
   Answer ReadFile() const;
   void Finish();

@@ -1,7 +1,9 @@
 #include "platform/services/remoteconfig/RemoteConfigService.h"
 
+#include <climits>
 #include <fstream>
 
+#include "platform/log/Log.h"
 #include "support/RuntimeTest.h"
 
 namespace fs::test {
@@ -100,6 +102,53 @@ TEST_F(RemoteConfigTest, TheGameFileFetches) {
   service.Fetch(0, Record());
   Step(3);
   EXPECT_EQ(ends, std::vector<FetchStatus>{FetchStatus::Success});
+}
+
+TEST_F(RemoteConfigTest, ANumberNoDoubleHoldsFailsTheFetchNamingItsPath) {
+  Log::ClearRecent();
+  auto& service = Service(R"({"latencySeconds": 0, "values": {"AdDelay": 1e400}})");
+  service.Fetch(0, Record());
+  Step(0.6);
+  EXPECT_EQ(ends, std::vector<FetchStatus>{FetchStatus::Failure});
+  EXPECT_TRUE(Log::Contains("remote config: remote_config.json: at /values/AdDelay: number overflow parsing '1e400'"));
+  EXPECT_EQ(service.GetValue("AdDelay").AsLong(), 60);
+}
+
+// Every accessor answers 0 for a text that is not a number its type can hold, never a value
+// from an undefined conversion.
+TEST(ConfigValueTest, NumbersOutsideTheirTypeReadAsZero) {
+  struct Row {
+    const char* text;
+    long long asLong;
+    double asDouble;
+  };
+  const Row rows[] = {
+      {"1e300", 0, 1e300},
+      {"-1e300", 0, -1e300},
+      {"1e400", 0, 0},
+      {"nan", 0, 0},
+      {"-inf", 0, 0},
+      {"9223372036854775807", LLONG_MAX, 9223372036854775807.0},
+      {"-9223372036854775808", LLONG_MIN, -9223372036854775808.0},
+      {"9223372036854775808", 0, 9223372036854775808.0},
+      {"-9223372036854775809", 0, -9223372036854775809.0},
+      {"9.3e18", 0, 9.3e18},
+      {"-9.2e18", -9200000000000000000LL, -9.2e18},
+      {"12.7", 12, 12.7},
+      {"-12.7", -12, -12.7},
+      {"1e3", 1000, 1000},
+      {" +42", 42, 42},
+      {"12abc", 12, 12},
+      {"true", 1, 1},
+      {"abc", 0, 0},
+      {"", 0, 0},
+  };
+  for (const Row& r : rows) {
+    const ConfigValue value{r.text};
+    EXPECT_EQ(value.AsLong(), r.asLong) << '"' << r.text << '"';
+    EXPECT_EQ(value.AsDouble(), r.asDouble) << '"' << r.text << '"';
+    EXPECT_EQ(value.AsBool(), r.asDouble != 0) << '"' << r.text << '"';
+  }
 }
 
 }  // namespace
