@@ -1,4 +1,4 @@
-#include "hud/MissionScreen.h"
+#include "scenes/MissionScreen.h"
 
 #include <cmath>
 #include <functional>
