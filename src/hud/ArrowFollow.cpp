@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "core/Constants.h"
-#include "hud/companion.h"
+#include "npc/companion.h"
 #include "npc/AI.h"
 #include "platform/object/SceneObject.h"
 #include "platform/object/Transform.h"

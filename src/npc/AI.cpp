@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "npc/CharacterDamage.h"
+#include "npc/companion.h"
 #include "npc/kit/HudLinks.h"
 #include "npc/kit/NPCAttack.h"
 #include "npc/kit/NPCRegistry.h"

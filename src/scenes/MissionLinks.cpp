@@ -1,6 +1,6 @@
 #include "scenes/MissionLinks.h"
 
-#include "hud/MissionScreen.h"
+#include "scenes/MissionScreen.h"
 #include "mission/SceneUIManager.h"
 #include "platform/object/SceneObject.h"
 #include "platform/ui/Canvas.h"

@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
 #include "core/Constants.h"
-#include "hud/MissionScreen.h"
+#include "scenes/MissionScreen.h"
 #include "mission/props/PickLoot.h"
 #include "platform/ui/Button.h"
 #include "npc/kit/NPCRegistry.h"

@@ -1,6 +1,6 @@
 #include "core/AudioManager.h"
 #include "core/StarHitSoundPlay.h"
-#include "core/playExtraSounds.h"
+#include "mission/props/playExtraSounds.h"
 #include "mission/LevelHandler.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/_DataManager.h"
-#include "hud/MissionScreen.h"
+#include "scenes/MissionScreen.h"
 #include "hud/Tutorial.h"
 #include "hud/playerHealth.h"
 #include "mission/MissionTest.h"

@@ -12,7 +12,7 @@
 #include "hud/ToggleHandling_Script.h"
 #include "hud/UITextTypeWriter.h"
 #include "hud/TargetRenderer.h"
-#include "hud/companion.h"
+#include "npc/companion.h"
 #include "hud/hitDirection.h"
 #include "npc/AI.h"
 #include "platform/object/Transform.h"

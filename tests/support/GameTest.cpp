@@ -45,8 +45,8 @@ void GameTest::Load(const std::string& sceneName) {
   StepFrames(1);
 }
 
-void GameTest::Relaunch() {
-  Restart();
+void GameTest::Relaunch(uint32_t seed, Data data) {
+  Restart(seed, data);
   Install();
 }
 

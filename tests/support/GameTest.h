@@ -26,7 +26,7 @@ class GameTest : public RuntimeTest {
   void Load(const std::string& sceneName);
   /// A restart of the program on the same data directory: new runtime, facilities and scenes.
   /// The process-wide session state survives; a test that needs it fresh calls ResetSession.
-  void Relaunch();
+  void Relaunch(uint32_t seed = 1, Data data = Data::Kept);
   /// The design events sent since the runtime started, in order.
   std::vector<std::string> Events();
   const std::string& ActiveScene() { return runtime().scenes().GetActiveScene().name(); }

@@ -5,10 +5,10 @@
 namespace fs::test {
 
 namespace {
-RuntimeOptions OptionsFor(const std::filesystem::path& dir) {
+RuntimeOptions OptionsFor(const std::filesystem::path& dir, uint32_t seed = 1) {
   RuntimeOptions o;
   o.dataDirectory = dir;
-  o.seed = 1;
+  o.seed = seed;
   return o;
 }
 }  // namespace
@@ -27,9 +27,12 @@ void RuntimeTest::StepFrames(int frames) {
   for (int i = 0; i < frames; ++i) runtime_->Frame(kFrame);
 }
 
-void RuntimeTest::Restart() {
+void RuntimeTest::Restart(uint32_t seed, Data data) {
   runtime_.reset();
-  runtime_ = std::make_unique<Runtime>(OptionsFor(dir_.path()));
+  if (data == Data::Emptied) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) std::filesystem::remove_all(entry);
+  }
+  runtime_ = std::make_unique<Runtime>(OptionsFor(dir_.path(), seed));
 }
 
 }  // namespace fs::test

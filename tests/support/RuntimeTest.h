@@ -25,8 +25,12 @@ class RuntimeTest : public ::testing::Test {
   /// Runs frames of 1/60 s until `seconds` of real time have passed.
   void Step(double seconds);
   void StepFrames(int frames);
-  /// Drops the runtime and makes a new one on the same data directory (a restart).
-  void Restart();
+  /// What a restart does with the data directory's files (preferences, the debug log).
+  enum class Data { Kept, Emptied };
+  /// Drops the runtime and makes a new one on the same data directory (a restart), its
+  /// random generator seeded with `seed` as `--seed` would; `Emptied` starts it as a fresh
+  /// install.
+  void Restart(uint32_t seed = 1, Data data = Data::Kept);
 
  private:
   TempDir dir_;

@@ -2,7 +2,6 @@
 // The mission HUD widgets the NPCs call: the red marker that shows where fire comes from and
 // the objective arrow that points at the nearest enemy. The HUD's widgets derive from these;
 // without them in the scene every call is skipped.
-#include "hud/companion.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
 

@@ -5,6 +5,17 @@
 // `Handle` is the slot index plus the slot's generation when the object was made. Destroying
 // the object bumps the generation, so every handle to it, wherever it is kept, tests false from
 // then on. Game code keeps `Ref<T>`, never a raw pointer, across frames.
+//
+// The contract, in every build (debug, release, sanitizers alike):
+//   - testing is always safe: `if (ref)`, `ref.get()` (nullptr when empty), `ref == nullptr`;
+//   - using an empty or stale `Ref` through `->` or `*` is a bug, never undefined behaviour:
+//     it writes a "fatal: use of an empty Ref<T>" line to the debug log and to stderr, naming
+//     the type, and aborts the program. It is not a logged no-op in release: carrying on with
+//     a target that is gone would turn one missing object into wrong game state further on
+//     (a kill counted twice, a mission ended by nobody), which is harder to find than a stop.
+// So code that may find its target gone (an optional scene reference, a target destroyed by
+// another component, a static `instance` of a scene not loaded) tests the `Ref` first and
+// skips; only code for which an empty `Ref` is a broken invariant dereferences it directly.
 #include <cstdint>
 #include <functional>
 #include <typeinfo>
@@ -29,8 +40,9 @@ class ObjectTable {
   static size_t LiveCount();
 };
 
-/// Reports the use of an empty `Ref` and stops the program: a dangling reference is a bug that
-/// must be found, not a value to carry on with.
+/// Reports the use of an empty `Ref` and stops the program, in release builds too (see the
+/// contract above): a dangling reference is a bug that must be found, not a value to carry on
+/// with.
 [[noreturn]] void RefFailure(const std::type_info& type);
 
 /// Base of everything a `Ref` can point at.

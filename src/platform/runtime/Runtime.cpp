@@ -1,6 +1,7 @@
 #include "platform/runtime/Runtime.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
@@ -188,12 +189,19 @@ void Runtime::FlushDestroys() {
 
     auto roots = std::move(destroyQueue_);
     destroyQueue_.clear();
-    std::vector<SceneObject*> doomed;
+    // In the order the destroys were asked for, each tree parents first, and each object once
+    // (a child may be queued on its own and again with its parent). The teardown order is the
+    // order in which colliders leave the physics world, which decides the solver's order from
+    // then on: ordering by address would make a seeded run differ from one launch to the next.
+    std::vector<SceneObject*> collected;
     for (auto& ref : roots) {
-      if (SceneObject* o = ref.get()) CollectTree(*o, doomed);
+      if (SceneObject* o = ref.get()) CollectTree(*o, collected);
     }
-    std::sort(doomed.begin(), doomed.end());
-    doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
+    std::vector<SceneObject*> doomed;
+    std::unordered_set<SceneObject*> seen;
+    for (SceneObject* o : collected) {
+      if (seen.insert(o).second) doomed.push_back(o);
+    }
     // First every callback, while all the doomed objects are still there to be looked at ...
     for (SceneObject* o : doomed) {
       o->destroying_ = true;
@@ -214,9 +222,7 @@ void Runtime::FlushDestroys() {
       for (Transform* c : o->transform().children_) c->parent_ = nullptr;
       o->transform().children_.clear();
     }
-    std::erase_if(objects_, [&](const std::unique_ptr<SceneObject>& o) {
-      return std::binary_search(doomed.begin(), doomed.end(), o.get());
-    });
+    std::erase_if(objects_, [&](const std::unique_ptr<SceneObject>& o) { return seen.contains(o.get()); });
   }
 }
 

@@ -11,7 +11,8 @@
 //   4. delayed calls, then routines whose wait is over, resume;
 //   5. systems' Animate (clip events fire here), then LateUpdate;
 //   6. render (systems' Render: scene, then UI);
-//   7. end of frame: deferred destroys, scene loads, swaps and unloads.
+//   7. end of frame: deferred destroys (torn down in the order they were asked for, each tree
+//      parents first), scene loads, swaps and unloads.
 // Behaviours run in creation order within each step. Objects created while a step iterates
 // are not visited by it; destroys are deferred to step 7, so iteration never sees freed memory.
 //

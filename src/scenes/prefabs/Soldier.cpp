@@ -5,6 +5,7 @@
 
 #include "npc/AI.h"
 #include "npc/CharacterDamage.h"
+#include "npc/companion.h"
 #include "npc/kit/BodyPartDamage.h"
 #include "npc/kit/HudLinks.h"
 #include "npc/kit/NPCAttack.h"

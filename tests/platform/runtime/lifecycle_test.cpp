@@ -149,6 +149,47 @@ TEST_F(LifecycleTest, DestroyingInsideUpdateIsDeferredToTheEndOfTheFrame) {
   EXPECT_FALSE(killer.victim);
 }
 
+TEST_F(LifecycleTest, ObjectsDestroyedInOneFrameAreTornDownInTheOrderTheyWereDestroyed) {
+  // The teardown order decides the order in which bodies leave the physics world, and with it
+  // the solver's order: it must follow the calls, never where the objects sit in memory.
+  constexpr int kCount = 24;
+  std::vector<SceneObject*> objects;
+  for (int i = 0; i < kCount; ++i) {
+    SceneObject& o = CreateObject("o" + std::to_string(i));
+    o.AddComponent<Recorder>(journal, std::to_string(i));
+    SceneObject& child = CreateObject("child", &o.transform());
+    child.AddComponent<Recorder>(journal, std::to_string(i) + ".child");
+    objects.push_back(&o);
+  }
+  StepFrames(1);
+  journal.clear();
+  Journal expected;
+  for (int k = 0; k < kCount; ++k) {
+    const int i = (k * 7 + 5) % kCount;  // a fixed shuffle
+    SceneObject& o = *objects[static_cast<size_t>(i)];
+    const std::string parent = std::to_string(i), child = parent + ".child";
+    // Every third child is destroyed on its own first, then again with its parent: torn down
+    // once, at its own call.
+    std::vector<std::string> order = {parent, child};
+    if (k % 3 == 0) {
+      Destroy(o.transform().children()[0]->gameObject());
+      order = {child, parent};
+    }
+    Destroy(o);
+    for (const std::string& who : order) {
+      expected.push_back(who + ":OnDisable");
+      expected.push_back(who + ":OnDestroy");
+    }
+  }
+  StepFrames(1);
+  Journal teardown;
+  for (const std::string& entry : journal) {
+    if (entry.ends_with(":OnDisable") || entry.ends_with(":OnDestroy")) teardown.push_back(entry);
+  }
+  EXPECT_THAT(teardown, ElementsAreArray(expected));
+  EXPECT_EQ(runtime().objectCount(), 0u);
+}
+
 TEST_F(LifecycleTest, DestroyAfterADelayFollowsScaledTime) {
   SceneObject& o = CreateObject("timed");
   Ref<SceneObject> ref(o);

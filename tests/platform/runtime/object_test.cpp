@@ -113,6 +113,19 @@ TEST(RefDeathTest, UsingAnEmptyRefStopsWithItsType) {
   EXPECT_DEATH(empty->name(), "empty Ref");
 }
 
+using ObjectDeathTest = ObjectTest;
+
+TEST_F(ObjectDeathTest, UsingARefWhoseTargetWasDestroyedStopsInReleaseBuildsToo) {
+  // The suite's usual build defines NDEBUG: the stop is the contract, not a debug assert.
+  SceneObject& o = CreateObject("gone");
+  Ref<SceneObject> stale(o);
+  Destroy(o);
+  StepFrames(1);
+  ASSERT_FALSE(stale);
+  EXPECT_EQ(stale.get(), nullptr) << "testing a stale Ref is always safe";
+  EXPECT_DEATH(stale->name(), "empty Ref<.*SceneObject");
+}
+
 TEST(RandomTest, RangesAndRepeatability) {
   Random::Seed(7);
   std::vector<int> first;

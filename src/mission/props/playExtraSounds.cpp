@@ -1,4 +1,4 @@
-#include "core/playExtraSounds.h"
+#include "mission/props/playExtraSounds.h"
 
 #include "core/AudioManager.h"
 #include "platform/physics/Collider.h"

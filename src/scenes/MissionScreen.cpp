@@ -1,4 +1,4 @@
-#include "hud/MissionScreen.h"
+#include "scenes/MissionScreen.h"
 
 #include <cmath>
 #include <functional>
@@ -13,6 +13,7 @@
 #include "hud/OnEnableDisable.h"
 #include "hud/TargetDirectionIndicator.h"
 #include "hud/UITextTypeWriter.h"
+#include "hud/ZoomImageEnableDisableBannerAd.h"
 #include "hud/ZoomSliderManager.h"
 #include "hud/hitDirection.h"
 #include "hud/playerHealth.h"
@@ -238,6 +239,7 @@ void Centre(Transform& hud) {
 // own scope image blacks out all but the lens); made first so it lies beneath.
 void ScopeView(SceneUIManager& ui, Transform& hud) {
   Image& ring = CreatePanel(hud, "ZoomImage", {0.05f, 0.12f, 0.08f, 0.12f});
+  ring.gameObject().AddComponent<ZoomImageEnableDisableBannerAd>();
   ring.raycastTarget = false;
   ui.zoomImage = Hidden(ring.gameObject());
 }
