@@ -298,6 +298,12 @@ void InputSystem::OnMouseMotion(glm::vec2 position, glm::vec2 delta) {
 
 void InputSystem::OnWheel(float steps) { wheel_ += steps; }
 
+void InputSystem::NoteDevice(InputDevice device) {
+  if (device == lastDevice_) return;
+  lastDevice_ = device;
+  onDeviceChanged.Invoke(device);
+}
+
 void InputSystem::OnPadButton(PadButton button, bool down) {
   if (button == PadButton::Count) return;
   padButtons_[static_cast<size_t>(button)].Set(down);

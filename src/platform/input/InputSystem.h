@@ -74,7 +74,10 @@ class InputSystem final : public System {
   /// mouse, a phone and a headless run on touch.
   InputDevice lastDevice() const { return lastDevice_; }
   /// The device feed noting a hand on a device.
-  void NoteDevice(InputDevice device) { lastDevice_ = device; }
+  void NoteDevice(InputDevice device);
+  /// The player moved to another device; told during the pump, before the UI sees this
+  /// frame's pointers, so a control that comes back for a touch takes that very touch.
+  Event<InputDevice> onDeviceChanged;
 
   // ---- reading -------------------------------------------------------------------------
   /// Smoothed value of a named input, -1..1 for buttons and sticks (mouse motion is not

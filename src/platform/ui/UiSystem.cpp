@@ -174,7 +174,8 @@ const UiDrawList& UiSystem::BuildDrawList(glm::vec2 screenPixels) {
   drawList_.screenSize = screen_;
   drawList_.commands.clear();
   for (const Node& n : nodes_) {
-    if (!n.graphic) continue;
+    // A subtree faded out entirely (a control put away for the device in use) draws nothing.
+    if (!n.graphic || n.alpha <= 0) continue;
     const Graphic::DrawContext context{n.rect->screenRect(), n.rect->pixelScale(), n.alpha};
     n.graphic->Draw(context, drawList_);
   }

@@ -56,6 +56,9 @@ TEST_F(SdlInputTest, KeysMouseAndWheelReachTheirNamesAndQuitEndsTheRun) {
     EXPECT_TRUE(Input::GetButtonUp(r.name));
   }
 
+  // Mouse motion looks only while the game holds the pointer.
+  input.SetPointerCaptureWanted(true);
+  StepFrames(1);
   SDL_Event button{};
   button.type = SDL_MOUSEBUTTONDOWN;
   button.button.button = SDL_BUTTON_RIGHT;
