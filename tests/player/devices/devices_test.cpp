@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -19,6 +18,7 @@
 #include "player/InputControl.h"
 #include "player/PlayerWeapons.h"
 #include "player/WeaponPickup.h"
+#include "player/devices/WindowedRun.h"
 #include "player/kit/CameraControl.h"
 #include "player/kit/FPSPlayer.h"
 #include "player/kit/FPSRigidBodyWalker.h"
@@ -41,19 +41,6 @@ std::string DeviceName(const ::testing::TestParamInfo<Device>& info) {
     case Device::Touch: return "TouchControls";
   }
   return "";
-}
-
-bool HasDisplay() {
-  const char* display = std::getenv("DISPLAY");
-  return display && *display;
-}
-
-AppOptions RunOptions() {
-  AppOptions options;
-  options.headless = !HasDisplay();
-  options.width = 1280;
-  options.height = 720;
-  return options;
 }
 
 // The actions a button (or key, or screen control) stands for, and which it is on each device.
@@ -83,7 +70,7 @@ constexpr int kMoveFinger = 0, kLookFinger = 1, kButtonFinger = 2;
 
 class DevicePlayTest : public MissionTest, public ::testing::WithParamInterface<Device> {
  protected:
-  DevicePlayTest() : MissionTest(RunOptions()) {}
+  DevicePlayTest() : MissionTest(WindowedRunOptions()) {}
 
   // One display connection for all cases: an X server resets when its last client leaves.
   static void SetUpTestSuite() {
