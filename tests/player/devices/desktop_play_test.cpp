@@ -18,6 +18,7 @@
 #include "platform/object/Transform.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerWeapons.h"
 #include "player/devices/WindowedRun.h"
@@ -141,6 +142,32 @@ TEST_F(DesktopPlayTest, AcceptingTheBriefingByMouseLeavesTheViewAndTheClipAloneT
     last = Yaw();
   }
   EXPECT_GT(turned, 360);
+}
+
+// The completion screen leaves the clock running and the rig in hand; a click on its panel,
+// between its buttons, lands on the screen, not on the gun.
+TEST_F(DesktopPlayTest, AClickOnTheCompletionScreenIsNoTriggerPull) {
+  OpenBriefing(0);
+  ClickOn("MissionAccepted");
+  Step(3);
+  WeaponBehavior& gun = InHand();
+  const int clip = gun.bulletsLeft;
+  Kill(Constants::totalEnemies);
+  ui().GameComplete();
+  for (int i = 0; i < 200 && !ui().gameCompleteDialogue->activeInHierarchy(); ++i) Step(0.1);
+  ASSERT_TRUE(ui().gameCompleteDialogue->activeInHierarchy());
+  StepFrames(2);
+  EXPECT_FALSE(PointerHeld()) << "the completion screen needs the pointer";
+  const glm::vec2 panel = ui().gameCompleteDialogue->GetComponent<RectTransform>()->screenRect().center();
+  feed_->MouseMove(panel - pointer_);
+  pointer_ = panel;
+  StepFrames(1);
+  feed_->MouseButton(kMouseLeft, true);
+  Step(0.5);
+  feed_->MouseButton(kMouseLeft, false);
+  Step(0.5);
+  EXPECT_EQ(gun.bulletsLeft, clip) << "a click on the completion screen fired";
+  EXPECT_TRUE(ui().gameCompleteDialogue->activeInHierarchy());
 }
 
 TEST_F(DesktopPlayTest, PauseKeysOpenAndCloseThePauseScreenAndThePointerFollows) {
