@@ -99,11 +99,9 @@ Image& HintPanel(Transform& parent, std::string name, glm::vec2 anchor, glm::vec
 void Hints(Tutorial& tutorial, Transform& overlay) {
   for (const HintPlace& hint : kHints) {
     Image& panel = HintPanel(overlay, hint.name, hint.anchor, hint.position, hint.size);
-    Text& text = HintText(panel.transform(), "Text", "", {0, 0}, hint.size - glm::vec2(20, 12), 24);
-    // Longer in some languages than in others: the text shrinks to its panel.
-    text.bestFit = true;
-    text.maxSize = 24;
-    text.minSize = 14;
+    // Small enough that the longest hint (the mouse's scope line, and most languages' longer
+    // words) still wraps inside the narrow column.
+    Text& text = HintText(panel.transform(), "Text", "", {0, 0}, hint.size - glm::vec2(20, 12), 20);
     HintFor(text, hint.keysText, hint.padText, hint.touchText);
     tutorial.*hint.panel = panel.gameObject();
     // The look pad's hint comes with the overlay; every other one waits for its step.
