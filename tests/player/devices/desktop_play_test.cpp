@@ -27,22 +27,8 @@
 namespace fs::test {
 namespace {
 
-class DesktopPlayTest : public MissionTest {
+class DesktopPlayTest : public WindowedMissionTest {
  protected:
-  DesktopPlayTest() : MissionTest(WindowedRunOptions()) {}
-
-  // One display connection for all cases: an X server resets when its last client leaves.
-  static void SetUpTestSuite() {
-    if (HasDisplay()) SDL_InitSubSystem(SDL_INIT_VIDEO);
-  }
-
-  void SetUp() override {
-    if (!HasDisplay()) GTEST_SKIP() << "no display";
-    Renderer* renderer = runtime().GetSystem<Renderer>();
-    ASSERT_NE(renderer, nullptr);
-    feed_ = std::make_unique<SdlDeviceFeed>(renderer->window());
-  }
-
   /// The briefing of a level, its accept button showing; the player's own hand from here on.
   void OpenBriefing(int level) {
     OpenMission(0, level);
@@ -115,7 +101,6 @@ class DesktopPlayTest : public MissionTest {
     return group ? group->alpha : 1.f;
   }
 
-  std::unique_ptr<SdlDeviceFeed> feed_;
   glm::vec2 pointer_{640, 360};  // where the feed's pointer starts
 };
 

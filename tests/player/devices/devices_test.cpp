@@ -68,20 +68,11 @@ const Binding kBindings[] = {
 
 constexpr int kMoveFinger = 0, kLookFinger = 1, kButtonFinger = 2;
 
-class DevicePlayTest : public MissionTest, public ::testing::WithParamInterface<Device> {
+class DevicePlayTest : public WindowedMissionTest, public ::testing::WithParamInterface<Device> {
  protected:
-  DevicePlayTest() : MissionTest(WindowedRunOptions()) {}
-
-  // One display connection for all cases: an X server resets when its last client leaves.
-  static void SetUpTestSuite() {
-    if (HasDisplay()) SDL_InitSubSystem(SDL_INIT_VIDEO);
-  }
-
   void SetUp() override {
-    if (!HasDisplay()) GTEST_SKIP() << "no display";
-    Renderer* renderer = runtime().GetSystem<Renderer>();
-    ASSERT_NE(renderer, nullptr);
-    feed_ = std::make_unique<SdlDeviceFeed>(renderer->window());
+    WindowedMissionTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     if (GetParam() == Device::GamePad) {
       std::string error;
       ASSERT_TRUE(feed_->AttachPad(error)) << error;
@@ -202,7 +193,6 @@ class DevicePlayTest : public MissionTest, public ::testing::WithParamInterface<
     Hold(action, false);
   }
 
-  std::unique_ptr<SdlDeviceFeed> feed_;
   bool moveFingerDown_ = false;
   glm::vec2 buttonAt_{0};
 };
