@@ -194,11 +194,15 @@ void SdlInput::Pump(InputSystem& input) {
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll();
         break;
       case SDL_KEYDOWN:
-      case SDL_KEYUP:
+      case SDL_KEYUP: {
         if (e.key.repeat) break;
-        if (e.type == SDL_KEYDOWN) input.NoteDevice(InputDevice::KeyboardMouse);
-        input.OnKey(KeyCodeFromScancode(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
+        const KeyCode key = KeyCodeFromScancode(e.key.keysym.scancode);
+        // A phone's back and volume keys are no keyboard: its touch controls stay.
+        const bool keyboard = key != KeyCode::None && e.key.keysym.scancode != SDL_SCANCODE_AC_BACK;
+        if (e.type == SDL_KEYDOWN && keyboard) input.NoteDevice(InputDevice::KeyboardMouse);
+        input.OnKey(key, e.type == SDL_KEYDOWN);
         break;
+      }
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (e.button.which != SDL_TOUCH_MOUSEID) {
