@@ -10,6 +10,7 @@
 
 #include "app/AssetFolderChoice.h"
 #include "app/Autoplay.h"
+#include "app/PlayerTrack.h"
 #include "app/Report.h"
 #include "app/ScriptPlayer.h"
 #include "core/Constants.h"
@@ -89,6 +90,7 @@ int App::Run() {
     return 1;
   }
   RegisterScenes(runtime.scenes());
+  runtime.AddSystem(std::make_unique<PlayerTrack>(runtime));
   if (options_.autoplay) {
     runtime.AddSystem(std::make_unique<Autoplay>(runtime, Autoplay::Settings{options_.mode, options_.level, options_.gun}));
   }

@@ -86,6 +86,8 @@ void Autoplay::OnSceneUnloading(Scene& /*scene*/) {
 
 void Autoplay::PreUpdate(float /*dt*/) {
   ++frame_;
+  // The playtester plays on the touch controls: in a window they must show for it to find them.
+  if (auto* input = runtime_.GetSystem<InputSystem>()) input->NoteDevice(InputDevice::Touch);
   const std::string& scene = runtime_.scenes().GetActiveScene().name();
   if (IsMissionScene(scene)) {
     Mission();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/PlayerTrack.h"
 #include "core/Constants.h"
 #include "mission/MissionLog.h"
 #include "platform/prefs/Prefs.h"
@@ -68,6 +69,13 @@ nlohmann::json BuildReport(const RunStats& stats, Runtime& runtime) {
   r["unlocked"] = Unlocked(prefs);
   r["prefs"] = {{"writesFailed", prefs.writesFailed()}, {"lastError", prefs.lastError()}};
   if (const auto* analytics = runtime.GetSystem<AnalyticsService>()) r["events"] = analytics->EventNames();
+  if (const auto* track = runtime.GetSystem<PlayerTrack>(); track && track->last()) {
+    const PlayerSample& p = *track->last();
+    r["player"] = {{"position", {Round3(p.position.x), Round3(p.position.y), Round3(p.position.z)}},
+                   {"yaw", Round3(p.yaw)},
+                   {"pitch", Round3(p.pitch)},
+                   {"turned", Round3(p.turned)}};
+  }
   return r;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/Constants.h"
 #include "mission/SceneUIManager.h"
+#include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
@@ -21,7 +22,29 @@ constexpr std::array<const char*, Tutorial::kSteps> kRoutineNames = {
     "GrenadeOn",        "BulletsOn",      "ReloadOn", "healthOn",    "EnemiesOn",   "MiniMapOn"};
 
 constexpr bool IsInformationStep(int step) { return step == 7 || step == 9 || step == 10 || step == 11; }
+constexpr int kAutoShootStep = 3;
 constexpr int kGrenadeStep = 6;
+
+// The action steps a player finishes with the keyboard, the mouse or the pad, through the
+// named input of the step's control (the touch controls hold the same names): the screen's
+// buttons are a touch player's, and put away for the others.
+bool UsedThroughInput(int step) {
+  switch (step) {
+    case 2: return Input::GetButtonDown("Fire1");
+    case 4:
+      if (Input::GetButtonDown("Select Next Weapon") || Input::GetButtonDown("Select Previous Weapon")) return true;
+      for (const char* slot : {"Select Weapon 1", "Select Weapon 2", "Select Weapon 3", "Select Weapon 4",
+                               "Select Weapon 5", "Select Weapon 6", "Select Weapon 7", "Select Weapon 8",
+                               "Select Weapon 9", "Select Weapon 0"}) {
+        if (Input::GetButtonDown(slot)) return true;
+      }
+      return false;
+    case 5: return Input::GetButtonDown("Zoom");
+    case 6: return Input::GetButtonDown("Grenade");
+    case 8: return Input::GetButtonDown("Reload");
+    default: return false;
+  }
+}
 
 void Show(const Ref<SceneObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -53,6 +76,10 @@ void Tutorial::Update() {
       return;
     }
   }
+  if (current_ < 0) return;
+  if (UsedThroughInput(current_)) FinishAction(current_);
+  // Auto fire has no control on the pad: a pad player is not held at its step.
+  if (current_ == kAutoShootStep && Input::lastDevice() == InputDevice::GamePad) FinishAction(current_);
 }
 
 void Tutorial::StartTurorial() {
@@ -171,8 +198,10 @@ Routine Tutorial::ShowStep(int step) {
     Finish(step);
     co_return;
   }
-  Show(Hint(step), true);
   Reveal(step);
+  // Done before its hint was due (a press at once): the hint has nothing left to ask for.
+  if (controlIndex[step]) co_return;
+  Show(Hint(step), true);
   if (!IsInformationStep(step)) co_return;
   co_await Seconds(kReadTime);
   Finish(step);

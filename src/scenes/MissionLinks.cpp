@@ -7,6 +7,7 @@
 #include "platform/ui/Text.h"
 #include "player/InputControl.h"
 #include "player/PlayerWeapons.h"
+#include "player/PointerCapture.h"
 #include "player/SmoothMouseLook.h"
 #include "player/kit/FPSPlayer.h"
 #include "player/kit/WeaponBehavior.h"
@@ -55,6 +56,21 @@ void LinkMissionScreenToRig(SceneUIManager& ui, const PlayerRig& rig) {
   links.initialiseWeapons = [weapons] {
     if (weapons) weapons->Initialize();
   };
+  // The pointer is the screen's while any of its dialogues or outcome panels shows, or the
+  // loading cover: most of them stop the clock too, but not all (the completion screen, the
+  // rate-us prompt and the cover leave it running).
+  if (rig.pointer) {
+    rig.pointer->screenWantsPointer = [ui = Ref<SceneUIManager>(&ui)] {
+      if (!ui) return false;
+      for (const Ref<SceneObject>* panel :
+           {&ui->pauseDialogue, &ui->missionStatement, &ui->objectiveDialogue, &ui->claimWeaponPopup, &ui->healthPopup,
+            &ui->rewardedPopup, &ui->rateUsPopup, &ui->captainPanel, &ui->gameCompleteDialogue, &ui->gameOverDialogue,
+            &ui->loading}) {
+        if (*panel && (*panel)->activeInHierarchy()) return true;
+      }
+      return false;
+    };
+  }
   // The rig draws its rounds and hit points on a canvas of its own; they join the screen's
   // layout instead of landing on its controls.
   Transform* hud = rig.root ? rig.root->transform().Find("PlayerHud") : nullptr;

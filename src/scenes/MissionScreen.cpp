@@ -8,9 +8,11 @@
 
 #include "core/Constants.h"
 #include "hud/ArrowFollow.h"
+#include "hud/DeviceHint.h"
 #include "hud/DynamicReticle.h"
 #include "hud/FPSDisplay.h"
 #include "hud/OnEnableDisable.h"
+#include "hud/PauseKeys.h"
 #include "hud/TargetDirectionIndicator.h"
 #include "hud/UITextTypeWriter.h"
 #include "hud/ZoomImageEnableDisableBannerAd.h"
@@ -28,9 +30,11 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/time/Time.h"
+#include "platform/touch/ShownForTouch.h"
 #include "platform/touch/TouchButton.h"
 #include "platform/touch/TouchJoystick.h"
 #include "platform/touch/TouchLookPad.h"
+#include "platform/ui/ButtonKey.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 #include "player/kit/FPSPlayer.h"
@@ -82,11 +86,19 @@ Button& MissionButton(SceneUIManager& ui, Transform& parent, std::string name, s
   return button;
 }
 
+// The moving and firing controls belong to touch: the keyboard, the mouse and the pad have
+// their own for each, and the controls would only hide the view from a player using those.
+template <class Control>
+Control& ForTouch(Control& control) {
+  control.gameObject().template AddComponent<ShownForTouch>();
+  return control;
+}
+
 // A round control of the right-hand cluster.
 Button& RoundControl(SceneUIManager& ui, Transform& hud, std::string name, std::string label, glm::vec2 position,
                      float size, std::function<void()> action = {}) {
-  Button& button = MissionButton(ui, hud, std::move(name), std::move(label), kBottomRight, position, {size, size},
-                                 std::move(action));
+  Button& button = ForTouch(MissionButton(ui, hud, std::move(name), std::move(label), kBottomRight, position,
+                                          {size, size}, std::move(action)));
   if (auto* image = button.GetComponent<Image>()) {
     image->shape = Image::Shape::Circle;
     image->color = kControl;
@@ -170,11 +182,11 @@ void TopRight(SceneUIManager& ui, Transform& hud) {
 
 // The moving and firing controls: the stick on the left, the cluster on the right.
 void Controls(SceneUIManager& ui, Transform& hud, playerHealth& health) {
-  ui.joyStick = TouchJoystick::Create(hud).gameObject();
-  Button& run = MissionButton(ui, hud, "Run", "RUN", kBottomLeft, {320, 60}, {100, 100});
+  ui.joyStick = ForTouch(TouchJoystick::Create(hud)).gameObject();
+  Button& run = ForTouch(MissionButton(ui, hud, "Run", "RUN", kBottomLeft, {320, 60}, {100, 100}));
   ui.run = run.gameObject();
 
-  Button& fire = TouchButton::Create(hud, "Fire", "Fire1", "FIRE", kBottomRight, {-40, 40}, 150);
+  Button& fire = ForTouch(TouchButton::Create(hud, "Fire", "Fire1", "FIRE", kBottomRight, {-40, 40}, 150));
   fire.onClick.AddListener([self = Ref<SceneUIManager>(&ui), b = Ref<Button>(&fire)] {
     if (self && b) self->ButtonPressed(*b);
   });
@@ -194,6 +206,8 @@ void Controls(SceneUIManager& ui, Transform& hud, playerHealth& health) {
   ui.gernadeCountText = CountBadge(grenade.transform(), "GrenadeCount");
   ui.gernadeButton_GB = grenade.gameObject();
   Button& autoFire = RoundControl(ui, hud, "AutoShoot", "AUTO", {-210, 280}, 100, [&ui] { ui.AutoShoot(); });
+  // The keyboard's fire-mode key works the same switch.
+  autoFire.gameObject().AddComponent<ButtonKey>().inputName = "Fire Mode";
   ui.autoShootToogle = autoFire.GetComponent<Image>();
   ui.autoShootToogle->color = ui.autoShootOff;
   ui.autoShoot_BTN = autoFire.gameObject();
@@ -374,6 +388,7 @@ void PauseDialogue(SceneUIManager& ui, Transform& canvas) {
   MissionButton(ui, p, "Restart", "RESTART", kCentre, {0, -160}, {180, 64});
   MissionButton(ui, p, "Resume", "RESUME", kCentre, {230, -160}, {180, 64});
   ui.pauseDialogue = Hidden(ShadeOf(pause));
+  canvas.gameObject().AddComponent<PauseKeys>().pauseDialogue = ui.pauseDialogue;
 }
 
 void Briefing(SceneUIManager& ui, Transform& canvas) {
@@ -410,9 +425,11 @@ void Tutorial(SceneUIManager& ui, Transform& canvas) {
   tutorial.raycastTarget = false;
   Image& band = CreateImage(tutorial.transform(), "TutorialHint", kPanel, Image::Shape::RoundedRect);
   band.rectTransform().Place(kBottomCentre, {0, 20}, {1100, 110});
-  Text& text = Label(band.transform(), "Text", "Move with the left stick, look by dragging on the right,\nfire with FIRE",
-                     kCentre, {-120, 0}, {800, 90}, 26);
+  Text& text = Label(band.transform(), "Text", "", kCentre, {-120, 0}, {800, 90}, 26);
   text.alignment = TextAnchor::MiddleLeft;
+  HintFor(text, "Move with W A S D, look with the mouse,\nshoot with the left mouse button",
+          "Move with the left stick, look with the right stick,\nshoot with the right trigger",
+          "Move with the left stick, look by dragging on the right,\nfire with FIRE");
   MissionButton(ui, band.transform(), "SkipTutorial", "SKIP", kCentre, {430, 0}, {200, 64},
                 [&ui] { ui.OnTutorialSkipButtonPressed(); });
   ui.tutorialImage = tutorial.gameObject();
@@ -516,7 +533,7 @@ void BuildMissionScreen(SceneUIManager& ui, Transform& view) {
   Transform& hud = hudCanvas.transform();
   ScopeView(ui, hud);
   // The look pad lies beneath every control of the right half.
-  TouchLookPad::Create(hud);
+  ForTouch(TouchLookPad::Create(hud));
   playerHealth& health = TopLeft(ui, hud);
   TopCentre(ui, hud);
   TopRight(ui, hud);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "hud/DeviceHint.h"
 #include "hud/OnEnableDisable.h"
 #include "hud/Tutorial.h"
 #include "mission/SceneUIManager.h"
@@ -37,27 +38,41 @@ constexpr glm::vec2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kCentre{0.5f, 0.5f};
 struct HintPlace {
   Ref<SceneObject> Tutorial::*panel;
   const char* name;
-  const char* text;
+  // Phrase keys of the text for the keyboard and mouse, the game pad and touch; a step whose
+  // control is the same on every device has the touch text only.
+  const char* keysText;
+  const char* padText;
+  const char* touchText;
   glm::vec2 anchor, position, size;
 };
 constexpr glm::vec2 kColumn{-435, 105}, kColumnSize{180, 130};
 const HintPlace kHints[] = {
-    {&Tutorial::touchPadObj, "TouchPadHint", "Drag on the right half of the screen to look around", kCentre,
-     {-340, 130}, {400, 90}},
-    {&Tutorial::movementObj, "MovementHint", "Move with the stick", kBottomLeft, {60, 400}, {360, 70}},
-    {&Tutorial::shootObj, "ShootHint", "Tap FIRE to shoot", kBottomRight, kColumn, kColumnSize},
-    {&Tutorial::autoShootObj, "AutoShootHint", "Tap AUTO and your gun fires by itself", kBottomRight, kColumn,
+    {&Tutorial::touchPadObj, "TouchPadHint", "Move the mouse to look around", "Push the right stick to look around",
+     "Drag on the right half of the screen to look around", kCentre, {-340, 130}, {400, 90}},
+    {&Tutorial::movementObj, "MovementHint", "Move with W A S D", "Move with the left stick", "Move with the stick",
+     kBottomLeft, {60, 400}, {360, 70}},
+    {&Tutorial::shootObj, "ShootHint", "Click the left mouse button to shoot", "Pull the right trigger to shoot",
+     "Tap FIRE to shoot", kBottomRight, kColumn, kColumnSize},
+    {&Tutorial::autoShootObj, "AutoShootHint", "Press B and your gun fires by itself", "",
+     "Tap AUTO and your gun fires by itself", kBottomRight, kColumn, kColumnSize},
+    {&Tutorial::changeGunObj, "ChangeGunHint", "Roll the mouse wheel to change your gun",
+     "Press the right shoulder button to change your gun", "Tap GUN to change your gun", kBottomRight, kColumn,
      kColumnSize},
-    {&Tutorial::changeGunObj, "ChangeGunHint", "Tap GUN to change your gun", kBottomRight, kColumn, kColumnSize},
-    {&Tutorial::zoomObj, "ZoomHint", "Tap ZOOM to aim through the scope", kBottomRight, kColumn, kColumnSize},
-    {&Tutorial::grenadeObj, "GrenadeHint", "Tap G to throw a grenade", kBottomRight, kColumn, kColumnSize},
-    {&Tutorial::bulletsObj, "BulletsHint", "Your bullets: in the clip and in reserve", kBottomRight, kColumn,
+    {&Tutorial::zoomObj, "ZoomHint", "Click the right mouse button to aim through the scope",
+     "Pull the left trigger to aim through the scope", "Tap ZOOM to aim through the scope", kBottomRight, kColumn,
      kColumnSize},
-    {&Tutorial::reloadObj, "ReloadHint", "Tap R to reload", kBottomRight, kColumn, kColumnSize},
-    {&Tutorial::healthObj, "HealthHint", "Your health: don't let it run out", kTopLeft, {60, -140}, {440, 64}},
-    {&Tutorial::enemiesCounterObj, "EnemiesHint", "Enemies down, of all there are", kTopCentre, {0, -184},
+    {&Tutorial::grenadeObj, "GrenadeHint", "Hold G and let go to throw a grenade",
+     "Press up on the d-pad to throw a grenade", "Tap G to throw a grenade", kBottomRight, kColumn, kColumnSize},
+    {&Tutorial::bulletsObj, "BulletsHint", "", "", "Your bullets: in the clip and in reserve", kBottomRight, kColumn,
+     kColumnSize},
+    {&Tutorial::reloadObj, "ReloadHint", "Press R to reload", "Press X to reload", "Tap R to reload", kBottomRight,
+     kColumn, kColumnSize},
+    {&Tutorial::healthObj, "HealthHint", "", "", "Your health: don't let it run out", kTopLeft, {60, -140},
+     {440, 64}},
+    {&Tutorial::enemiesCounterObj, "EnemiesHint", "", "", "Enemies down, of all there are", kTopCentre, {0, -184},
      {420, 52}},
-    {&Tutorial::miniMapObj, "MiniMapHint", "Your map: you are at its centre", kBottomRight, kColumn, kColumnSize},
+    {&Tutorial::miniMapObj, "MiniMapHint", "", "", "Your map: you are at its centre", kBottomRight, kColumn,
+     kColumnSize},
 };
 
 Text& HintText(Transform& parent, std::string name, std::string text, glm::vec2 position, glm::vec2 size,
@@ -84,14 +99,20 @@ Image& HintPanel(Transform& parent, std::string name, glm::vec2 anchor, glm::vec
 void Hints(Tutorial& tutorial, Transform& overlay) {
   for (const HintPlace& hint : kHints) {
     Image& panel = HintPanel(overlay, hint.name, hint.anchor, hint.position, hint.size);
-    HintText(panel.transform(), "Text", hint.text, {0, 0}, hint.size - glm::vec2(20, 12), 24);
+    // Small enough that the longest hint (the mouse's scope line, and most languages' longer
+    // words) still wraps inside the narrow column.
+    Text& text = HintText(panel.transform(), "Text", "", {0, 0}, hint.size - glm::vec2(20, 12), 20);
+    HintFor(text, hint.keysText, hint.padText, hint.touchText);
     tutorial.*hint.panel = panel.gameObject();
     // The look pad's hint comes with the overlay; every other one waits for its step.
     if (hint.panel != &Tutorial::touchPadObj) panel.gameObject().SetActive(false);
   }
   Image& done = HintPanel(overlay, "TutorialComplete", kCentre, {0, 40}, {640, 200});
-  HintText(done.transform(), "Title", "TUTORIAL COMPLETE", {0, 40}, {600, 60}, 40).color = kGold;
-  HintText(done.transform(), "Text", "You are ready. Back to the main menu...", {0, -35}, {600, 50}, 26);
+  Text& title = HintText(done.transform(), "Title", "", {0, 40}, {600, 60}, 40);
+  title.color = kGold;
+  HintFor(title, "", "", "TUTORIAL COMPLETE");
+  HintFor(HintText(done.transform(), "Text", "", {0, -35}, {600, 50}, 26), "", "",
+          "You are ready. Back to the main menu...");
   tutorial.compeleteObj = done.gameObject();
   done.gameObject().SetActive(false);
 }

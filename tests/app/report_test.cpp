@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -80,6 +81,28 @@ TEST(ReportTest, ChangesThatCouldNotBeSavedAreCountedWithTheReason) {
   const auto locked = RunHeadless(dir.path(), {"--seconds", "8"});
   EXPECT_GT(locked["prefs"]["writesFailed"].get<int>(), 0) << "the splash and the menu store their keys";
   EXPECT_EQ(locked["prefs"]["lastError"], "database is locked");
+}
+
+// The view's heading and tilt at exit, where the body stands, and every turn summed as a
+// distance: right and back left again add up, they do not cancel.
+TEST(ReportTest, ThePlayerObjectTellsWhatTheViewDid) {
+  TempDir dir;
+  const auto script = dir.path() / "look.txt";
+  {
+    std::ofstream out(script);
+    out << "4.6 press MissionAccepted\n";
+    for (int i = 0; i < 10; ++i) out << 5.0 + 0.1 * i << " mouse move 100 0\n";  // 1,000 px right
+    out << "6.2 mouse move -500 0\n";                                          // 500 px back
+  }
+  const auto r = RunHeadless(dir.path(), {"--scene", "GamePlay", "--mode", "0", "--level", "2", "--seconds", "7",
+                                          "--script", script.string()});
+  ASSERT_TRUE(r.contains("player")) << r.dump(2);
+  const auto& p = r["player"];
+  ASSERT_EQ(p["position"].size(), 3u);
+  EXPECT_NEAR(p["pitch"].get<double>(), 0, 0.01);
+  // A tenth of a degree per pixel, at the look sensitivity of 2.
+  EXPECT_NEAR(p["turned"].get<double>(), 300, 1);
+  EXPECT_NEAR(std::remainder(p["yaw"].get<double>(), 360.0), 100, 1);
 }
 
 }  // namespace

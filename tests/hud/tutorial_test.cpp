@@ -88,6 +88,49 @@ class TutorialTest : public MissionTest {
   }
 };
 
+// A player on the keyboard and mouse has the touch controls put away: each action step ends
+// by the key or button the device has for it, and the fire-mode key works the auto switch.
+TEST_F(TutorialTest, TheActionStepsEndByTheKeysAndTheMouseToo) {
+  StartTutorial();
+  AdvanceTo(2);
+  struct Case {
+    int step;
+    std::function<void()> press, release;
+  };
+  const Case cases[] = {
+      {2, [] { scripted().HoldMouseButton(kMouseLeft); }, [] { scripted().ReleaseMouseButton(kMouseLeft); }},
+      {3, [] { scripted().TapKey(KeyCode::B); }, [] {}},
+      {4, [] { scripted().Scroll(1); }, [] {}},
+      {5, [] { scripted().HoldMouseButton(kMouseRight); }, [] { scripted().ReleaseMouseButton(kMouseRight); }},
+      {6, [] { scripted().HoldKey(KeyCode::G); }, [] { scripted().ReleaseKey(KeyCode::G); }},
+      {8, [] { scripted().TapKey(KeyCode::R); }, [] {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    AdvanceTo(c.step);
+    ASSERT_EQ(tutorial().CurrentStep(), c.step);
+    Step(Tutorial::kHintDelay + 0.05);
+    c.press();
+    StepFrames(2);
+    c.release();
+    StepFrames(2);
+    EXPECT_TRUE(tutorial().controlIndex[c.step]);
+    if (c.step == 3) {
+      EXPECT_TRUE(ui().autoShoot) << "the fire-mode key did not work the auto switch";
+    }
+  }
+}
+
+// A press the moment a step begins ends it before its hint is due: the hint never shows.
+TEST_F(TutorialTest, AStepDoneAtOnceLeavesNoHintBehind) {
+  StartTutorial();
+  AdvanceTo(2);
+  ASSERT_TRUE(Press("Fire"));
+  ASSERT_TRUE(tutorial().controlIndex[2]);
+  Step(Tutorial::kHintDelay + 0.1);
+  EXPECT_FALSE(Shown(tutorial().shootObj)) << "the hint of a finished step came up after it";
+}
+
 TEST_F(TutorialTest, TwelveStepsByThePlayersInputsEndInTheMainMenu) {
   struct StepShows {
     Ref<SceneObject> Tutorial::*hint;

@@ -71,6 +71,18 @@ float Input::mouseScrollDelta() {
   return s ? s->mouseScrollDelta() : 0.f;
 }
 
+InputDevice Input::lastDevice() {
+  const InputSystem* s = Current();
+  return s ? s->lastDevice() : InputDevice::Touch;
+}
+void Input::SetPointerCaptureWanted(bool wanted) {
+  if (InputSystem* s = Runtime::Get().GetSystem<InputSystem>()) s->SetPointerCaptureWanted(wanted);
+}
+bool Input::pointerCaptured() {
+  const InputSystem* s = Current();
+  return s && s->pointerCaptured();
+}
+
 int Input::touchCount() {
   const InputSystem* s = Current();
   return s ? s->touchCount() : 0;

@@ -41,6 +41,12 @@ class Input {
   /// Wheel steps this frame, positive away from the user.
   static float mouseScrollDelta();
 
+  /// The device the player last used (see InputSystem::lastDevice).
+  static InputDevice lastDevice();
+  /// Asks for the pointer to be held (hidden, its motion a look) or given back.
+  static void SetPointerCaptureWanted(bool wanted);
+  static bool pointerCaptured();
+
   static int touchCount();
   static Touch GetTouch(int index);
 

@@ -30,7 +30,11 @@ void InputSystem::ButtonState::Set(bool h) {
 }
 
 InputSystem::InputSystem(bool useDevices, InputMap map) : map_(std::move(map)), states_(map_.size()) {
-  if (useDevices) sdl_ = std::make_unique<SdlInput>();
+  if (!useDevices) return;
+  sdl_ = std::make_unique<SdlInput>();
+#if !defined(__ANDROID__)
+  lastDevice_ = InputDevice::KeyboardMouse;
+#endif
 }
 
 InputSystem::~InputSystem() = default;
@@ -47,10 +51,19 @@ void InputSystem::PollInput() {
   for (size_t i = 0; i < states_.size(); ++i) states_[i].prevHeld = Held(static_cast<int>(i));
   // 2. Age last frame's edges, motion and finished touches.
   AgeFrame();
-  // 3. The devices, then the scripted source, through the same event calls.
+  // 3. The pointer taken or given back as the game last asked. The motion of the poll that
+  //    switches is dropped: it was pointing before, or it is the jump of the cursor the switch
+  //    itself may cause, and neither is a look.
+  const bool switching = captureWanted_ != captured_;
+  if (switching) {
+    captured_ = captureWanted_;
+    if (sdl_) sdl_->SetPointerCaptured(captured_);
+  }
+  // 4. The devices, then the scripted source, through the same event calls.
   if (sdl_) sdl_->Pump(*this);
   scripted_.Apply(*this);
-  // 4. Ease the digital axes toward what is held.
+  if (switching) mouseDelta_ = glm::vec2(0);
+  // 5. Ease the digital axes toward what is held.
   SmoothAxes(Time::UnscaledDeltaTime());
 }
 
@@ -174,6 +187,8 @@ float InputSystem::AnalogValue(const NamedInput& n) const {
     switch (b.source) {
       case InputBinding::Source::MouseMotion: {
         const auto axis = static_cast<MouseAxis>(b.positive);
+        // A free pointer points; only a held one looks.
+        if (axis != MouseAxis::Wheel && !captured_) break;
         const float raw = axis == MouseAxis::X ? mouseDelta_.x : axis == MouseAxis::Y ? -mouseDelta_.y : wheel_;
         value = MaxAbs(value, raw * b.scale);
         break;
@@ -282,6 +297,12 @@ void InputSystem::OnMouseMotion(glm::vec2 position, glm::vec2 delta) {
 }
 
 void InputSystem::OnWheel(float steps) { wheel_ += steps; }
+
+void InputSystem::NoteDevice(InputDevice device) {
+  if (device == lastDevice_) return;
+  lastDevice_ = device;
+  onDeviceChanged.Invoke(device);
+}
 
 void InputSystem::OnPadButton(PadButton button, bool down) {
   if (button == PadButton::Count) return;

@@ -37,6 +37,10 @@ class SdlInput;
 /// game pads), or the touch layer alone (on-screen joystick and look pad, scripted axes).
 enum class InputLayer { All, Devices, Touch };
 
+/// The kind of device the player's hand was last on. The on-screen controls belong to touch
+/// and follow it; scripted input (tests, the playtester) never changes it.
+enum class InputDevice { KeyboardMouse, GamePad, Touch };
+
 class InputSystem final : public System {
  public:
   /// With `useDevices` the system opens SDL's event and game-controller subsystems and pumps
@@ -54,6 +58,26 @@ class InputSystem final : public System {
   /// Every SDL event pumped, in order, for the other facilities that need them (the window,
   /// the UI renderer).
   Event<const SDL_Event&> onPlatformEvent;
+
+  // ---- the pointer ---------------------------------------------------------------------
+  /// Whether the game wants the pointer held: hidden, kept in the window and its motion
+  /// unbounded (a first-person view turning). Applied at the next input poll; with a window
+  /// through SDL's relative mouse mode, headless at once.
+  void SetPointerCaptureWanted(bool wanted) { captureWanted_ = wanted; }
+  /// The pointer is held now. While it is, mouse motion turns the "Mouse X"/"Mouse Y" axes and
+  /// the UI does not see the mouse; while it is free it points at the UI and its motion is no
+  /// look, so moving toward a screen button does not also turn the view.
+  bool pointerCaptured() const { return captured_; }
+
+  /// The device last used (a key or mouse button pressed, the mouse moved, a pad button
+  /// pressed or a stick pushed, a finger down or moving). A desktop starts on the keyboard and
+  /// mouse, a phone and a headless run on touch.
+  InputDevice lastDevice() const { return lastDevice_; }
+  /// The device feed noting a hand on a device.
+  void NoteDevice(InputDevice device);
+  /// The player moved to another device; told during the pump, before the UI sees this
+  /// frame's pointers, so a control that comes back for a touch takes that very touch.
+  Event<InputDevice> onDeviceChanged;
 
   // ---- reading -------------------------------------------------------------------------
   /// Smoothed value of a named input, -1..1 for buttons and sticks (mouse motion is not
@@ -165,6 +189,9 @@ class InputSystem final : public System {
   glm::vec2 mouseDelta_{0};
   float wheel_ = 0;
   std::vector<TouchRecord> touches_;
+  bool captureWanted_ = false;
+  bool captured_ = false;
+  InputDevice lastDevice_ = InputDevice::Touch;
   mutable std::unordered_set<std::string> reportedUnknown_;
 };
 

@@ -76,6 +76,8 @@ PadAxis FromSdlAxis(uint8_t a, float raw, float& value) {
   }
 }
 
+constexpr float kPadInUse = 0.5f;
+
 glm::vec2 WindowSize(uint32_t windowId) {
   SDL_Window* w = SDL_GetWindowFromID(windowId);
   if (!w) w = SDL_GetMouseFocus();
@@ -173,6 +175,12 @@ void SdlInput::FreeFinishedFingers(const InputSystem& input) {
   }
 }
 
+void SdlInput::SetPointerCaptured(bool captured) {
+  if (SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE) != 0) {
+    Log::Tracef("input: the pointer could not be {}: {}", captured ? "held" : "let go", SDL_GetError());
+  }
+}
+
 void SdlInput::Pump(InputSystem& input) {
   FreeFinishedFingers(input);
   SDL_Event e;
@@ -186,22 +194,31 @@ void SdlInput::Pump(InputSystem& input) {
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll();
         break;
       case SDL_KEYDOWN:
-      case SDL_KEYUP:
-        if (!e.key.repeat) input.OnKey(KeyCodeFromScancode(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
+      case SDL_KEYUP: {
+        if (e.key.repeat) break;
+        const KeyCode key = KeyCodeFromScancode(e.key.keysym.scancode);
+        // A phone's back and volume keys are no keyboard: its touch controls stay.
+        const bool keyboard = key != KeyCode::None && e.key.keysym.scancode != SDL_SCANCODE_AC_BACK;
+        if (e.type == SDL_KEYDOWN && keyboard) input.NoteDevice(InputDevice::KeyboardMouse);
+        input.OnKey(key, e.type == SDL_KEYDOWN);
         break;
+      }
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (e.button.which != SDL_TOUCH_MOUSEID) {
+          if (e.type == SDL_MOUSEBUTTONDOWN) input.NoteDevice(InputDevice::KeyboardMouse);
           input.OnMouseButton(FromSdlMouseButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
         }
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which != SDL_TOUCH_MOUSEID) {
+          if (e.motion.xrel != 0 || e.motion.yrel != 0) input.NoteDevice(InputDevice::KeyboardMouse);
           input.OnMouseMotion({e.motion.x, e.motion.y}, {e.motion.xrel, e.motion.yrel});
         }
         break;
       case SDL_MOUSEWHEEL:
         if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+          input.NoteDevice(InputDevice::KeyboardMouse);
           const float y = e.wheel.preciseY;
           input.OnWheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -y : y);
         }
@@ -213,6 +230,7 @@ void SdlInput::Pump(InputSystem& input) {
         const glm::vec2 pixels{e.tfinger.x * size.x, e.tfinger.y * size.y};
         const int id = FingerIdFor(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
         if (id < 0) break;
+        input.NoteDevice(InputDevice::Touch);
         const auto kind = e.type == SDL_FINGERDOWN   ? InputSystem::TouchEvent::Down
                           : e.type == SDL_FINGERUP ? InputSystem::TouchEvent::Up
                                                    : InputSystem::TouchEvent::Move;
@@ -233,6 +251,7 @@ void SdlInput::Pump(InputSystem& input) {
         // SDL's button order is the order of PadButton.
         const auto button = static_cast<PadButton>(e.cbutton.button);
         it->second.buttons[static_cast<size_t>(button)] = e.type == SDL_CONTROLLERBUTTONDOWN;
+        if (e.type == SDL_CONTROLLERBUTTONDOWN) input.NoteDevice(InputDevice::GamePad);
         PublishButton(button, input);
         break;
       }
@@ -243,6 +262,8 @@ void SdlInput::Pump(InputSystem& input) {
         const PadAxis axis = FromSdlAxis(e.caxis.axis, static_cast<float>(e.caxis.value), value);
         if (axis == PadAxis::Count) break;
         it->second.axes[static_cast<size_t>(axis)] = std::clamp(value, -1.f, 1.f);
+        // A stick resting off centre, or drifting, is no hand on the pad; a push is.
+        if (std::fabs(value) >= kPadInUse) input.NoteDevice(InputDevice::GamePad);
         PublishAxis(axis, input);
         break;
       }

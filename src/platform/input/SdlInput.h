@@ -28,6 +28,8 @@ class SdlInput {
   SdlInput& operator=(const SdlInput&) = delete;
 
   void Pump(InputSystem& input);
+  /// Relative mouse mode on or off: the cursor hidden and held in the window, or free.
+  void SetPointerCaptured(bool captured);
 
  private:
   struct Pad {

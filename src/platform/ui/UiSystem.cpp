@@ -174,7 +174,8 @@ const UiDrawList& UiSystem::BuildDrawList(glm::vec2 screenPixels) {
   drawList_.screenSize = screen_;
   drawList_.commands.clear();
   for (const Node& n : nodes_) {
-    if (!n.graphic) continue;
+    // A subtree faded out entirely (a control put away for the device in use) draws nothing.
+    if (!n.graphic || n.alpha <= 0) continue;
     const Graphic::DrawContext context{n.rect->screenRect(), n.rect->pixelScale(), n.alpha};
     n.graphic->Draw(context, drawList_);
   }
@@ -261,9 +262,11 @@ void UiSystem::DeliverPointers() {
     DropStaleCaptures();
     return;
   }
-  const bool down = input->GetMouseButtonDown(0);
-  const bool up = input->GetMouseButtonUp(0);
-  const bool held = input->GetMouseButton(0);
+  // A held pointer has no place on the screen: its buttons are the game's.
+  const bool pointing = !input->pointerCaptured();
+  const bool down = pointing && input->GetMouseButtonDown(0);
+  const bool up = pointing && input->GetMouseButtonUp(0);
+  const bool held = pointing && input->GetMouseButton(0);
   if (!down && !up && captures_.empty() && input->touchCount() == 0) return;
 
   // 1. A fresh layout, and controls that went away while held let go.
@@ -273,9 +276,14 @@ void UiSystem::DeliverPointers() {
   // 2. The mouse as one pointer; a click within one frame is a press then a release.
   const glm::vec2 mouse = input->mousePosition();
   const int m = PointerHandler::kMousePointer;
-  // A press a control takes is the UI's alone: it is not also a trigger pull.
+  if (!pointing) PointerUp(m, mouse, true);
+  // A press on the UI is the UI's alone, not also a trigger pull: whether a control takes
+  // it, or it lands on a panel or a dialogue's shade that takes no presses but lies over the
+  // view. Only a control that leaves the mouse to the game (the look pad) passes it on.
   const auto mouseDown = [&] {
-    if (PointerDown(m, mouse)) input->CaptureMouseButton(0);
+    const int hit = HitTest(mouse);
+    const bool blocked = hit >= 0 && !nodes_[static_cast<size_t>(hit)].handler;
+    if (PointerDown(m, mouse) || blocked) input->CaptureMouseButton(0);
   };
   if (held) {
     if (up) PointerUp(m, mouse, false);

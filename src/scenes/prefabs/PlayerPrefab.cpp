@@ -18,6 +18,7 @@
 #include "player/GunTable.h"
 #include "player/InputControl.h"
 #include "player/PlayerWeapons.h"
+#include "player/PointerCapture.h"
 #include "player/SmoothMouseLook.h"
 #include "player/WeaponPickup.h"
 #include "player/kit/CameraControl.h"
@@ -214,6 +215,7 @@ PlayerRig MakePlayerRig(glm::vec3 position) {
   rig.cameraControl = &camera.AddComponent<CameraControl>();
   rig.cameraControl->playerObj = body;
   rig.look = &camera.AddComponent<SmoothMouseLook>();
+  rig.pointer = &camera.AddComponent<PointerCapture>();
   camera.AddComponent<AudioListener>();
   rig.walker->viewTransform = camera.transform();
   rig.player->mainCamTransform = camera.transform();

@@ -5,7 +5,8 @@
 //                                 layer 11; input, body mover, player body, iron sights, and
 //                                 the link the NPCs read the player through
 //   "Player"                      root of the view
-//     "MainCamera"                tag "MainCamera"; camera control, look, audio listener
+//     "MainCamera"                tag "MainCamera"; camera control, look, pointer capture,
+//                                 audio listener
 //       "Weapons"                 the weapon rig (PlayerWeapons, weapon effects, two sources)
 //         "Weapon 0" .. "Weapon 10", "Grenade"   one slot per row of the gun table, then the
 //                                 grenade; each with its "Mesh" (and "MuzzleFlash")
@@ -22,6 +23,7 @@ class FPSPlayer;
 class FPSRigidBodyWalker;
 class InputControl;
 class PlayerWeapons;
+class PointerCapture;
 class SceneObject;
 class SmoothMouseLook;
 
@@ -35,6 +37,7 @@ struct PlayerRig {
   SmoothMouseLook* look = nullptr;
   CameraControl* cameraControl = nullptr;
   PlayerWeapons* weapons = nullptr;
+  PointerCapture* pointer = nullptr;
 };
 
 /// Slot of the grenade in the rig's `weaponOrder` (after the guns).

@@ -115,6 +115,7 @@ TEST_F(InputTest, KeyAxesEaseInAndOutWhileRawAxesJump) {
 }
 
 TEST_F(InputTest, LayersSeparateTheDevicesFromTheOnScreenControls) {
+  input.SetPointerCaptureWanted(true);
   script().SetAxis("Mouse X", 0.5f);
   script().MoveMouse({100, 100});
   StepFrames(1);
@@ -141,6 +142,34 @@ TEST_F(InputTest, LayersSeparateTheDevicesFromTheOnScreenControls) {
   EXPECT_EQ(Input::GetAxisRaw("Mouse Y"), -0.25f);
   StepFrames(1);
   EXPECT_EQ(Input::GetAxisRaw("Mouse Y"), 0);
+}
+
+// A free pointer points at the screen; only a held one turns the view. The poll that takes or
+// gives the pointer drops its motion (the way to a button just clicked, or the cursor's jump).
+TEST_F(InputTest, OnlyAHeldPointerLooks) {
+  script().MoveMouse({100, 100});
+  StepFrames(1);
+  script().MoveMouseBy({40, 0});
+  StepFrames(1);
+  EXPECT_EQ(Input::mouseDelta(), glm::vec2(40, 0));
+  EXPECT_EQ(Input::GetAxisRaw("Mouse X"), 0) << "a free pointer turned the view";
+
+  input.SetPointerCaptureWanted(true);
+  EXPECT_FALSE(Input::pointerCaptured()) << "held before the next poll";
+  script().MoveMouseBy({300, 0});
+  StepFrames(1);
+  EXPECT_TRUE(Input::pointerCaptured());
+  EXPECT_EQ(Input::GetAxisRaw("Mouse X"), 0) << "the motion of the switching poll looked";
+  script().MoveMouseBy({20, 0});
+  StepFrames(1);
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Mouse X"), 2);
+
+  input.SetPointerCaptureWanted(false);
+  StepFrames(1);
+  script().MoveMouseBy({20, 0});
+  StepFrames(1);
+  EXPECT_FALSE(Input::pointerCaptured());
+  EXPECT_EQ(Input::GetAxisRaw("Mouse X"), 0);
 }
 
 TEST_F(InputTest, GamePadControlsReadAsNamedInputs) {

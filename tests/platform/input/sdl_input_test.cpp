@@ -56,6 +56,9 @@ TEST_F(SdlInputTest, KeysMouseAndWheelReachTheirNamesAndQuitEndsTheRun) {
     EXPECT_TRUE(Input::GetButtonUp(r.name));
   }
 
+  // Mouse motion looks only while the game holds the pointer.
+  input.SetPointerCaptureWanted(true);
+  StepFrames(1);
   SDL_Event button{};
   button.type = SDL_MOUSEBUTTONDOWN;
   button.button.button = SDL_BUTTON_RIGHT;
@@ -87,6 +90,36 @@ TEST_F(SdlInputTest, KeysMouseAndWheelReachTheirNamesAndQuitEndsTheRun) {
 }
 
 // A virtual SDL game controller, as SDL reports a real one: plugged in, read, pulled out.
+// The device last used follows the hand: a desktop starts on the keyboard and mouse; a finger
+// moves it to touch, a key or the mouse back; a phone's back key is no keyboard.
+TEST_F(SdlInputTest, TheDeviceInUseFollowsTheHand) {
+  EXPECT_EQ(input.lastDevice(), InputDevice::KeyboardMouse);
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  finger.tfinger.fingerId = 7;
+  finger.tfinger.x = finger.tfinger.y = 0.5f;
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.xrel = 3;
+  struct Row {
+    const char* what;
+    SDL_Event event;
+    InputDevice after;
+  };
+  const Row rows[] = {
+      {"a finger", finger, InputDevice::Touch},
+      {"the back key", Key(SDL_SCANCODE_AC_BACK, true), InputDevice::Touch},
+      {"a key", Key(SDL_SCANCODE_W, true), InputDevice::KeyboardMouse},
+      {"a finger again", finger, InputDevice::Touch},
+      {"the mouse", motion, InputDevice::KeyboardMouse},
+  };
+  for (const Row& r : rows) {
+    Push(r.event);
+    StepFrames(1);
+    EXPECT_EQ(input.lastDevice(), r.after) << r.what;
+  }
+}
+
 TEST_F(SdlInputTest, APadHoldingControlsWhenPluggedInCountsThemAtOnceAndLetsGoWhenPulled) {
   std::string error;
   const int index = AttachVirtualGamePad(error);

@@ -7,18 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "core/Constants.h"
 #include "mission/MissionTest.h"
+#include "platform/input/Input.h"
 #include "platform/input/SdlDeviceFeed.h"
 #include "platform/render/Renderer.h"
 #include "platform/touch/TouchJoystick.h"
 #include "player/InputControl.h"
 #include "player/PlayerWeapons.h"
 #include "player/WeaponPickup.h"
+#include "player/devices/WindowedRun.h"
 #include "player/kit/CameraControl.h"
 #include "player/kit/FPSPlayer.h"
 #include "player/kit/FPSRigidBodyWalker.h"
@@ -41,19 +42,6 @@ std::string DeviceName(const ::testing::TestParamInfo<Device>& info) {
     case Device::Touch: return "TouchControls";
   }
   return "";
-}
-
-bool HasDisplay() {
-  const char* display = std::getenv("DISPLAY");
-  return display && *display;
-}
-
-AppOptions RunOptions() {
-  AppOptions options;
-  options.headless = !HasDisplay();
-  options.width = 1280;
-  options.height = 720;
-  return options;
 }
 
 // The actions a button (or key, or screen control) stands for, and which it is on each device.
@@ -81,23 +69,23 @@ const Binding kBindings[] = {
 
 constexpr int kMoveFinger = 0, kLookFinger = 1, kButtonFinger = 2;
 
-class DevicePlayTest : public MissionTest, public ::testing::WithParamInterface<Device> {
+class DevicePlayTest : public WindowedMissionTest, public ::testing::WithParamInterface<Device> {
  protected:
-  DevicePlayTest() : MissionTest(RunOptions()) {}
-
-  // One display connection for all cases: an X server resets when its last client leaves.
-  static void SetUpTestSuite() {
-    if (HasDisplay()) SDL_InitSubSystem(SDL_INIT_VIDEO);
-  }
-
   void SetUp() override {
-    if (!HasDisplay()) GTEST_SKIP() << "no display";
-    Renderer* renderer = runtime().GetSystem<Renderer>();
-    ASSERT_NE(renderer, nullptr);
-    feed_ = std::make_unique<SdlDeviceFeed>(renderer->window());
+    WindowedMissionTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     if (GetParam() == Device::GamePad) {
       std::string error;
       ASSERT_TRUE(feed_->AttachPad(error)) << error;
+    }
+    if (GetParam() == Device::Touch) {
+      // A desktop window starts on the mouse with the screen controls put away; a first touch
+      // (on the look pad, which a tap leaves alone) brings them, as it does for a player.
+      feed_->Touch(kLookFinger, glm::vec2(0.6f, 0.5f), InputSystem::TouchEvent::Down);
+      StepFrames(2);
+      feed_->Touch(kLookFinger, glm::vec2(0.6f, 0.5f), InputSystem::TouchEvent::Up);
+      StepFrames(2);
+      ASSERT_EQ(Input::lastDevice(), InputDevice::Touch);
     }
     // The menu's scoped rifle on a level that forces no gun; grenades in the bag.
     Prefs::SetInt("Grenade", 3);
@@ -245,7 +233,6 @@ class DevicePlayTest : public MissionTest, public ::testing::WithParamInterface<
     return inHand();
   }
 
-  std::unique_ptr<SdlDeviceFeed> feed_;
   bool moveFingerDown_ = false;
   glm::vec2 buttonAt_{0};
 };
