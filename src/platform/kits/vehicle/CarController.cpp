@@ -57,6 +57,8 @@ void CarController::Drive(float dt, std::vector<WheelCommand>& commands) {
     WheelCommand& c = commands[i];
     if (w.driven) c.driveForce = torque / w.radius / driven;
     c.brakeForce = brakeInput_ * maxBrakeForce / n;
+    // Coasting slows through the brake channel; with a pedal down it would cancel the drive.
+    if (drivePedal_ <= kPressed) c.brakeForce += rollingResistance / n + (w.driven ? engineBraking / driven : 0.0f);
     if (w.handbraked && handbrake > 0) {
       c.brakeForce += handbrake * handbrakeForce / handbraked;
       c.gripScale = 1 + (handbrakeGrip - 1) * handbrake;

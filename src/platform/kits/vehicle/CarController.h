@@ -33,6 +33,10 @@ class CarController : public WheeledVehicle {
   float steerRate = 150;
   /// Highest speed backing up, metres per second.
   float maxReverseSpeed = 8;
+  /// Slowing with no pedal pressed, newtons on all wheels together: the tyres' rolling
+  /// resistance and the engine's braking on the driven wheels.
+  float rollingResistance = 250;
+  float engineBraking = 900;
   /// Air drag and downforce, newtons per (metre per second) squared.
   float dragCoefficient = 0.42f;
   float downforceCoefficient = 2.0f;

@@ -120,9 +120,12 @@ void WheeledVehicle::FixedUpdate() {
   const bool driven = input.throttle != 0 || input.brake != 0 || input.steer != 0;
   if (driven) rb.activate(true);
   // A vehicle asleep stays asleep until driven: the wheels' pushes would only be thrown away.
-  if (!rb.isActive()) return;
-
   const float dt = Time::FixedDeltaTime();
+  if (!rb.isActive()) {
+    WatchForReset(dt);
+    return;
+  }
+
   commands_.assign(wheels.size(), WheelCommand{});
   Drive(dt, commands_);
   btRaycastVehicle& vehicle = *chassis_->vehicle;
@@ -133,7 +136,8 @@ void WheeledVehicle::FixedUpdate() {
     vehicle.applyEngineForce(c.brakeForce > 0 ? 0.0f : c.driveForce, i);
     // Bullet takes the brake as an impulse per step.
     vehicle.setBrake(c.brakeForce * dt, i);
-    vehicle.setSteeringValue(c.steerAngle, i);
+    // Bullet turns a wheel to the left for a positive angle in these axes.
+    vehicle.setSteeringValue(-c.steerAngle, i);
     info.m_frictionSlip = suspension.grip * c.gripScale;
   }
   vehicle.updateVehicle(dt);
@@ -248,7 +252,7 @@ glm::quat WheeledVehicle::WheelRotation(int wheel) const {
   float roll = 0;
   const btRaycastVehicle* v = chassis_->vehicle.get();
   if (v && wheel < v->getNumWheels()) {
-    steer = v->getWheelInfo(wheel).m_steering;
+    steer = -v->getWheelInfo(wheel).m_steering;
     roll = v->getWheelInfo(wheel).m_rotation;
   }
   return body_->transform().rotation() * glm::angleAxis(steer, glm::vec3(0, 1, 0)) *

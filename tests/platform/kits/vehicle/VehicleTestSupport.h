@@ -1,6 +1,7 @@
 #pragma once
 // A runtime with a physics world and a flat ground, and the driving helpers the vehicle
 // kit's tests share.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -45,8 +46,11 @@ class VehicleTest : public RuntimeTest {
       StepFrames(1);
     }
   }
-  /// Throttle until `speed` metres per second forward; false if it is not reached in 20 s.
+  /// Full throttle until `speed` metres per second forward, counting the `seconds` it took;
+  /// false if it is not reached within 20 s.
   static bool Reach(WheeledVehicle& v, float speed, double& seconds);
+  /// The throttle that holds `speed` metres per second, as a driver's foot would.
+  static float HoldSpeed(const WheeledVehicle& v, float speed);
 
   PhysicsWorld& world;
 };
