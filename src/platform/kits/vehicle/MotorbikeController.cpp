@@ -11,8 +11,9 @@ namespace fs {
 MotorbikeController::MotorbikeController() {
   // A bike turns tighter and brakes less than a car; its tyres' side force acts at the centre
   // of mass so that only the lean controller rolls it.
-  maxSteerAngle = 28;
-  highSpeedSteerAngle = 4;
+  maxSteerAngle = 24;
+  highSpeedSteerAngle = 3;
+  steerFadeSpeed = 22;
   maxBrakeForce = 2600;
   handbrakeForce = 1200;
   suspension.rollInfluence = 0;
@@ -23,6 +24,7 @@ MotorbikeController::MotorbikeController() {
 
 void MotorbikeController::Awake() {
   CarController::Awake();
+
   onReset.AddListener([this] { fallen_ = false; });
 }
 
@@ -34,7 +36,16 @@ float MotorbikeController::lean() const {
   return glm::degrees(std::asin(std::clamp(glm::dot(chassisUp(), right), -1.0f, 1.0f)));
 }
 
-void MotorbikeController::Fall() { fallen_ = true; }
+void MotorbikeController::Fall() {
+  if (fallen_) return;
+  fallen_ = true;
+  // Tip it the way it leans (to the right from upright), so that a bike balanced on its
+  // wheels does not stay standing once nothing holds it.
+  Rigidbody* b = body();
+  if (!b) return;
+  const float side = lean() < 0 ? -1.0f : 1.0f;
+  b->SetAngularVelocity(b->angularVelocity() - chassisForward() * side * 1.5f);
+}
 
 void MotorbikeController::OnCollisionEnter(const Collision& collision) {
   const Rigidbody* b = body();
@@ -46,18 +57,32 @@ void MotorbikeController::Steady(float dt) {
   CarController::Steady(dt);
   fallen_ = fallen_ || tilt() > fallTilt;
   if (fallen_) return;
-  // 1. The lean that balances the turn the bike is making (none at a stand).
   const glm::vec3 f = chassisForward();
-  const float yawRate = glm::dot(spin(), glm::vec3(0, 1, 0));
+  const glm::vec3 up(0, 1, 0);
   const float v = forwardSpeed();
+  // 1. On its wheels, the bike turns as its front wheel points (within the tyres' grip). Left
+  // to the raycast tyres, a leaning bike would turn by its lean instead: the wheel rays tilt
+  // with the body, so the drive pushes beside the centre of mass and twists it.
+  if (groundedWheels() == wheelCount()) {
+    float front = 0;
+    float rear = 0;
+    for (const WheelSetup& w : wheels) {
+      front = std::max(front, w.mount.z);
+      rear = std::min(rear, w.mount.z);
+    }
+    float yaw = v * std::tan(glm::radians(steerAngle())) / std::max(0.5f, front - rear);
+    if (std::abs(v) > 1) yaw = std::clamp(yaw, -suspension.grip * 9.81f / std::abs(v), suspension.grip * 9.81f / std::abs(v));
+    AddSpin(up * (yaw - glm::dot(spin(), up)));
+  }
+  // 2. The lean that balances the turn the bike is making (none at a stand).
+  const float yawRate = glm::dot(spin(), up);
   const float balance = glm::degrees(std::atan(v * yawRate / 9.81f));
   targetLean_ = std::clamp(balance, -maxLean, maxLean);
-  // 2. A spring and damper on the roll about the bike's own forward axis. Positive spin about
-  // forward rolls it to the left, hence the signs.
-  const float rollRate = -glm::dot(spin(), f);
-  const float error = glm::radians(targetLean_ - lean());
-  const float accel = leanStiffness * error - leanDamping * rollRate;
-  AddSpin(-f * accel * dt);
+  // 3. The roll rate about the bike's own forward axis that closes on the target, in place of
+  // whatever the wheels' pushes left. Positive spin about forward rolls it to the left.
+  const float rate = std::clamp(leanRate * (targetLean_ - lean()), -maxRollRate, maxRollRate);
+  const float wanted = -glm::radians(rate);
+  AddSpin(f * (wanted - glm::dot(spin(), f)));
 }
 
 }  // namespace fs

@@ -1,6 +1,7 @@
 #pragma once
 // A motorbike: the car controller's engine, brakes and steering on two wheels in line, held up
-// by a lean controller. Riding, it leans into a turn by the angle that balances it
+// by a lean controller that sets the roll itself (a rider balancing, not a pendulum left to
+// the solver). Riding, it leans into a turn by the angle that balances it
 // (tan(lean) = speed * turn rate / g, within `maxLean`); at a stand it is held upright as a
 // rider's foot would. Tipped past `fallTilt`, or struck hard, it falls: the lean controller
 // lets go, and once it lies still the automatic reset sets it back on its wheels.
@@ -20,9 +21,10 @@ class MotorbikeController : public CarController {
   float fallTilt = 60;
   /// A change of velocity in one contact this large (metres per second) throws the rider off.
   float crashSpeed = 7;
-  /// How stiffly the lean follows its target: spring (1/s^2) and damping (1/s) of the roll.
-  float leanStiffness = 90;
-  float leanDamping = 16;
+  /// How quickly the lean follows its target: the roll rate per degree of difference (1/s),
+  /// and the fastest roll, degrees per second.
+  float leanRate = 6;
+  float maxRollRate = 120;
 
   /// Leaning now, degrees; positive to the right.
   float lean() const;

@@ -40,7 +40,10 @@ MotorbikeController& CreateMotorbikeRig(const std::string& name, glm::vec3 posit
                                         Transform* parent) {
   SceneObject& o = Chassis(name, position, rotation, parent, {0.4f, 0.9f, 1.9f}, {0, 0.45f, 0}, 230);
   auto& bike = o.AddComponent<MotorbikeController>();
-  bike.suspension.stiffness = 30;
+  // Stiffer than the car's: the short wheelbase would otherwise squat and dive far.
+  bike.suspension.stiffness = 50;
+  bike.suspension.compressionDamping = 4.5f;
+  bike.suspension.reboundDamping = 5.5f;
   EngineSetup& e = bike.drivetrain.setup;
   e.peakTorque = 60;
   e.idleRpm = 1200;
