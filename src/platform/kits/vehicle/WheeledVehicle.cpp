@@ -136,8 +136,7 @@ void WheeledVehicle::FixedUpdate() {
     vehicle.applyEngineForce(c.brakeForce > 0 ? 0.0f : c.driveForce, i);
     // Bullet takes the brake as an impulse per step.
     vehicle.setBrake(c.brakeForce * dt, i);
-    // Bullet turns a wheel to the left for a positive angle in these axes.
-    vehicle.setSteeringValue(-c.steerAngle, i);
+    vehicle.setSteeringValue(c.steerAngle, i);
     info.m_frictionSlip = suspension.grip * c.gripScale;
   }
   vehicle.updateVehicle(dt);
@@ -218,6 +217,8 @@ void WheeledVehicle::ResetUpright() {
 
 // ---- state ---------------------------------------------------------------------------------
 
+Rigidbody* WheeledVehicle::body() const { return body_.get(); }
+
 float WheeledVehicle::forwardSpeed() const {
   if (!body_) return 0;
   return glm::dot(body_->velocity(), body_->transform().forward());
@@ -252,7 +253,7 @@ glm::quat WheeledVehicle::WheelRotation(int wheel) const {
   float roll = 0;
   const btRaycastVehicle* v = chassis_->vehicle.get();
   if (v && wheel < v->getNumWheels()) {
-    steer = -v->getWheelInfo(wheel).m_steering;
+    steer = v->getWheelInfo(wheel).m_steering;
     roll = v->getWheelInfo(wheel).m_rotation;
   }
   return body_->transform().rotation() * glm::angleAxis(steer, glm::vec3(0, 1, 0)) *

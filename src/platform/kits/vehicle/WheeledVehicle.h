@@ -108,7 +108,8 @@ class WheeledVehicle : public Behaviour {
   /// rest.
   void ResetUpright();
 
-  Rigidbody* body() const { return body_.get(); }
+  /// The chassis' rigid body (on the same object), or nullptr.
+  Rigidbody* body() const;
 
   void Awake() override;
   void FixedUpdate() override;

@@ -79,17 +79,17 @@ TEST_F(Car, AFullLockTurnAt40KmhDoesNotRollTheCar) {
     ASSERT_TRUE(Reach(car, 40 * kKmh, seconds));
     const glm::vec3 heading = car.transform().forward();
     float worstTilt = 0;
+    float turned = 0;  // toward the right, after half a second
+    int frames = 0;
     Drive(4, [&] {
       car.input = VehicleInput{.throttle = HoldSpeed(car, 40 * kKmh), .steer = steer};
       worstTilt = std::max(worstTilt, car.tilt());
+      if (++frames == 30) turned = glm::cross(heading, car.transform().forward()).y;
       return true;
     });
     EXPECT_LT(worstTilt, 12);
     EXPECT_EQ(car.groundedWheels(), 4);
-    // It did turn, and to the side it was steered.
-    const glm::vec3 now = car.transform().forward();
-    EXPECT_LT(glm::dot(now, heading), 0.9f);
-    EXPECT_GT(steer * glm::cross(heading, now).y, 0.0f);
+    EXPECT_GT(steer * turned, 0.2f) << "it turns to the side it is steered";
     Destroy(car.gameObject());
     StepFrames(1);
   }
