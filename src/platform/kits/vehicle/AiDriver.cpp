@@ -113,15 +113,7 @@ void AiDriver::FixedUpdate() {
   }
   const glm::vec3 local = glm::inverse(t.rotation()) * (aim - t.position());
   const float alpha = std::atan2(local.x, local.z);
-  float wheelbase = 0;
-  float front = -1e9f;
-  float rear = 1e9f;
-  for (const WheelSetup& w : car.wheels) {
-    front = std::max(front, w.mount.z);
-    rear = std::min(rear, w.mount.z);
-  }
-  wheelbase = std::max(0.5f, front - rear);
-  const float wheel = glm::degrees(std::atan(2 * wheelbase * std::sin(alpha) / ahead));
+  const float wheel = glm::degrees(std::atan(2 * car.wheelbase() * std::sin(alpha) / ahead));
   const float lock = std::max(1.0f, car.SteerLockAt(v));
 
   // 3. Pedals toward the speed the path allows; it never brakes at a stand (that reverses).

@@ -64,13 +64,7 @@ void MotorbikeController::Steady(float dt) {
   // to the raycast tyres, a leaning bike would turn by its lean instead: the wheel rays tilt
   // with the body, so the drive pushes beside the centre of mass and twists it.
   if (groundedWheels() == wheelCount()) {
-    float front = 0;
-    float rear = 0;
-    for (const WheelSetup& w : wheels) {
-      front = std::max(front, w.mount.z);
-      rear = std::min(rear, w.mount.z);
-    }
-    float yaw = v * std::tan(glm::radians(steerAngle())) / std::max(0.5f, front - rear);
+    float yaw = v * std::tan(glm::radians(steerAngle())) / wheelbase();
     if (std::abs(v) > 1) yaw = std::clamp(yaw, -suspension.grip * 9.81f / std::abs(v), suspension.grip * 9.81f / std::abs(v));
     AddSpin(up * (yaw - glm::dot(spin(), up)));
   }

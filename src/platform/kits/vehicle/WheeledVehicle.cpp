@@ -226,6 +226,16 @@ float WheeledVehicle::forwardSpeed() const {
 
 float WheeledVehicle::speed() const { return body_ ? glm::length(body_->velocity()) : 0.0f; }
 
+float WheeledVehicle::wheelbase() const {
+  float front = -1e9f;
+  float rear = 1e9f;
+  for (const WheelSetup& w : wheels) {
+    front = std::max(front, w.mount.z);
+    rear = std::min(rear, w.mount.z);
+  }
+  return wheels.empty() ? 0.5f : std::max(0.5f, front - rear);
+}
+
 int WheeledVehicle::groundedWheels() const {
   int n = 0;
   for (int i = 0; i < wheelCount(); ++i) n += WheelGrounded(i) ? 1 : 0;

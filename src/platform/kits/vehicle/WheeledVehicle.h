@@ -93,6 +93,8 @@ class WheeledVehicle : public Behaviour {
   /// Speed over the ground, metres per second.
   float speed() const;
   int wheelCount() const { return static_cast<int>(wheels.size()); }
+  /// Metres from the rearmost to the foremost wheel (at least 0.5).
+  float wheelbase() const;
   int groundedWheels() const;
   bool WheelGrounded(int wheel) const;
   /// The wheel's centre and its turn (steering and spin), world space, for its model.
