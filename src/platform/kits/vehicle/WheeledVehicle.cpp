@@ -102,6 +102,7 @@ void WheeledVehicle::OnDisable() {
 
 bool WheeledVehicle::Ready() {
   PhysicsWorld* world = PhysicsWorld::Current();
+  if (!body_) body_ = Ref<Rigidbody>(gameObject().GetComponent<Rigidbody>());  // added after us
   if (!world || !body_ || body_->isKinematic() || wheels.empty()) return false;
   world->SyncTransforms();  // a reset or a teleport since the last step lands first
   btRigidBody* rb = PhysicsWorld::BulletBodyOf(*body_);
@@ -199,7 +200,9 @@ void WheeledVehicle::ResetUpright() {
 
   // Stand on whatever is below (the chassis itself excluded), high enough for the wheels.
   float ground = at.y - 1;
-  if (chassis_->bound) {
+  if (PhysicsWorld* world = PhysicsWorld::Current()) {
+    chassis_->raycaster.world = world;
+    chassis_->raycaster.self = body_.get();
     chassis_->raycaster.mask = groundMask;
     btVehicleRaycaster::btVehicleRaycasterResult hit;
     const btVector3 from = ToBt(at + glm::vec3(0, 2, 0));

@@ -104,7 +104,8 @@ class WheeledVehicle : public Behaviour {
   float WheelGripLeft(int wheel) const;
   /// Degrees between the chassis' up and world up.
   float tilt() const;
-  /// Whether it lies flipped or stuck (beyond `flippedTilt`, or slow with no wheel down).
+  /// Whether it lies flipped or stuck: tilted beyond `flippedTilt` and slower than 2 m/s, or
+  /// slower than 0.5 m/s with no wheel on the ground.
   bool IsFlippedOrStuck() const;
   /// Sets the vehicle on its wheels: lifted clear of the ground below it, heading kept, at
   /// rest.

@@ -113,6 +113,29 @@ TEST_F(Car, SteeringAtSpeedDoesNotBleedSpeed) {
   EXPECT_GT(kept[1], kept[0] - 0.08f) << "straight " << kept[0] << ", turning " << kept[1];
 }
 
+TEST_F(Car, TheHandbrakeSwingsTheTailOutInATurn) {
+  // The same turn at 50 km/h with and without the handbrake: with it the rear lets go, so the
+  // car turns further while it slows down more.
+  Ground();
+  float turned[2] = {0, 0};
+  float speed[2] = {0, 0};
+  for (const int pulled : {0, 1}) {
+    CarController& car = ParkedCar();
+    double seconds = 0;
+    ASSERT_TRUE(Reach(car, 50 * kKmh, seconds));
+    const glm::vec3 heading = car.transform().forward();
+    car.input = VehicleInput{.steer = 0.6f, .handbrake = static_cast<float>(pulled)};
+    Drive(1, nullptr);
+    turned[pulled] = glm::degrees(std::acos(std::clamp(glm::dot(heading, car.transform().forward()), -1.0f, 1.0f)));
+    speed[pulled] = car.speed();
+    EXPECT_LT(car.tilt(), 12);
+    Destroy(car.gameObject());
+    StepFrames(1);
+  }
+  EXPECT_GT(turned[1], turned[0] + 5) << "without " << turned[0] << " degrees, with " << turned[1];
+  EXPECT_LT(speed[1], speed[0]);
+}
+
 TEST_F(Car, SteeringLockNarrowsWithSpeed) {
   CarController car;
   EXPECT_FLOAT_EQ(car.SteerLockAt(0), car.maxSteerAngle);
