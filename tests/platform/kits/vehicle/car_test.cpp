@@ -146,7 +146,8 @@ TEST_F(Car, SteeringLockNarrowsWithSpeed) {
 }
 
 TEST_F(Car, HandbrakeHoldsItOnA10DegreeSlopeWithoutCreeping) {
-  // The slope rises toward +z; the car is parked facing up, down and across it.
+  // The slope rises toward +z; the car is parked facing up, down and across it, and kept
+  // awake, as falling asleep would hide a creep.
   Box("slope", {0, -0.5f, 0}, {200, 1, 200}, {-10, 0, 0});
   struct Case {
     const char* name;
@@ -163,6 +164,7 @@ TEST_F(Car, HandbrakeHoldsItOnA10DegreeSlopeWithoutCreeping) {
     const glm::vec3 side = car.transform().right();
     float farthest = 0;
     Drive(10, [&] {
+      car.body()->WakeUp();
       farthest = std::max(farthest, glm::length(car.transform().position() - parked));
       return true;
     });
@@ -174,19 +176,27 @@ TEST_F(Car, HandbrakeHoldsItOnA10DegreeSlopeWithoutCreeping) {
 }
 
 TEST_F(Car, AtRestOnTheFlatItDoesNotShake) {
+  // Also while something keeps it awake (a scene poking it each frame), not only once the
+  // physics has put it to sleep.
   Ground();
-  CarController& car = ParkedCar();
-  float fastest = 0;
-  float highest = -1e9f;
-  float lowest = 1e9f;
-  Drive(6, [&] {
-    fastest = std::max(fastest, car.speed());
-    highest = std::max(highest, car.transform().position().y);
-    lowest = std::min(lowest, car.transform().position().y);
-    return true;
-  });
-  EXPECT_LT(fastest, 0.05f);
-  EXPECT_LT(highest - lowest, 0.01f);
+  for (const bool keptAwake : {false, true}) {
+    SCOPED_TRACE(keptAwake);
+    CarController& car = ParkedCar();
+    float fastest = 0;
+    float highest = -1e9f;
+    float lowest = 1e9f;
+    Drive(6, [&] {
+      if (keptAwake) car.body()->WakeUp();
+      fastest = std::max(fastest, car.speed());
+      highest = std::max(highest, car.transform().position().y);
+      lowest = std::min(lowest, car.transform().position().y);
+      return true;
+    });
+    EXPECT_LT(fastest, 0.05f);
+    EXPECT_LT(highest - lowest, 0.01f);
+    Destroy(car.gameObject());
+    StepFrames(1);
+  }
 }
 
 TEST_F(Car, TheBrakeAtAStandReversesAndTheThrottleThenBrakes) {
