@@ -24,7 +24,6 @@ MotorbikeController::MotorbikeController() {
 
 void MotorbikeController::Awake() {
   CarController::Awake();
-
   onReset.AddListener([this] { fallen_ = false; });
 }
 
