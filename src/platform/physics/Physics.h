@@ -55,6 +55,8 @@ struct RayQuery {
   QueryTriggers triggers = QueryTriggers::UseGlobal;
   /// A collider the ray passes through (the caster's own body), or nullptr.
   const Collider* ignore = nullptr;
+  /// A rigid body whose colliders the ray passes through (a vehicle's own chassis), or nullptr.
+  const Rigidbody* ignoreBody = nullptr;
 };
 
 class Physics {

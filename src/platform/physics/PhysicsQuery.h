@@ -16,6 +16,7 @@ struct QueryFilter {
   uint32_t layerMask = 0xFFFFFFFFu;
   bool hitTriggers = true;
   const Collider* ignore = nullptr;
+  const Rigidbody* ignoreBody = nullptr;
   bool Accepts(const Collider& collider) const;
 };
 

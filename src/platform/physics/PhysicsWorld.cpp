@@ -403,6 +403,8 @@ void PhysicsWorld::RefreshPairs(Collider& c) {
   object->activate(true);
 }
 
+btRigidBody* PhysicsWorld::BulletBodyOf(const Rigidbody& body) { return body.body_.get(); }
+
 // ---- the step ------------------------------------------------------------------------------
 
 void PhysicsWorld::SyncTransforms() {
@@ -524,8 +526,10 @@ bool Normalise(const RayQuery& q, glm::vec3& dir, float& length) {
   return true;
 }
 
-QueryFilter FilterOf(const PhysicsWorld& w, uint32_t mask, QueryTriggers triggers, const Collider* ignore) {
+QueryFilter FilterOf(const PhysicsWorld& w, uint32_t mask, QueryTriggers triggers, const Collider* ignore,
+                     const Rigidbody* ignoreBody = nullptr) {
   QueryFilter f;
+  f.ignoreBody = ignoreBody;
   f.layerMask = mask;
   f.hitTriggers = triggers == QueryTriggers::Collide || (triggers == QueryTriggers::UseGlobal && w.queriesHitTriggers);
   f.ignore = ignore;
@@ -539,7 +543,7 @@ bool PhysicsWorld::Raycast(const RayQuery& q, RaycastHit& hit) {
   float length;
   if (!Normalise(q, dir, length)) return false;
   SyncTransforms();
-  return PhysicsQuery(impl_->queries).Nearest(q.origin, dir, length, FilterOf(*this, q.layerMask, q.triggers, q.ignore), hit);
+  return PhysicsQuery(impl_->queries).Nearest(q.origin, dir, length, FilterOf(*this, q.layerMask, q.triggers, q.ignore, q.ignoreBody), hit);
 }
 
 void PhysicsWorld::RaycastBatch(std::span<const RayQuery> queries, std::span<RaycastHit> hits, std::span<bool> found) {
@@ -550,7 +554,7 @@ void PhysicsWorld::RaycastBatch(std::span<const RayQuery> queries, std::span<Ray
     glm::vec3 dir;
     float length;
     found[i] = Normalise(q, dir, length) &&
-               query.Nearest(q.origin, dir, length, FilterOf(*this, q.layerMask, q.triggers, q.ignore), hits[i]);
+               query.Nearest(q.origin, dir, length, FilterOf(*this, q.layerMask, q.triggers, q.ignore, q.ignoreBody), hits[i]);
   }
 }
 
@@ -560,7 +564,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const RayQuery& q) {
   float length;
   if (!Normalise(q, dir, length)) return hits;
   SyncTransforms();
-  PhysicsQuery(impl_->queries).All(q.origin, dir, length, FilterOf(*this, q.layerMask, q.triggers, q.ignore), hits);
+  PhysicsQuery(impl_->queries).All(q.origin, dir, length, FilterOf(*this, q.layerMask, q.triggers, q.ignore, q.ignoreBody), hits);
   return hits;
 }
 
@@ -570,7 +574,7 @@ bool PhysicsWorld::SphereCast(const RayQuery& q, float radius, RaycastHit& hit) 
   if (!Normalise(q, dir, length) || !(radius > 0)) return false;
   SyncTransforms();
   return PhysicsQuery(impl_->queries)
-      .SphereNearest(q.origin, radius, dir, length, FilterOf(*this, q.layerMask, q.triggers, q.ignore), hit);
+      .SphereNearest(q.origin, radius, dir, length, FilterOf(*this, q.layerMask, q.triggers, q.ignore, q.ignoreBody), hit);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, uint32_t layerMask,

@@ -23,6 +23,7 @@
 #include "platform/runtime/System.h"
 
 class btCollisionObject;
+class btRigidBody;
 
 namespace fs {
 
@@ -58,6 +59,12 @@ class PhysicsWorld final : public System {
 
   /// Pushes every moved transform into Bullet now (queries and steps do this themselves).
   void SyncTransforms();
+
+  /// The Bullet body of `body`, or nullptr while it is outside a world: for the kits that
+  /// drive Bullet objects of their own on a body inside platform/ (their .cpp files include
+  /// BulletBridge.h). It is replaced whenever the body's colliders, kind or mass change, so
+  /// holders look it up again each step instead of keeping it.
+  static btRigidBody* BulletBodyOf(const Rigidbody& body);
 
   // Called by the components as they join, change and leave. `notify` delivers the pending
   // OnTriggerExit calls of a leaving collider.

@@ -141,6 +141,30 @@ TEST_F(Queries, ColliderOnAChildOfABodyReportsTheBodyAndFollowsIt) {
   EXPECT_NEAR(hit.distance, 7.75f, 1e-3f);
 }
 
+TEST_F(Queries, ARayOrSphereCanPassThroughEveryPartOfOneBody) {
+  // A vehicle's wheel rays and its camera's sphere start inside the chassis, whose parts
+  // (here a hull and a bumper below it) must not stop them.
+  SceneObject& hull = Object("hull", {0, 1, 0});
+  hull.AddComponent<BoxCollider>(glm::vec3(2, 1, 4));
+  auto& body = hull.AddComponent<Rigidbody>(100.0f);
+  body.SetKinematic(true);
+  SceneObject& bumper = CreateObject("bumper", &hull.transform());
+  bumper.transform().SetLocalPosition({0, -0.7f, 0});
+  bumper.AddComponent<BoxCollider>(glm::vec3(2, 0.2f, 4));
+  Box("floor", {0, -0.5f, 0}, {20, 1, 20});
+  StepFrames(1);
+  RayQuery q{{0, 1, 0}, {0, -1, 0}, 10};
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(q, hit));
+  EXPECT_EQ(hit.gameObject()->name(), "bumper");
+  q.ignoreBody = &body;
+  ASSERT_TRUE(Physics::Raycast(q, hit));
+  EXPECT_EQ(hit.gameObject()->name(), "floor");
+  EXPECT_NEAR(hit.distance, 1, 1e-3f);
+  ASSERT_TRUE(world.SphereCast(q, 0.2f, hit));
+  EXPECT_EQ(hit.gameObject()->name(), "floor");
+}
+
 TEST_F(Queries, DisabledAndSizeChangedCollidersAreSeenAsTheyAreNow) {
   BoxCollider& box = Box("box", {0, 0, 5}, {1, 1, 1});
   runtime().WakePending();
