@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -15,10 +16,11 @@ namespace {
 
 constexpr int kMaxFingers = 10;
 
+// A number that fits a float: one beyond its range would become infinite on the way in.
 bool ParseFloat(const std::string& text, float& out) {
   char* end = nullptr;
   const double v = std::strtod(text.c_str(), &end);
-  if (text.empty() || *end != '\0' || !std::isfinite(v)) return false;
+  if (text.empty() || *end != '\0' || !(std::fabs(v) <= std::numeric_limits<float>::max())) return false;
   out = static_cast<float>(v);
   return true;
 }

@@ -117,6 +117,28 @@ TEST(InputScriptTest, BadLinesNameTheFileLineAndFault) {
   }
 }
 
+// A number a float cannot hold would reach the clock, the mouse or a stick as infinity.
+TEST(InputScriptTest, NumbersBeyondAFloatAreRefused) {
+  struct Row {
+    std::string text;
+    std::string mentions;
+  };
+  const Row rows[] = {
+      {"066666666666666666666666666666666666666666666666666666 key up W", "is not a time"},
+      {"1e39 key down W", "'1e39' is not a time"},
+      {"1 mouse move 1e39 0", "not two numbers"},
+      {"1 mouse move 0 -4e38", "not two numbers"},
+      {"1 wheel -1e300", "'-1e300' is not a number"},
+  };
+  for (const Row& r : rows) {
+    const ParsedInputScript p = ParseInputScript(r.text, "s.txt");
+    EXPECT_NE(p.error.find(r.mentions), std::string::npos) << r.text << " -> " << p.error;
+    EXPECT_TRUE(p.script.steps.empty()) << r.text;
+  }
+  // The largest float still passes.
+  EXPECT_EQ(ParseInputScript("1 mouse move 3.4e38 0", "s.txt").error, "");
+}
+
 TEST(InputScriptTest, AMissingFileIsNamed) {
   const ParsedInputScript p = LoadInputScript("/nonexistent/moves.txt");
   EXPECT_NE(p.error.find("/nonexistent/moves.txt"), std::string::npos) << p.error;
