@@ -38,6 +38,7 @@ TEST(InputScriptTest, GoodLinesAreRead) {
       {"1 key down F12", K::Key, [](const ScriptStep& s) { EXPECT_EQ(s.key, KeyCode::F12); }},
       {"1 key down Space", K::Key, [](const ScriptStep& s) { EXPECT_EQ(s.key, KeyCode::Space); }},
       {"1 mouse move -12.5 40", K::MouseMove, [](const ScriptStep& s) { EXPECT_EQ(s.point, glm::vec2(-12.5f, 40)); }},
+      {"1 mouse move 3.4e38 0", K::MouseMove, [](const ScriptStep& s) { EXPECT_EQ(s.point.x, 3.4e38f); }},
       {"1 mouse down right", K::MouseButton,
        [](const ScriptStep& s) { EXPECT_TRUE(s.down); EXPECT_EQ(s.mouseButton, kMouseRight); }},
       {"1 mouse up left", K::MouseButton, [](const ScriptStep& s) { EXPECT_EQ(s.mouseButton, kMouseLeft); }},
@@ -109,21 +110,7 @@ TEST(InputScriptTest, BadLinesNameTheFileLineAndFault) {
       {"1 press", "press <ButtonName>"},
       {"1 shot a.png b.png", "shot <file.png>"},
       {"2 key down W\n1 key up W", "s.txt:2: time 1 comes before"},
-  };
-  for (const Row& r : rows) {
-    const ParsedInputScript p = ParseInputScript(r.text, "s.txt");
-    EXPECT_NE(p.error.find(r.mentions), std::string::npos) << r.text << " -> " << p.error;
-    EXPECT_TRUE(p.script.steps.empty()) << r.text;
-  }
-}
-
-// A number a float cannot hold would reach the clock, the mouse or a stick as infinity.
-TEST(InputScriptTest, NumbersBeyondAFloatAreRefused) {
-  struct Row {
-    std::string text;
-    std::string mentions;
-  };
-  const Row rows[] = {
+      // Numbers a float cannot hold would reach the clock, the mouse or a stick as infinity.
       {"066666666666666666666666666666666666666666666666666666 key up W", "is not a time"},
       {"1e39 key down W", "'1e39' is not a time"},
       {"1 mouse move 1e39 0", "not two numbers"},
@@ -135,8 +122,6 @@ TEST(InputScriptTest, NumbersBeyondAFloatAreRefused) {
     EXPECT_NE(p.error.find(r.mentions), std::string::npos) << r.text << " -> " << p.error;
     EXPECT_TRUE(p.script.steps.empty()) << r.text;
   }
-  // The largest float still passes.
-  EXPECT_EQ(ParseInputScript("1 mouse move 3.4e38 0", "s.txt").error, "");
 }
 
 TEST(InputScriptTest, AMissingFileIsNamed) {
