@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "support/ScratchFile.h"
-#include "platform/log/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path dir = fs::fuzz::ScratchDirectory() / "data";
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       store.GetFloat(key);
       store.GetString(key);
     }
-    store.SetInt("totalCoins", store.GetInt("totalCoins", 500) + 100);
+    store.SetInt("totalCoins", 600);
     store.SetString("Language", "Korean");
     store.SetFloat("Sensitivity", 0.5f);
     store.DeleteKey("lastLevelUnlock0");

@@ -8,11 +8,11 @@
 
 #include <fmt/format.h>
 
+#include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/remoteconfig/RemoteConfigService.h"
 #include "support/Check.h"
 #include "support/ScratchFile.h"
-#include "platform/log/Log.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   service.PreUpdate(0);
   FUZZ_CHECK(answers == 1 && service.lastFetchStatus() != fs::FetchStatus::Pending);
   if (service.lastFetchStatus() == fs::FetchStatus::Success) service.Activate();
-  for (const auto& [key, fallback] : defaults) {
-    const fs::ConfigValue value = service.GetValue(key);
+  for (const auto& entry : defaults) {
+    const fs::ConfigValue value = service.GetValue(entry.first);
     FUZZ_CHECK(value.source != fs::ValueSource::Static);
     value.AsDouble();
     value.AsLong();
