@@ -1,10 +1,10 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <limits>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -20,7 +20,7 @@ constexpr int kMaxFingers = 10;
 bool ParseFloat(const std::string& text, float& out) {
   char* end = nullptr;
   const double v = std::strtod(text.c_str(), &end);
-  if (text.empty() || *end != '\0' || !(std::fabs(v) <= std::numeric_limits<float>::max())) return false;
+  if (text.empty() || *end != '\0' || !(std::fabs(v) <= FLT_MAX)) return false;
   out = static_cast<float>(v);
   return true;
 }
