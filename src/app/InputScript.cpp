@@ -1,6 +1,7 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -16,10 +17,11 @@ namespace {
 
 constexpr int kMaxFingers = 10;
 
+// A number that fits a float: one beyond its range would become infinite on the way in.
 bool ParseFloat(const std::string& text, float& out) {
   char* end = nullptr;
   const double v = std::strtod(text.c_str(), &end);
-  if (text.empty() || *end != '\0' || !std::isfinite(v)) return false;
+  if (text.empty() || *end != '\0' || !(std::fabs(v) <= FLT_MAX)) return false;
   out = static_cast<float>(v);
   return true;
 }

@@ -43,6 +43,7 @@ TEST(InputScriptTest, GoodLinesAreRead) {
       {"1 key down F12", K::Key, [](const ScriptStep& s) { EXPECT_EQ(s.key, KeyCode::F12); }},
       {"1 key down Space", K::Key, [](const ScriptStep& s) { EXPECT_EQ(s.key, KeyCode::Space); }},
       {"1 mouse move -12.5 40", K::MouseMove, [](const ScriptStep& s) { EXPECT_EQ(s.point, glm::vec2(-12.5f, 40)); }},
+      {"1 mouse move 3.4e38 0", K::MouseMove, [](const ScriptStep& s) { EXPECT_EQ(s.point.x, 3.4e38f); }},
       {"1 mouse down right", K::MouseButton,
        [](const ScriptStep& s) { EXPECT_TRUE(s.down); EXPECT_EQ(s.mouseButton, kMouseRight); }},
       {"1 mouse up left", K::MouseButton, [](const ScriptStep& s) { EXPECT_EQ(s.mouseButton, kMouseLeft); }},
@@ -125,6 +126,12 @@ TEST(InputScriptTest, BadLinesNameTheFileLineAndFault) {
       {"1 jump\x1b[2J\x1b]0;owned\x07", "unknown command 'jump\\x1b[2J\\x1b]0;owned\\x07'"},
       {"1 key down \xc2\x9b" "31m", "no key named '\\u009b31m'"},
       {"2 key down W\n1 key up W", "s.txt:2: time 1 comes before"},
+      // Numbers a float cannot hold would reach the clock, the mouse or a stick as infinity.
+      {"066666666666666666666666666666666666666666666666666666 key up W", "is not a time"},
+      {"1e39 key down W", "'1e39' is not a time"},
+      {"1 mouse move 1e39 0", "not two numbers"},
+      {"1 mouse move 0 -4e38", "not two numbers"},
+      {"1 wheel -1e300", "'-1e300' is not a number"},
   };
   for (const Row& r : rows) {
     const ParsedInputScript p = ParseInputScript(r.text, "s.txt");
