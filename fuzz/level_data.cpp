@@ -2,6 +2,8 @@
 // `LevelDataError`; nothing else may escape, crash or leak.
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -9,13 +11,13 @@
 #include "mission/LevelTable.h"
 #include "platform/data/JsonFile.h"
 #include "support/Check.h"
-#include "support/ScratchFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const auto file = fs::fuzz::WriteBytes(fs::fuzz::ScratchDirectory() / "level.json", data, size);
-  // The reading half of `LoadLevelDataFile`, then its checks with the level count the file
+  const std::string file = "level.json";
+  // The parsing half of `ParseLevelDataText`, then its checks with the level count the file
   // itself holds, so that small documents reach the checks of each entry too.
-  const fs::JsonFile json = fs::ReadJsonFile(file);
+  const fs::JsonFile json =
+      fs::ParseJsonFile(std::string_view(reinterpret_cast<const char*>(data), size), file);
   if (!json.error.empty()) return 0;
   int levelCount = fs::kLevelsPerMode;
   if (const auto levels = json.document.find("levels");
@@ -23,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     levelCount = static_cast<int>(levels->size());
   }
   try {
-    const fs::LevelData level = fs::ParseLevelData(json.document, file.string(), levelCount);
+    const fs::LevelData level = fs::ParseLevelData(json.document, file, levelCount);
     FUZZ_CHECK(static_cast<int>(level.levels.size()) == levelCount);
   } catch (const fs::LevelDataError&) {
   }
