@@ -22,7 +22,6 @@ constexpr std::array<const char*, Tutorial::kSteps> kRoutineNames = {
     "GrenadeOn",        "BulletsOn",      "ReloadOn", "healthOn",    "EnemiesOn",   "MiniMapOn"};
 
 constexpr bool IsInformationStep(int step) { return step == 7 || step == 9 || step == 10 || step == 11; }
-constexpr int kAutoShootStep = 3;
 constexpr int kGrenadeStep = 6;
 
 // The action steps a player finishes with the keyboard, the mouse or the pad, through the
@@ -78,8 +77,6 @@ void Tutorial::Update() {
   }
   if (current_ < 0) return;
   if (UsedThroughInput(current_)) FinishAction(current_);
-  // Auto fire has no control on the pad: a pad player is not held at its step.
-  if (current_ == kAutoShootStep && Input::lastDevice() == InputDevice::GamePad) FinishAction(current_);
 }
 
 void Tutorial::StartTurorial() {

@@ -447,7 +447,7 @@ void PlayerWeapons::CycleWeapons() {
     WeaponBehavior* w = Slot(i);
     return w && w->haveWeapon && w->selectable && i != currentWeapon;
   };
-  if (input.mouseWheel < 0 || input.selectPrevPress || input.xboxDpadLeftPress) {
+  if (input.mouseWheel < 0 || input.selectPrevPress) {
     int found = -1;
     for (int i = currentWeapon; i >= 0 && found < 0; --i) {
       if (cycles(i)) found = i;
@@ -456,7 +456,7 @@ void PlayerWeapons::CycleWeapons() {
       if (cycles(i)) found = i;
     }
     if (found >= 0) SelectWeapon(found, false, false);
-  } else if (input.mouseWheel > 0 || input.selectNextPress || input.xboxDpadRightPress ||
+  } else if (input.mouseWheel > 0 || input.selectNextPress ||
              (dropWeapon && totalWeapons != 0)) {
     auto qualifies = [&](int i) { return cycles(i) && !(dropWeapon && i == backupWeapon); };
     int found = -1;

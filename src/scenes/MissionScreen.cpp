@@ -113,6 +113,12 @@ Button& Holding(Button& button, std::string inputName) {
   return button;
 }
 
+// A button that a named input's press clicks, for the player whose pointer the game holds.
+Button& Keyed(Button& button, std::string inputName) {
+  button.gameObject().AddComponent<ButtonKey>().inputName = std::move(inputName);
+  return button;
+}
+
 // A count shown in the top corner of a control.
 Text& CountBadge(Transform& control, std::string name) {
   Text& count = CreateText(control, std::move(name), "0", 22);
@@ -150,10 +156,13 @@ playerHealth& TopLeft(SceneUIManager& ui, Transform& hud) {
   ui.jacket = Hidden(jacket.gameObject());
   Button& shield = MissionButton(ui, hud, "JacketButton", "ARMOUR", kTopLeft, {60, -60}, {110, 56},
                                  [&ui] { ui.ShieldOn(); });
+  // The pointer is held in play, so the keys and the pad click these buttons.
+  Keyed(shield, "Armour");
   ui.jacketButton = shield.gameObject();
   // 3. Night vision.
   Button& night = MissionButton(ui, hud, "NightVision", "NV", kTopLeft, {190, -60}, {80, 56},
                                 [&ui] { ui.EnableNightMode(); });
+  Keyed(night, "Night Vision");
   if (ui.gameObject().scene().name() != "NightMode") night.gameObject().SetActive(false);
   return bar;
 }
@@ -206,15 +215,15 @@ void Controls(SceneUIManager& ui, Transform& hud, playerHealth& health) {
   ui.gernadeCountText = CountBadge(grenade.transform(), "GrenadeCount");
   ui.gernadeButton_GB = grenade.gameObject();
   Button& autoFire = RoundControl(ui, hud, "AutoShoot", "AUTO", {-210, 280}, 100, [&ui] { ui.AutoShoot(); });
-  // The keyboard's fire-mode key works the same switch.
-  autoFire.gameObject().AddComponent<ButtonKey>().inputName = "Fire Mode";
+  // The keyboard's and the pad's fire-mode buttons work the same switch.
+  Keyed(autoFire, "Fire Mode");
   ui.autoShootToogle = autoFire.GetComponent<Image>();
   ui.autoShootToogle->color = ui.autoShootOff;
   ui.autoShoot_BTN = autoFire.gameObject();
   ui.gunChange_BTN = Holding(RoundControl(ui, hud, "GunChange", "GUN", {-330, 40}, 100), "Select Next Weapon").gameObject();
   Holding(RoundControl(ui, hud, "Drop", "DROP", {-330, 280}, 100), "Drop Weapon");
   Holding(RoundControl(ui, hud, "Jump", "JUMP", {-330, 400}, 100), "Jump");
-  Button& pickUp = RoundControl(ui, hud, "HealthPickUp", "+", {-330, 160}, 100);
+  Button& pickUp = Keyed(RoundControl(ui, hud, "HealthPickUp", "+", {-330, 160}, 100), "Health Pack");
   ui.HealthPickUpCountText = CountBadge(pickUp.transform(), "HealthPickUpCount");
   ui.healthPickUpImage_GB = pickUp.gameObject();
   pickUp.onClick.AddListener([bar = Ref<playerHealth>(&health)] {

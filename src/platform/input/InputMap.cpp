@@ -84,13 +84,19 @@ InputMap InputMap::Default() {
   m.Add(Button("Use", {B::Key(KeyCode::F), B::Pad(PadButton::Y)}));
   m.Add(Button("Lean Left", {B::Key(KeyCode::Q)}));
   m.Add(Button("Lean Right", {B::Key(KeyCode::E)}));
-  m.Add(Button("Fire Mode", {B::Key(KeyCode::B)}));
-  m.Add(Button("Melee Attack", {B::Key(KeyCode::V), B::Pad(PadButton::RightStick)}));
+  m.Add(Button("Fire Mode", {B::Key(KeyCode::B), B::Pad(PadButton::LeftStick)}));
+  m.Add(Button("Melee Attack", {B::Key(KeyCode::V)}));
   m.Add(Button("Toggle Flashlight", {B::Key(KeyCode::T)}));
   m.Add(Button("Holster Weapon", {B::Key(KeyCode::H)}));
   m.Add(Button("Drop Weapon", {B::Key(KeyCode::X)}));
-  m.Add(Button("Bullet Time", {B::Key(KeyCode::K), B::Pad(PadButton::LeftStick)}));
+  m.Add(Button("Bullet Time", {B::Key(KeyCode::K)}));
   m.Add(Button("Toggle Deadzone Aiming", {B::Key(KeyCode::Z)}));
+
+  // The mission screen's own buttons, for a player whose pointer the game holds: the keys and
+  // pad buttons click them (the pad's shoulders pick guns, which leaves the d-pad's sides free).
+  m.Add(Button("Armour", {B::Key(KeyCode::J), B::Pad(PadButton::DpadLeft)}));
+  m.Add(Button("Health Pack", {B::Key(KeyCode::U), B::Pad(PadButton::DpadRight)}));
+  m.Add(Button("Night Vision", {B::Key(KeyCode::L), B::Pad(PadButton::RightStick)}));
 
   // Weapon selection.
   m.Add(Button("Select Next Weapon", {B::Wheel(1), B::Pad(PadButton::RightShoulder)}));

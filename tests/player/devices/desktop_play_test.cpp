@@ -8,19 +8,24 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Constants.h"
+#include "hud/Tutorial.h"
 #include "mission/MissionTest.h"
 #include "platform/input/SdlDeviceFeed.h"
 #include "platform/object/Transform.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerWeapons.h"
+#include "player/kit/FPSPlayer.h"
 #include "player/devices/WindowedRun.h"
 #include "player/kit/WeaponBehavior.h"
 
@@ -222,6 +227,105 @@ TEST_F(DesktopPlayTest, TheOnScreenControlsAndTheHintsFollowTheDeviceInUse) {
   EXPECT_FALSE(Located("Fire")) << "the touch controls show while the mouse is in use";
   Use(Hand::Touch);
   EXPECT_TRUE(Located("Fire")) << "a touch did not bring the touch controls back";
+}
+
+// The mission screen's own buttons are out of reach while the game holds the pointer and the
+// touch controls are put away: each has a key and a pad button that clicks it.
+TEST_F(DesktopPlayTest, TheKeysAndThePadClickTheMissionButtonsTheHeldPointerCannotReach) {
+  Prefs::SetInt(Constants::jacket, 1);
+  Prefs::SetInt("HealthPickUpsCount", 5);
+  OpenMission(2, 0);  // the night mission: night vision is its own
+  Step(SceneUIManager::kAcceptDelay + 0.1);
+  ClickOn("MissionAccepted");
+  StepFrames(2);
+  ASSERT_TRUE(PointerHeld());
+  AttachPad();
+  FPSPlayer& player = *ui().fps_player_script;
+
+  struct Case {
+    const char* what;
+    std::optional<KeyCode> key;
+    std::optional<PadButton> pad;
+    std::function<void()> before;  // sets up what the button acts on
+    std::function<bool()> done;    // what a tap on the button does
+  };
+  const auto armourReady = [this] {
+    Prefs::SetInt(Constants::jacket, 1);
+    ui().jacketButton->SetActive(true);
+    ui().jacket->SetActive(false);
+  };
+  const auto armourOn = [this] {
+    return Prefs::GetInt(Constants::jacket) == 0 && !ui().jacketButton->activeSelf() && ui().jacket->activeSelf();
+  };
+  const auto hurt = [&player] { player.hitPoints = 40; };
+  int packs = 5;
+  const auto healed = [&player, &packs] {
+    return player.hitPoints > 40 && Prefs::GetInt("HealthPickUpsCount") == --packs;
+  };
+  bool autoFire = false, night = false;
+  const auto fireModeSwitched = [this, &autoFire] { return ui().autoShoot == (autoFire = !autoFire); };
+  const auto nightSwitched = [this, &night] {
+    return ui().nightVision_GB->activeSelf() == (night = !night) &&
+           RenderSettings::Of(ui().gameObject().scene()).nightVision == night;
+  };
+  const Case cases[] = {
+      {"J puts the armour on", KeyCode::J, {}, armourReady, armourOn},
+      {"the d-pad's left puts the armour on", {}, PadButton::DpadLeft, armourReady, armourOn},
+      {"U takes a health pack", KeyCode::U, {}, hurt, healed},
+      {"the d-pad's right takes a health pack", {}, PadButton::DpadRight, hurt, healed},
+      {"B switches auto fire on", KeyCode::B, {}, {}, fireModeSwitched},
+      {"the left stick's click switches it off", {}, PadButton::LeftStick, {}, fireModeSwitched},
+      {"the left stick's click switches it on", {}, PadButton::LeftStick, {}, fireModeSwitched},
+      {"L switches night vision on", KeyCode::L, {}, {}, nightSwitched},
+      {"L switches it off", KeyCode::L, {}, {}, nightSwitched},
+      {"the right stick's click switches it on", {}, PadButton::RightStick, {}, nightSwitched},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.before) c.before();
+    c.key ? TapKey(*c.key) : TapPad(*c.pad);
+    EXPECT_TRUE(c.done());
+    EXPECT_TRUE(PointerHeld()) << "the key gave the pointer back";
+    EXPECT_FALSE(Located("Fire")) << "the key brought the touch controls back";
+  }
+}
+
+// A pad player is taught auto fire as the others are: the step's hint names the left stick's
+// click, the step waits for it, and the click works the auto switch.
+TEST_F(DesktopPlayTest, APadPlayerIsTaughtAutoFireByTheLeftSticksClick) {
+  Prefs::SetInt(Constants::turorial, 0);
+  OpenBriefing(0);
+  ClickOn("MissionAccepted");
+  ui().fps_player_script->invulnerable = true;
+  AttachPad();
+  Tutorial& tutorial = *FindObjectOfType<Tutorial>(true);
+  Step(Tutorial::kStartDelay + 0.05);
+  ASSERT_EQ(tutorial.CurrentStep(), 0);
+  // Look and move with the sticks, then shoot with the trigger.
+  const std::vector<std::vector<PadAxis>> sticks = {{PadAxis::RightX, PadAxis::RightY}, {PadAxis::LeftY}};
+  for (const std::vector<PadAxis>& axes : sticks) {
+    for (PadAxis axis : axes) feed_->PadAxis(axis, 1);
+    Step(Tutorial::kPollPeriod);
+    for (PadAxis axis : axes) feed_->PadAxis(axis, 0);
+    StepFrames(2);
+  }
+  ASSERT_EQ(tutorial.CurrentStep(), 2);
+  Step(Tutorial::kHintDelay + 0.05);
+  feed_->PadAxis(PadAxis::RightTrigger, 1);
+  StepFrames(2);
+  feed_->PadAxis(PadAxis::RightTrigger, 0);
+  StepFrames(2);
+  ASSERT_EQ(tutorial.CurrentStep(), 3);
+
+  Step(Tutorial::kHintDelay + 0.5);
+  ASSERT_EQ(tutorial.CurrentStep(), 3) << "the pad player was let past the auto-fire step";
+  ASSERT_TRUE(tutorial.autoShootObj->activeInHierarchy());
+  const Text* hint = tutorial.autoShootObj->GetComponentInChildren<Text>();
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->text, "Click the left stick and your gun fires by itself");
+  TapPad(PadButton::LeftStick);
+  EXPECT_TRUE(tutorial.controlIndex[3]);
+  EXPECT_TRUE(ui().autoShoot);
 }
 
 }  // namespace
