@@ -2,8 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/Constants.h"
-#include "mission/LevelRule.h"
-#include "mission/SceneUIManager.h"
+#include "core/MissionOutcome.h"
 #include "npc/AI.h"
 #include "npc/kit/HudLinks.h"
 #include "npc/kit/NPCAttack.h"
@@ -117,7 +116,7 @@ void CharacterDamage::ApplyDamage(float damage, glm::vec3 attackDir, glm::vec3 a
   if (hitPoints > 0) return;
   onDie.Invoke();
   if (AudioManager* audio = AudioManager::instance.get()) audio->Play_PlayerDeadSound();
-  if (SceneUIManager* ui = SceneUIManager::instance.get()) ui->SimpleKIllImage();
+  if (MissionOutcome* mission = MissionOutcome::Current()) mission->SimpleKIllImage();
   if (ai && ai->vocalFx) ai->vocalFx->Stop();
   if (sloMoDeathChance >= Random::Value() && isPlayer && PlayerLink::instance) {
     PlayerLink::instance->BulletTime(sloMoDeathTime);
@@ -200,7 +199,7 @@ void CharacterDamage::SecondThrow(Transform& body) {
 }
 
 void CharacterDamage::CountKill() {
-  SceneUIManager::isTarget = false;
+  if (MissionOutcome* mission = MissionOutcome::Current()) mission->EnemyKilled();
   ++Constants::killCounter;
   Log::Tracef("KillCounter {}", Constants::killCounter);
   ++Constants::tempKillCounter;
@@ -269,7 +268,7 @@ void CharacterDamage::Die() {
   Log::Tracef("CONSTANTS.TOTALENEMIES: {}", Constants::totalEnemies);
   if (Constants::killCounter == Constants::totalEnemies) {
     Log::Tracef("last kill: rule of level index {}", Constants::levelSelected);
-    ApplyVerdict(LastKillRule(RuleState::Current()));
+    if (MissionOutcome* mission = MissionOutcome::Current()) mission->LastEnemyKilled();
   }
 }
 

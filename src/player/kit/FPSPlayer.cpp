@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "mission/SceneUIManager.h"
+#include "core/MissionOutcome.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
@@ -121,7 +121,7 @@ void FPSPlayer::Die() {
   zoomed = false;
   if (bulletTimeActive) ToggleBulletTime();
   Log::Trace("player died");
-  if (SceneUIManager* ui = SceneUIManager::instance.get()) ui->GameOver();
+  if (MissionOutcome* mission = MissionOutcome::Current()) mission->GameOver();
 }
 
 }  // namespace fs

@@ -5,7 +5,7 @@
 
 #include "core/Constants.h"
 #include "core/_DataManager.h"
-#include "mission/SceneUIManager.h"
+#include "core/MissionOutcome.h"
 #include "npc/AI.h"
 #include "npc/CharacterDamage.h"
 #include "npc/kit/BodyPartDamage.h"
@@ -344,7 +344,7 @@ void WeaponBehavior::DispatchLayer(SceneObject& target, const RaycastHit& /*hit*
 }
 
 void WeaponBehavior::DispatchHead(SceneObject& target, Collider& collider, glm::vec3 direction) {
-  SceneUIManager* ui = SceneUIManager::instance.get();
+  MissionOutcome* ui = MissionOutcome::Current();
   if (target.CompareTag("Head") && Constants::killCounter != Constants::totalEnemies) {
     if (auto* mover = OnObjectOrParents<PathMover>(target)) {
       // A path enemy's head stops it; it is no head shot.
