@@ -93,9 +93,9 @@ void NPCAttack::Shot() {
   }
   const glm::vec3 from = self.position();
   if (BodyPartDamage* part = object.GetComponent<BodyPartDamage>()) {
-    part->ApplyDamage(damage, glm::vec3(0), from, attacker, false, false);
+    part->ApplyDamage({.amount = damage, .point = from, .attacker = attacker});
   } else if (CharacterDamage* npc = object.GetComponentInParent<CharacterDamage>()) {
-    npc->ApplyDamage(damage, glm::vec3(0), from, attacker, false, false);
+    npc->ApplyDamage({.amount = damage, .point = from, .attacker = attacker});
   }
 }
 

@@ -302,18 +302,22 @@ void WeaponBehavior::DispatchLayer(SceneObject& target, const RaycastHit& /*hit*
       }
       break;
     case 13: {
-      const glm::vec3 from = AttackerPosition();
-      Transform* weapon = myTransform.get();
+      const Hit shot{.amount = damageAmt,
+                     .direction = direction,
+                     .point = AttackerPosition(),
+                     .attacker = myTransform.get(),
+                     .source = meleeActive ? HitSource::Melee : HitSource::Bullet,
+                     .byPlayer = true};
       // A body hit after the last kill of the mission only shows the marker.
       auto* npc = target.GetComponent<CharacterDamage>();
       if (auto* ai = target.GetComponent<AI>(); npc && ai && ai->enabled()) {
         if (Constants::killCounter != Constants::totalEnemies) {
-          npc->ApplyDamage(damageAmt, direction, from, weapon, true, false);
+          npc->ApplyDamage(shot);
         }
         marker();
       }
       if (auto* part = target.GetComponent<BodyPartDamage>(); part && part->ownerAiEnabled()) {
-        part->ApplyDamage(damageAmt, direction, from, weapon, true, false);
+        part->ApplyDamage(shot);
         marker();
       }
       // A path enemy dies of any hit, unless it is the last enemy the level still needs.
@@ -354,7 +358,11 @@ void WeaponBehavior::DispatchHead(SceneObject& target, Collider& collider, glm::
     }
     ++Constants::headShotCounter;
     if (auto* npc = OnObjectOrParents<CharacterDamage>(target)) {
-      npc->ApplyDamage(1000, direction, AttackerPosition(), myTransform.get(), true, false);
+      npc->ApplyDamage({.amount = 1000,
+                        .direction = direction,
+                        .point = AttackerPosition(),
+                        .attacker = myTransform.get(),
+                        .byPlayer = true});
     }
     if (ui) ui->HeadShot();
   } else if (target.CompareTag("HeadCivilian")) {
