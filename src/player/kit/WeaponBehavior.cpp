@@ -5,6 +5,7 @@
 
 #include "core/Constants.h"
 #include "core/_DataManager.h"
+#include "core/HitLayers.h"
 #include "core/MissionOutcome.h"
 #include "npc/AI.h"
 #include "npc/CharacterDamage.h"
@@ -45,9 +46,9 @@ bool SoundOn() { return Prefs::GetInt(Constants::soundPref, 1) == 1; }
 
 // Tags of living things the crosshair turns red over.
 bool IsLivingTag(const std::string& tag) {
-  static const char* const kTags[] = {"Flesh", "Head", "Metal", "HeadCivilian", "FreeCivilians", "HeadZombie",
-                                      "Zombie"};
-  return std::any_of(std::begin(kTags), std::end(kTags), [&](const char* t) { return tag == t; });
+  static constexpr HitTag kTags[] = {HitTag::Flesh,         HitTag::Head,       HitTag::Metal, HitTag::HeadCivilian,
+                                     HitTag::FreeCivilians, HitTag::HeadZombie, HitTag::Zombie};
+  return std::any_of(std::begin(kTags), std::end(kTags), [&](HitTag t) { return tag == TagName(t); });
 }
 
 template <class T>
@@ -260,7 +261,7 @@ void WeaponBehavior::HitObject(const RaycastHit& hit, glm::vec3 direction, bool 
   // 5. to 7. Head hits.
   DispatchHead(target, *collider, direction);
   // 8. The impact look of the surface.
-  if (!target.CompareTag("Flesh") && meleeSwingDelay == 0 && !meleeActive) {
+  if (!target.CompareTag(TagName(HitTag::Flesh)) && meleeSwingDelay == 0 && !meleeActive) {
     if (WeaponEffects* effects = WeaponEffectsComponent.get()) {
       effects->ImpactEffects(target, hit.point, hit.normal);
     }
@@ -272,8 +273,8 @@ void WeaponBehavior::DispatchLayer(SceneObject& target, const RaycastHit& /*hit*
   auto marker = [body] {
     if (body) body->UpdateHitTime();
   };
-  switch (target.layer()) {
-    case 0:
+  switch (static_cast<HitLayer>(target.layer())) {
+    case HitLayer::Default:
       if (auto* fruit = target.GetComponent<FallingFruitTarget>()) {
         fruit->ApplyDamage(damageAmt);
         marker();
@@ -289,19 +290,19 @@ void WeaponBehavior::DispatchLayer(SceneObject& target, const RaycastHit& /*hit*
         marker();
       }
       break;
-    case 1:
+    case HitLayer::Breakable:
       if (auto* breakable = target.GetComponent<BreakableTarget>()) {
         breakable->ApplyDamage(damageAmt);
         marker();
       }
       break;
-    case 10:
+    case HitLayer::MissionTarget:
       if (auto* explosive = target.GetComponent<MissionExplosiveTarget>()) {
         explosive->ApplyDamage(damageAmt);
         marker();
       }
       break;
-    case 13: {
+    case HitLayer::Npc: {
       const Hit shot{.amount = damageAmt,
                      .direction = direction,
                      .point = AttackerPosition(),
@@ -331,14 +332,14 @@ void WeaponBehavior::DispatchLayer(SceneObject& target, const RaycastHit& /*hit*
       }
       break;
     }
-    case 16:
+    case HitLayer::Cage:
       if (auto* cage = OnObjectOrParents<CageTarget>(target)) cage->OpenCageDoor();
       break;
-    case 28:
+    case HitLayer::Zombie:
       if (auto* zombie = OnObjectOrParents<ZombieTarget>(target)) zombie->ApplyDamage(350);
       if (auto* own = target.GetComponent<ZombieTarget>()) own->ApplyDamage(350);
       break;
-    case 29:
+    case HitLayer::FreeCivilian:
       if (auto* civilian = OnObjectOrParents<FreeCivilianTarget>(target)) civilian->ApplyDamage(350);
       if (auto* own = target.GetComponent<FreeCivilianTarget>()) own->ApplyDamage(350);
       break;
@@ -349,7 +350,7 @@ void WeaponBehavior::DispatchLayer(SceneObject& target, const RaycastHit& /*hit*
 
 void WeaponBehavior::DispatchHead(SceneObject& target, Collider& collider, glm::vec3 direction) {
   MissionOutcome* ui = MissionOutcome::Current();
-  if (target.CompareTag("Head") && Constants::killCounter != Constants::totalEnemies) {
+  if (target.CompareTag(TagName(HitTag::Head)) && Constants::killCounter != Constants::totalEnemies) {
     if (auto* mover = OnObjectOrParents<PathMover>(target)) {
       // A path enemy's head stops it; it is no head shot.
       mover->Stop();
@@ -365,14 +366,14 @@ void WeaponBehavior::DispatchHead(SceneObject& target, Collider& collider, glm::
                         .byPlayer = true});
     }
     if (ui) ui->HeadShot();
-  } else if (target.CompareTag("HeadCivilian")) {
+  } else if (target.CompareTag(TagName(HitTag::HeadCivilian))) {
     collider.SetEnabled(false);
     if (auto* mover = OnObjectOrParents<PathMover>(target)) mover->Stop();
     if (auto* own = target.GetComponent<PathMover>()) own->Stop();
     ++Constants::headShotCounter;
     if (auto* civilian = OnObjectOrParents<FreeCivilianTarget>(target)) civilian->ApplyDamage(1000);
     if (ui) ui->HeadShot();
-  } else if (target.CompareTag("HeadZombie")) {
+  } else if (target.CompareTag(TagName(HitTag::HeadZombie))) {
     collider.SetEnabled(false);
     if (auto* agent = OnObjectOrParents<NavAgent>(target)) agent->SetEnabled(false);
     if (auto* own = target.GetComponent<NavAgent>()) own->SetEnabled(false);

@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "core/HitLayers.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
 #include "platform/physics/Physics.h"
@@ -35,7 +36,7 @@ class WeaponBehavior : public Behaviour {
  public:
   /// The layer of the player's own body: the player's rays never stop on it, and it is one of
   /// the layers the soldiers' sight and rounds test, so they can see and hit him.
-  static constexpr int kPlayerLayer = 11;
+  static constexpr int kPlayerLayer = LayerIndex(HitLayer::Player);
   /// Layers the player's rounds and aim ray test.
   static constexpr uint32_t kShotMask = Physics::kDefaultRaycastLayers & ~LayerBit(kPlayerLayer);
 
