@@ -86,16 +86,15 @@ void NPCAttack::Shot() {
 
   // 3. The hit object takes the damage: the player's body, an NPC's limb or an NPC.
   SceneObject& object = *hit->gameObject();
-  Transform* attacker = &self;
+  const Hit shot{.amount = damage, .point = self.position(), .attacker = &self};
   if (FPSPlayer* body = object.GetComponentInParent<FPSPlayer>()) {
-    body->ApplyDamage(damage, attacker);
+    body->ApplyDamage(shot);
     return;
   }
-  const glm::vec3 from = self.position();
   if (BodyPartDamage* part = object.GetComponent<BodyPartDamage>()) {
-    part->ApplyDamage({.amount = damage, .point = from, .attacker = attacker});
+    part->ApplyDamage(shot);
   } else if (CharacterDamage* npc = object.GetComponentInParent<CharacterDamage>()) {
-    npc->ApplyDamage({.amount = damage, .point = from, .attacker = attacker});
+    npc->ApplyDamage(shot);
   }
 }
 

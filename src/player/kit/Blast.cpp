@@ -42,7 +42,11 @@ BlastResult ApplyBlast(glm::vec3 centre, float radius, float damage, float pushF
       ++result.pathEnemiesKilled;
     }
     if (auto* player = o.GetComponentInParent<FPSPlayer>(); includePlayer && player && done.insert(player).second) {
-      player->ApplyDamage(damage * falloff, source);
+      player->ApplyDamage({.amount = damage * falloff,
+                           .direction = away,
+                           .point = centre,
+                           .attacker = source,
+                           .source = HitSource::Explosion});
       result.playerHit = true;
     }
     if (Rigidbody* body = collider->attachedRigidbody();

@@ -94,7 +94,8 @@ void FPSPlayer::ZoomHooks() {
   if (CombatHud* hud = CombatHud::instance.get()) hud->ZoomSliderActive(zoomed);
 }
 
-void FPSPlayer::ApplyDamage(float damage, Transform* /*attacker*/, bool /*isMeleeAttack*/) {
+void FPSPlayer::ApplyDamage(const Hit& hit) {
+  const float damage = hit.amount;
   if (dead_ || damage <= 0) return;
   lastHitTime_ = Time::time();
   if (invulnerable) {

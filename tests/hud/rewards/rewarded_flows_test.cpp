@@ -108,7 +108,7 @@ class RewardedFlowsTest : public MissionTest, public testing::WithParamInterface
   void OpenReviveOffer() {
     PlayFirstLevel();
     FPSPlayer& player = *ui().fps_player_script;
-    player.ApplyDamage(player.hitPoints - 15);
+    player.ApplyDamage({.amount = player.hitPoints - 15});
     ASSERT_FLOAT_EQ(player.hitPoints, 15);
     StepFrames(2);
     ASSERT_TRUE(Shown(ui().healthPopup)) << "the low-health offer opens by itself";
