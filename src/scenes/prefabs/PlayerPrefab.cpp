@@ -204,7 +204,10 @@ PlayerRig MakePlayerRig(glm::vec3 position) {
   rig.walker = &body.AddComponent<FPSRigidBodyWalker>();
   rig.player = &body.AddComponent<FPSPlayer>();
   links.sights = &body.AddComponent<Ironsights>();
-  body.AddComponent<PlayerLink>();
+  // The NPCs' shots reach the body's damage entry through the link.
+  body.AddComponent<PlayerLink>().onHit.AddListener([player = Ref<FPSPlayer>(rig.player)](const Hit& hit) {
+    if (player) player->ApplyDamage(hit);
+  });
   rig.input->fPSRigidBodyWalkerComponent = rig.walker;
 
   // The view.
