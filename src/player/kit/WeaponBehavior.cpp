@@ -252,10 +252,8 @@ void WeaponBehavior::HitObject(const RaycastHit& hit, glm::vec3 direction, bool 
     body->AddForceAtPosition(direction * (float(force) / (Time::FixedDeltaTime() * 100)), hit.point,
                              ForceMode::Impulse);
   }
-  // 2. The damage of this hit.
-  damageAmt = meleeActive ? offhandMeleeDamage : float(damage);
-  // 3. What the layer of the object says.
-  DispatchLayer(target, hit, direction);
+  // 2. The damage of this hit, 3. sent where the layer of the object says.
+  DispatchLayer(target, meleeActive ? offhandMeleeDamage : float(damage), direction);
   // 4. Head hits and impact looks belong to the first ray only.
   if (isSecondCast) return;
   // 5. to 7. Head hits.
@@ -268,7 +266,7 @@ void WeaponBehavior::HitObject(const RaycastHit& hit, glm::vec3 direction, bool 
   }
 }
 
-void WeaponBehavior::DispatchLayer(SceneObject& target, const RaycastHit& /*hit*/, glm::vec3 direction) {
+void WeaponBehavior::DispatchLayer(SceneObject& target, float amount, glm::vec3 direction) {
   FPSPlayer* body = FPSPlayerComponent.get();
   auto marker = [body] {
     if (body) body->UpdateHitTime();
@@ -276,34 +274,34 @@ void WeaponBehavior::DispatchLayer(SceneObject& target, const RaycastHit& /*hit*
   switch (static_cast<HitLayer>(target.layer())) {
     case HitLayer::Default:
       if (auto* fruit = target.GetComponent<FallingFruitTarget>()) {
-        fruit->ApplyDamage(damageAmt);
+        fruit->ApplyDamage(amount);
         marker();
       }
       if (auto* breakable = target.GetComponent<BreakableTarget>()) {
-        breakable->ApplyDamage(damageAmt);
+        breakable->ApplyDamage(amount);
         marker();
       } else if (auto* explosive = target.GetComponent<ExplosiveObject>()) {
-        explosive->ApplyDamage(damageAmt);
+        explosive->ApplyDamage(amount);
         marker();
       } else if (auto* mine = target.GetComponent<MineExplosion>()) {
-        mine->ApplyDamage(damageAmt);
+        mine->ApplyDamage(amount);
         marker();
       }
       break;
     case HitLayer::Breakable:
       if (auto* breakable = target.GetComponent<BreakableTarget>()) {
-        breakable->ApplyDamage(damageAmt);
+        breakable->ApplyDamage(amount);
         marker();
       }
       break;
     case HitLayer::MissionTarget:
       if (auto* explosive = target.GetComponent<MissionExplosiveTarget>()) {
-        explosive->ApplyDamage(damageAmt);
+        explosive->ApplyDamage(amount);
         marker();
       }
       break;
     case HitLayer::Npc: {
-      const Hit shot{.amount = damageAmt,
+      const Hit shot{.amount = amount,
                      .direction = direction,
                      .point = AttackerPosition(),
                      .attacker = myTransform.get(),

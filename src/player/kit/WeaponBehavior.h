@@ -82,8 +82,6 @@ class WeaponBehavior : public Behaviour {
   /// Metres a melee swing reaches, and seconds from the button to the blow.
   float meleeRange = 1.6f;
   float meleeWindUp = 0.15f;
-  /// Damage of the hit being dispatched.
-  float damageAmt = 0;
 
   // ---- zoom ---------------------------------------------------------------------------------
   bool isSniper = false;
@@ -175,7 +173,8 @@ class WeaponBehavior : public Behaviour {
   void ThrowGrenade();
   void Recoil();
   void PlayShot(const char* fallback);
-  void DispatchLayer(SceneObject& target, const RaycastHit& hit, glm::vec3 direction);
+  /// Sends `amount` of damage to what the object's layer says it is.
+  void DispatchLayer(SceneObject& target, float amount, glm::vec3 direction);
   void DispatchHead(SceneObject& target, Collider& collider, glm::vec3 direction);
   glm::vec3 ShotDirection() const;
   /// Where the shooter stands: the main camera.
