@@ -58,29 +58,13 @@ T* OnObjectOrParents(SceneObject& o) {
 
 }  // namespace
 
-void WeaponBehavior::Configure(const GunSpec& gun) {
-  damage = gun.damage;
-  fireRate = gun.fireRate;
-  spread = gun.spread;
-  recoil = gun.recoil;
-  range = gun.range;
-  pellets = gun.pellets;
-  automatic = gun.automatic;
-  passThrough = gun.passThrough;
-  force = gun.force;
-  bulletsPerClip = gun.clipSize;
-  bulletsToReload = gun.clipSize;
-  bulletsLeft = gun.clipSize;
-  ammo = gun.reserve;
-  maxAmmo = gun.maxAmmo;
-  reloadTime = gun.reloadTime;
-  zoomFov = gun.zoomFov;
-  maxZoomFov = gun.maxZoomFov;
-  isSniper = gun.isSniper;
-  silent = gun.silent;
-  shotSound = gun.shotSound;
-  PistolSprintAnim = gun.pistolSprint;
-  verticalWeapon = gun.verticalWeapon;
+void WeaponBehavior::Configure(const GunSpec& spec) {
+  gun = spec;
+  bulletsPerClip = spec.clipSize;
+  bulletsToReload = spec.clipSize;
+  bulletsLeft = spec.clipSize;
+  ammo = spec.reserve;
+  maxAmmo = spec.maxAmmo;
 }
 
 void WeaponBehavior::Awake() {
@@ -103,7 +87,7 @@ void WeaponBehavior::InitializeWeapon() {
   triggerWasHeld_ = true;
   if (muzzleFlash) muzzleFlash->SetActive(false);
   if (FPSPlayerComponent) FPSPlayerComponent->zoomed = false;
-  if (CameraControl* camera = CameraControlComponent.get()) camera->zoomFov = zoomFov;
+  if (CameraControl* camera = CameraControlComponent.get()) camera->zoomFov = gun.zoomFov;
 }
 
 void WeaponBehavior::OnDisable() {
@@ -148,7 +132,7 @@ void WeaponBehavior::HandleTrigger() {
   if (input.reloadPress) StartReload();
   const bool held = input.fireHold;
   // A semi-automatic weapon fires once per pull of the trigger.
-  if (held && (automatic || !triggerWasHeld_)) TryFire();
+  if (held && (gun.automatic || !triggerWasHeld_)) TryFire();
   triggerWasHeld_ = held;
   // An empty clip reloads by itself once the trigger is let go.
   if (!held && bulletsLeft == 0 && ammo > 0 && !reloading_ && !nonReloadWeapon) StartReload();
@@ -180,15 +164,15 @@ bool WeaponBehavior::TryFire() {
 void WeaponBehavior::Fire() {
   Constants::fired = true;
   if (PlayerLink* link = PlayerLink::instance.get()) link->shootStartTime = Time::time();
-  nextFireTime_ = Time::time() + fireRate;
+  nextFireTime_ = Time::time() + gun.fireRate;
   shooting = true;
   if (bulletsLeft <= 0) {
     if (SoundOn() && aSource) aSource->PlayOneShot(SoundBank::Get("empty_click"));
     return;
   }
   --bulletsLeft;
-  PlayShot(shotSound.c_str());
-  if (!silent && muzzleFlash) StartRoutine(FlashRoutine());
+  PlayShot(gun.shotSound.c_str());
+  if (!gun.silent && muzzleFlash) StartRoutine(FlashRoutine());
   Recoil();
   FireRounds();
 }
@@ -200,7 +184,7 @@ void WeaponBehavior::PlayShot(const char* clip) {
 
 void WeaponBehavior::Recoil() {
   const bool zoomed = FPSPlayerComponent && FPSPlayerComponent->zoomed;
-  const float kick = recoil * (zoomed ? 0.5f : 1.0f);
+  const float kick = gun.recoil * (zoomed ? 0.5f : 1.0f);
   if (SmoothMouseLook* look = MouseLookComponent.get()) {
     look->recoilY += kick;
     look->recoilX += Random::Range(-0.5f, 0.5f) * kick;
@@ -215,7 +199,7 @@ glm::vec3 WeaponBehavior::AttackerPosition() const {
 glm::vec3 WeaponBehavior::ShotDirection() const {
   const Transform& camera = mainCamTransform ? *mainCamTransform : transform();
   const bool zoomed = FPSPlayerComponent && FPSPlayerComponent->zoomed;
-  const float cone = spread * (zoomed ? 0.5f : 1.0f);
+  const float cone = gun.spread * (zoomed ? 0.5f : 1.0f);
   if (cone <= 0) return camera.forward();
   // A random point within the cone, about the view's axes.
   const float angle = glm::radians(Random::Range(0.0f, cone));
@@ -226,17 +210,17 @@ glm::vec3 WeaponBehavior::ShotDirection() const {
 
 void WeaponBehavior::FireRounds() {
   const glm::vec3 origin = mainCamTransform ? mainCamTransform->position() : transform().position();
-  for (int pellet = 0; pellet < pellets; ++pellet) {
+  for (int pellet = 0; pellet < gun.pellets; ++pellet) {
     const glm::vec3 direction = ShotDirection();
-    if (!passThrough) {
+    if (!gun.passThrough) {
       RaycastHit hit;
-      if (Physics::Raycast(origin, direction, hit, range, kShotMask, QueryTriggers::Ignore)) {
+      if (Physics::Raycast(origin, direction, hit, gun.range, kShotMask, QueryTriggers::Ignore)) {
         HitObject(hit, direction, false);
       }
       continue;
     }
     // A round that passes through reaches the next collider behind the first.
-    const std::vector<RaycastHit> hits = Physics::RaycastAll(origin, direction, range, kShotMask,
+    const std::vector<RaycastHit> hits = Physics::RaycastAll(origin, direction, gun.range, kShotMask,
                                                              QueryTriggers::Ignore);
     for (size_t i = 0; i < hits.size() && i < 2; ++i) HitObject(hits[i], direction, i == 1);
   }
@@ -249,11 +233,11 @@ void WeaponBehavior::HitObject(const RaycastHit& hit, glm::vec3 direction, bool 
 
   // 1. Push a loose body.
   if (Rigidbody* body = collider->attachedRigidbody(); body && body->useGravity() && !body->isKinematic()) {
-    body->AddForceAtPosition(direction * (float(force) / (Time::FixedDeltaTime() * 100)), hit.point,
+    body->AddForceAtPosition(direction * (float(gun.force) / (Time::FixedDeltaTime() * 100)), hit.point,
                              ForceMode::Impulse);
   }
   // 2. The damage of this hit, 3. sent where the layer of the object says.
-  DispatchLayer(target, meleeActive ? offhandMeleeDamage : float(damage), direction);
+  DispatchLayer(target, meleeActive ? offhandMeleeDamage : float(gun.damage), direction);
   // 4. Head hits and impact looks belong to the first ray only.
   if (isSecondCast) return;
   // 5. to 7. Head hits.
@@ -394,7 +378,7 @@ Routine WeaponBehavior::ReloadRoutine() {
     hud->SetReloading(true);
   }
   if (SoundOn() && aSource) aSource->PlayOneShot(SoundBank::Get("reload"));
-  co_await Seconds(reloadTime);
+  co_await Seconds(gun.reloadTime);
   const int taken = std::min({bulletsPerClip - bulletsLeft, bulletsToReload, ammo});
   bulletsLeft += taken;
   ammo -= taken;
@@ -472,7 +456,7 @@ void WeaponBehavior::LateUpdate() {
 void WeaponBehavior::ShowScope() {
   FPSPlayer* body = FPSPlayerComponent.get();
   if (!body) return;
-  const bool show = body->zoomed && isSniper;
+  const bool show = body->zoomed && gun.isSniper;
   if (show) {
     if (body->zoomImage) body->zoomImage->SetActive(true);
     if (CombatHud* hud = CombatHud::instance.get()) hud->ZoomSliderActive(true);

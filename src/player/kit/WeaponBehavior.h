@@ -14,6 +14,7 @@
 #include "platform/object/Ref.h"
 #include "platform/physics/Physics.h"
 #include "platform/runtime/Runtime.h"
+#include "player/GunTable.h"
 
 namespace fs {
 
@@ -30,7 +31,14 @@ class SmoothMouseLook;
 class TimeBombTarget;
 class Transform;
 class WeaponEffects;
-struct GunSpec;
+
+/// The gun of a slot the gun table has not configured yet: the table's defaults with the rifle's
+/// shot sound.
+inline GunSpec UnconfiguredGun() {
+  GunSpec gun;
+  gun.shotSound = "shot_rifle";
+  return gun;
+}
 
 class WeaponBehavior : public Behaviour {
  public:
@@ -59,18 +67,9 @@ class WeaponBehavior : public Behaviour {
   bool nonReloadWeapon = false;
 
   // ---- firing -------------------------------------------------------------------------------
-  int damage = 0;
-  float fireRate = 0.1f;
-  float spread = 0;
-  float recoil = 0;
-  float range = 100;
-  int pellets = 1;
-  bool automatic = false;
-  bool passThrough = false;
-  int force = 2;
-  float reloadTime = 1;
-  bool silent = false;
-  std::string shotSound = "shot_rifle";
+  /// The gun this slot holds, as the gun table gives it (`Configure`): damage, rate, spread,
+  /// recoil, range, pellets, reload time, zoom, sound and the way it is held.
+  GunSpec gun = UnconfiguredGun();
   /// True while a shot's cycle runs (switching is blocked meanwhile).
   bool shooting = false;
 
@@ -83,11 +82,6 @@ class WeaponBehavior : public Behaviour {
   float meleeRange = 1.6f;
   float meleeWindUp = 0.15f;
 
-  // ---- zoom ---------------------------------------------------------------------------------
-  bool isSniper = false;
-  float zoomFov = 50;
-  float maxZoomFov = 50;
-
   // ---- objects of the slot ----------------------------------------------------------------
   Ref<SceneObject> muzzleFlash;
   bool useLight = false;
@@ -96,8 +90,6 @@ class WeaponBehavior : public Behaviour {
   Prefab weaponDropObj;
   /// The drawn part of the weapon (with its animation player).
   Ref<SceneObject> weaponMesh;
-  bool PistolSprintAnim = false;
-  bool verticalWeapon = false;
 
   // ---- grenades and off-hand throws ---------------------------------------------------------
   /// This slot throws grenades (the off-hand throw brings it up).
