@@ -43,6 +43,7 @@ Transform* LevelHandler::StartPoint() const {
 
 void LevelHandler::Awake() {
   instance = this;
+  PlayerPlacement::instance = this;
   chapterSelected = ChapterPref();
   if (IsLevelledMode(chapterSelected)) {
     Constants::levelSelected %= kLevelsPerMode;

@@ -9,13 +9,14 @@
 
 #include "mission/LevelData.h"
 #include "platform/object/Behaviour.h"
+#include "player/PlayerPlacement.h"
 #include "platform/object/Ref.h"
 
 namespace fs {
 
 class FPSPlayer;
 
-class LevelHandler : public Behaviour {
+class LevelHandler : public PlayerPlacement {
  public:
   static inline Ref<LevelHandler> instance;
 
@@ -58,7 +59,7 @@ class LevelHandler : public Behaviour {
 
   void ActivatedLevel();
   /// Places player, camera and vehicle at the start point of the level.
-  void ResetPlayer();
+  void ResetPlayer() override;
   /// Returns control from bike or car to on foot.
   void SwitchToRFPS();
 

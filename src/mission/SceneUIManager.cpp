@@ -100,6 +100,7 @@ AdsManagerWrapper* RewardedVideoFacade() {
 
 void SceneUIManager::Awake() {
   CombatHud::Awake();
+  MissionOutcome::Attach(*this, *this);
   instance = this;
 }
 

@@ -22,6 +22,7 @@
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
 #include "platform/render/RenderSettings.h"
+#include "core/MissionOutcome.h"
 #include "player/kit/CombatHud.h"
 
 namespace fs {
@@ -36,7 +37,7 @@ class Slider;
 class Text;
 class Transform;
 
-class SceneUIManager : public CombatHud {
+class SceneUIManager : public CombatHud, public MissionOutcome {
  public:
   static inline Ref<SceneUIManager> instance;
   /// The bridge barrel has been destroyed; survives a reload of the scene.
@@ -131,19 +132,21 @@ class SceneUIManager : public CombatHud {
 
   // ---- outcome -----------------------------------------------------------------------------
   /// Starts the completion sequence: loot or objective gate, countdown, unlock, reward.
-  void GameComplete();
+  void GameComplete() override;
   /// The player died: failure dialogue 2 s later.
-  void GameOver();
+  void GameOver() override;
   /// A level rule failed; `Constants::missionFailDetails` holds the reason.
-  void GameOverDetail();
+  void GameOverDetail() override;
   /// The bridge barrel blew up (after `isMainBridgeDestroyed` was set).
   void AfterBridgeDestroyed();
   /// A target vehicle blew up (after its flag was set).
   void AfterVehicleDestroyed();
 
   // ---- feedback ----------------------------------------------------------------------------
-  void HeadShot();
-  void SimpleKIllImage();
+  void HeadShot() override;
+  void SimpleKIllImage() override;
+  void EnemyKilled() override;
+  void LastEnemyKilled() override;
 
   // ---- rewards -----------------------------------------------------------------------------
   /// The low-health revive offer: freezes play and shows `healthPopup`.

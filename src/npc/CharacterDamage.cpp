@@ -2,8 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/Constants.h"
-#include "mission/LevelRule.h"
-#include "mission/SceneUIManager.h"
+#include "core/MissionOutcome.h"
 #include "npc/AI.h"
 #include "npc/kit/HudLinks.h"
 #include "npc/kit/NPCAttack.h"
@@ -78,22 +77,27 @@ void CharacterDamage::OnCollisionEnter(const Collision& collision) {
   SceneObject* other = collision.gameObject.get();
   if (!other || !other->CompareTag("Bike")) return;
   Transform& bike = other->transform();
-  ApplyDamage(1000, bike.forward(), bike.position(), &bike, true, false, nullptr, 0, false, true);
+  ApplyDamage({.amount = 1000,
+               .direction = bike.forward(),
+               .point = bike.position(),
+               .attacker = &bike,
+               .source = HitSource::VehicleContact,
+               .byPlayer = true});
 }
 
 // ---- hits --------------------------------------------------------------------------------
 
-void CharacterDamage::ApplyDamage(float damage, glm::vec3 attackDir, glm::vec3 attackerPos,
-                                  Transform* attacker, bool isPlayer, bool isExplosion,
-                                  Rigidbody* hitBody, float /*bodyForce*/, bool /*applyForce*/,
-                                  bool hitByBike) {
+void CharacterDamage::ApplyDamage(const Hit& hit) {
+  const float damage = hit.amount;
+  Transform* attacker = hit.attacker.get();
+  const bool isExplosion = hit.source == HitSource::Explosion;
   // 1. The dead take no hits.
   if (hitPoints <= 0) return;
   // 2. The behaviour may have been added after activation.
   if (!AIComponent) AIComponent = GetComponent<AI>();
   AI* ai = AIComponent.get();
   // 3. A wounded NPC turns on its attacker, judged on the health before this hit.
-  Retaliate(attacker, isPlayer, isExplosion);
+  Retaliate(attacker, hit.byPlayer, isExplosion);
   // 4. The damage: a melee hit from behind takes 32 times as much.
   const float d = hitPoints - damage;
   const PlayerLink* player = PlayerLink::instance.get();
@@ -108,25 +112,25 @@ void CharacterDamage::ApplyDamage(float damage, glm::vec3 attackDir, glm::vec3 a
     hitPoints = 0;
   }
   // 5. Remember the hit.
-  attackerPos2 = attackerPos;
-  attackDir2 = attackDir;
+  attackerPos2 = hit.point;
+  attackDir2 = hit.direction;
   explosionCheck = isExplosion;
   if (ai) ai->attackedTime = Time::time();
-  hitByVehicle = hitByBike;
+  hitByVehicle = hit.source == HitSource::VehicleContact;
   // 6. Death.
   if (hitPoints > 0) return;
   onDie.Invoke();
   if (AudioManager* audio = AudioManager::instance.get()) audio->Play_PlayerDeadSound();
-  if (SceneUIManager* ui = SceneUIManager::instance.get()) ui->SimpleKIllImage();
+  if (MissionOutcome* mission = MissionOutcome::Current()) mission->SimpleKIllImage();
   if (ai && ai->vocalFx) ai->vocalFx->Stop();
-  if (sloMoDeathChance >= Random::Value() && isPlayer && PlayerLink::instance) {
+  if (sloMoDeathChance >= Random::Value() && hit.byPlayer && PlayerLink::instance) {
     PlayerLink::instance->BulletTime(sloMoDeathTime);
   }
   // 7. A body of several rigid bodies falls where it stands; any other is replaced.
   if (bodies.size() < 2 || isMachineGunEnemy) {
     Die();
   } else if (!ragdollActive) {
-    RagDollDie(hitBody);
+    RagDollDie(hit.body);
   }
 }
 
@@ -200,7 +204,7 @@ void CharacterDamage::SecondThrow(Transform& body) {
 }
 
 void CharacterDamage::CountKill() {
-  SceneUIManager::isTarget = false;
+  if (MissionOutcome* mission = MissionOutcome::Current()) mission->EnemyKilled();
   ++Constants::killCounter;
   Log::Tracef("KillCounter {}", Constants::killCounter);
   ++Constants::tempKillCounter;
@@ -269,7 +273,7 @@ void CharacterDamage::Die() {
   Log::Tracef("CONSTANTS.TOTALENEMIES: {}", Constants::totalEnemies);
   if (Constants::killCounter == Constants::totalEnemies) {
     Log::Tracef("last kill: rule of level index {}", Constants::levelSelected);
-    ApplyVerdict(LastKillRule(RuleState::Current()));
+    if (MissionOutcome* mission = MissionOutcome::Current()) mission->LastEnemyKilled();
   }
 }
 

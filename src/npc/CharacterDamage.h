@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "core/Hit.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/event/Event.h"
 #include "platform/object/Behaviour.h"
@@ -78,11 +79,8 @@ class CharacterDamage : public Behaviour {
   void Update() override;
   void OnCollisionEnter(const Collision& collision) override;
 
-  /// Takes a hit of `damage` hit points from `attacker` (may be null) at `attackerPos`, along
-  /// `attackDir`; `hitBody` is the body part hit (may be null) and `bodyForce` its push.
-  void ApplyDamage(float damage, glm::vec3 attackDir, glm::vec3 attackerPos, Transform* attacker,
-                   bool isPlayer, bool isExplosion, Rigidbody* hitBody = nullptr,
-                   float bodyForce = 0, bool applyForce = false, bool hitByBike = false);
+  /// The one entry of every damage an NPC takes: bullets, melee, blasts and vehicles.
+  void ApplyDamage(const Hit& hit);
   /// Throws an in-place ragdoll a moment after its death.
   Routine ApplyForce(Ref<Rigidbody> body, float force);
 

@@ -201,7 +201,7 @@ void PlayerWeapons::SprintAnimation(SceneObject& slot, const WeaponBehavior& wea
                                     float speed, bool crossFade) {
   auto* animation = slot.GetComponent<Animation>();
   if (!animation) return;
-  const char* name = weapon.PistolSprintAnim ? "PistolSprinting" : "RifleSprinting";
+  const char* name = weapon.gun.pistolSprint ? "PistolSprinting" : "RifleSprinting";
   AnimationState* state = animation->GetState(name);
   if (!state) return;
   state->SetNormalizedTime(normalizedTime);
@@ -278,7 +278,7 @@ Routine PlayerWeapons::SelectWeaponRoutine(int index, bool isOffhandThrow, bool 
   // 12. The old weapon lowers before the new one comes up.
   if (Time::TimeSinceLevelLoad() > 2) {
     if (IronsightsComponent) {
-      IronsightsComponent->switchMove = current && current->verticalWeapon && !isOffhandThrow ? -1.2f : -0.4f;
+      IronsightsComponent->switchMove = current && current->gun.verticalWeapon && !isOffhandThrow ? -1.2f : -0.4f;
     }
     co_await Seconds(0.2);
   }
@@ -352,7 +352,7 @@ void PlayerWeapons::ShowAmmo() {
   // The NPCs hear and fear what the player holds.
   if (PlayerLink* link = PlayerLink::instance.get()) {
     link->hasWeapon = currentWeapon != 0;
-    link->silentShots = current->silent;
+    link->silentShots = current->gun.silent;
     link->meleeSwing = current->meleeActive;
   }
   if (remaingBullets) remaingBullets->text = fmt::format("{}", current->bulletsLeft);

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "mission/LevelHandler.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/time/Time.h"
 #include "player/InputControl.h"
+#include "player/PlayerPlacement.h"
 #include "player/kit/CameraControl.h"
 
 namespace fs {
@@ -37,7 +37,7 @@ void SmoothMouseLook::Start() {
   // 2. A body on the pivot must not be spun by contacts.
   if (auto* body = GetComponent<Rigidbody>()) body->SetFreezeRotation(true);
   // 3. The level puts the player at its start point.
-  if (LevelHandler* level = LevelHandler::instance.get()) level->ResetPlayer();
+  if (PlayerPlacement* level = PlayerPlacement::instance.get()) level->ResetPlayer();
   // 4. Where the look starts from.
   if (Transform* parent = transform().parent()) {
     const glm::vec3 angles = parent->eulerAngles();

@@ -2,7 +2,7 @@
 
 #include "core/CheckScenes.h"
 #include "core/SplashMusic.h"
-#include "core/SplashScene.h"
+#include "frontend/SplashScene.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundBank.h"
@@ -83,9 +83,12 @@ void BuildSplash(Scene& /*scene*/) {
   splash.secondSound = sounds.secondSound;
   splash.logoSound = sounds.logoSound;
 
-  consent.AfterOk->GetComponent<Button>()->onClick.AddListener([controller = Ref<SplashScene>(splash)] {
+  // Consent given now (its OK control) or recorded before (the dialog's start) starts the splash.
+  auto startSplash = [controller = Ref<SplashScene>(splash)] {
     if (controller) controller->SetEnabled(true);
-  });
+  };
+  consent.AfterOk->GetComponent<Button>()->onClick.AddListener(startSplash);
+  consent.onConsentRecorded.AddListener(startSplash);
 }
 
 }  // namespace fs

@@ -1,6 +1,5 @@
 #include "services/GDRPPopupCallbacks.h"
 
-#include "core/SplashScene.h"
 #include "platform/object/SceneObject.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/browser/Browser.h"
@@ -21,7 +20,7 @@ void GDRPPopupCallbacks::Start() {
   if (Prefs::GetInt("GDRPEnable") != 1) return;
   gameObject().SetActive(false);
   RemoteValues::Instance().iniliaze();
-  if (SplashScene::instance) SplashScene::instance->SetEnabled(true);
+  onConsentRecorded.Invoke();
 }
 
 void GDRPPopupCallbacks::AcceptedButtonClicked() {

@@ -4,6 +4,7 @@
 // dialog stays away and the remote configuration starts.
 #include <string>
 
+#include "platform/event/Event.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
 
@@ -19,8 +20,12 @@ class GDRPPopupCallbacks : public Behaviour {
   /// The privacy-policy document (a setting).
   std::string privacyPolicyAddress = "https://fieldstrike.example.org/privacy";
 
+  /// Raised by `Start` when consent was recorded before: the scene's next step may begin (the
+  /// splash scene's builder starts the splash controller with it).
+  Event<> onConsentRecorded;
+
   /// Creates "GDRPEnable" as 0; with consent recorded, hides the dialog, starts the remote
-  /// configuration and enables the splash controller.
+  /// configuration and raises `onConsentRecorded`.
   void Start() override;
 
   void AcceptedButtonClicked();

@@ -88,7 +88,7 @@ TEST_F(AutoplayTest, AfterALostMissionItGoesHomeBuysBodyArmourAndWearsItInTheNex
   for (int i = 0; i < 40 && Time::TimeScale() <= 0; ++i) Step(0.5);
   FPSPlayer* player = FindObjectOfType<FPSPlayer>();
   ASSERT_NE(player, nullptr);
-  player->ApplyDamage(player->hitPoints - 1);
+  player->ApplyDamage({.amount = player->hitPoints - 1});
   ASSERT_EQ(RunToOutcome(120), "failed");
   for (int i = 0; i < 20 && !Sent("Chapter_1_Level_6Home_Called"); ++i) Step(0.5);
   EXPECT_TRUE(Sent("Chapter_1_Level_6Home_Called")) << "home, for the armour shop";

@@ -29,7 +29,7 @@ TEST_F(CombatHudTest, TheMissionControllerIsTheScreenTheWeaponsTalkTo) {
   body->invulnerable = true;
   const float hitPoints = body->hitPoints;
   const float armour = ui().jacketPower;
-  body->ApplyDamage(30);
+  body->ApplyDamage({.amount = 30});
   EXPECT_EQ(body->hitPoints, hitPoints);
   EXPECT_LT(ui().jacketPower, armour) << "the armour takes the hit while it is worn";
 }
@@ -42,7 +42,7 @@ TEST_F(CombatHudTest, PuttingOnArmourMakesTheRealBodyInvulnerableUntilTheArmourI
   ui().ShieldOn();
   EXPECT_TRUE(body->invulnerable);
   const float hitPoints = body->hitPoints;
-  body->ApplyDamage(ui().jacketPower + 1);
+  body->ApplyDamage({.amount = ui().jacketPower + 1});
   EXPECT_EQ(body->hitPoints, hitPoints);
   EXPECT_FALSE(body->invulnerable) << "spent armour hands the damage back to the body";
 }

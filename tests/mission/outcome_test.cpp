@@ -213,7 +213,7 @@ TEST_F(OutcomeTest, RatingStarsOpenTheirLinkAndChapterOneShowsTheCaptainFirst) {
 TEST_F(OutcomeTest, ADeathShowsTheMineTextOnceThenTheArmourText) {
   StartMission(0, 6);
   Constants::mine = true;
-  ui().fps_player_script->ApplyDamage(500);
+  ui().fps_player_script->ApplyDamage({.amount = 500});
   Step(1.9);
   EXPECT_FALSE(Shown(ui().gameOverDialogue));
   Step(0.2);

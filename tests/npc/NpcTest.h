@@ -39,6 +39,9 @@ class NpcTest : public GameTest {
     player = &body.AddComponent<FPSPlayer>();
     body.AddComponent<CapsuleCollider>(0.4f, 2.0f);
     link = &body.AddComponent<PlayerLink>();
+    link->onHit.AddListener([p = Ref<FPSPlayer>(player)](const Hit& hit) {
+      if (p) p->ApplyDamage(hit);
+    });
     StepFrames(1);
   }
 

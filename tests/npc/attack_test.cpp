@@ -71,7 +71,11 @@ TEST_F(AttackTest, EveryShotTurnsTheHitDirectionMarkerFirst) {
   }
   EXPECT_LT(player->hitPoints, 100);
   // Its death hides the marker.
-  ai.GetComponent<CharacterDamage>()->ApplyDamage(500, {0, 0, 1}, {0, 1, -38}, &player->transform(), true, false);
+  ai.GetComponent<CharacterDamage>()->ApplyDamage({.amount = 500,
+                                                   .direction = {0, 0, 1},
+                                                   .point = {0, 1, -38},
+                                                   .attacker = &player->transform(),
+                                                   .byPlayer = true});
   EXPECT_FALSE(marker.calls.back().show);
 }
 
@@ -98,7 +102,11 @@ TEST_F(AttackTest, LimbsPassHitsOnByTheirFactor) {
     auto* relay = ai.transform().Find(c.part)->GetComponent<BodyPartDamage>();
     ASSERT_NE(relay, nullptr) << c.part;
     EXPECT_TRUE(relay->ownerAiEnabled());
-    relay->ApplyDamage(20, {0, 0, 1}, {0, 1, -30}, &player->transform(), true, false);
+    relay->ApplyDamage({.amount = 20,
+                        .direction = {0, 0, 1},
+                        .point = {0, 1, -30},
+                        .attacker = &player->transform(),
+                        .byPlayer = true});
     EXPECT_EQ(ai.GetComponent<CharacterDamage>()->hitPoints, c.left) << c.part;
     Destroy(ai.gameObject());
     StepFrames(1);
@@ -122,7 +130,11 @@ TEST_F(AttackTest, TheSpawnerStartsItsSoldiersAndReplacesTheDeadUpToItsTotal) {
     EXPECT_TRUE(ai->NPCSpawnerComponent == &spawner);
   }
   auto kill = [&](AI& ai) {
-    ai.GetComponent<CharacterDamage>()->ApplyDamage(500, {0, 0, 1}, {0, 1, -30}, &player->transform(), true, false);
+    ai.GetComponent<CharacterDamage>()->ApplyDamage({.amount = 500,
+                                                     .direction = {0, 0, 1},
+                                                     .point = {0, 1, -30},
+                                                     .attacker = &player->transform(),
+                                                     .byPlayer = true});
   };
   kill(*spawner.NPCs[0]);
   EXPECT_EQ(spawner.NPCs.size(), 1u);

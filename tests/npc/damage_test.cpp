@@ -20,7 +20,11 @@ class DamageTest : public NpcTest {
   /// A shot of the player's weapon from 10 m behind the soldier.
   void PlayerShot(CharacterDamage& npc, float damage) {
     const glm::vec3 from = npc.transform().position() - glm::vec3(0, -1.5f, 10);
-    npc.ApplyDamage(damage, {0, 0, 1}, from, &player->transform(), true, false);
+    npc.ApplyDamage({.amount = damage,
+                     .direction = {0, 0, 1},
+                     .point = from,
+                     .attacker = &player->transform(),
+                     .byPlayer = true});
   }
 };
 
@@ -40,7 +44,12 @@ TEST_F(DamageTest, RetaliationJudgesTheHealthBeforeTheHitAndHappensOnce) {
     AI& ai = *npc.AIComponent;
     const bool blast = std::string_view(c.name).starts_with("an explosion");
     for (size_t i = 0; i < c.hits.size(); ++i) {
-      npc.ApplyDamage(c.hits[i], {0, 0, 1}, {0, 1.5f, -30}, &player->transform(), true, blast);
+      npc.ApplyDamage({.amount = c.hits[i],
+                       .direction = {0, 0, 1},
+                       .point = {0, 1.5f, -30},
+                       .attacker = &player->transform(),
+                       .source = blast ? HitSource::Explosion : HitSource::Bullet,
+                       .byPlayer = true});
       EXPECT_EQ(ai.damaged, c.turnsAfter[i]) << c.name << " hit " << i;
       EXPECT_EQ(ai.playerAttacked, c.turnsAfter[i]) << c.name << " hit " << i;
     }
@@ -60,7 +69,7 @@ TEST_F(DamageTest, AHitFromAnotherFactionTurnsHimOnTheShooter) {
   AI& shooter = Soldier({5, 0, -20}, 0, {.faction = 1});
   StepFrames(1);
   npc.hitPoints = 60;
-  npc.ApplyDamage(5, {0, 0, 0}, shooter.transform().position(), &shooter.transform(), false, false);
+  npc.ApplyDamage({.amount = 5, .point = shooter.transform().position(), .attacker = &shooter.transform()});
   EXPECT_TRUE(npc.AIComponent->target == &shooter.transform());
   EXPECT_TRUE(npc.AIComponent->TargetAIComponent == &shooter);
   EXPECT_EQ(npc.AIComponent->targetEyeHeight, shooter.eyeHeight);
@@ -68,7 +77,11 @@ TEST_F(DamageTest, AHitFromAnotherFactionTurnsHimOnTheShooter) {
 
 TEST_F(DamageTest, AZeroDamageHitOnAFullHealthSoldierChangesNothing) {
   CharacterDamage& npc = Target();
-  npc.ApplyDamage(0, {0, 0, 1}, {3, 4, 5}, &player->transform(), true, false);
+  npc.ApplyDamage({.amount = 0,
+                   .direction = {0, 0, 1},
+                   .point = {3, 4, 5},
+                   .attacker = &player->transform(),
+                   .byPlayer = true});
   EXPECT_EQ(npc.hitPoints, 100);
   EXPECT_EQ(npc.attackerPos2, glm::vec3(0));
   EXPECT_EQ(npc.AIComponent->attackedTime, -16);

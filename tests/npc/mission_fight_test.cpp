@@ -183,7 +183,11 @@ TEST_F(MissionFightTest, AKilledGuardFallsAsAThrownBodyWhoseRifleThePlayerCanTak
   ASSERT_NE(weapons->Slot(2), nullptr);
   weapons->Slot(2)->haveWeapon = false;
   // A body hit from the player's gun, as the hit dispatch gives it.
-  guard.CharacterDamageComponent->ApplyDamage(1000, glm::normalize(post - from), from, &player->transform(), true, false);
+  guard.CharacterDamageComponent->ApplyDamage({.amount = 1000,
+                                               .direction = glm::normalize(post - from),
+                                               .point = from,
+                                               .attacker = &player->transform(),
+                                               .byPlayer = true});
   StepFrames(1);
   SceneObject* dead = FindObject("Dead Soldier");
   ASSERT_NE(dead, nullptr);

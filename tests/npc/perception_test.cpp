@@ -74,9 +74,17 @@ TEST_F(PerceptionTest, AFriendlySoldierNeverTargetsThePlayerUntilHurtByHim) {
   // Two hits of the player's weapon: the second lands on a soldier below 65 % and turns him.
   CharacterDamage& damage = *ai.GetComponent<CharacterDamage>();
   Transform& weapon = player->transform();
-  damage.ApplyDamage(40, {0, 0, 1}, weapon.position(), &weapon, true, false);
+  damage.ApplyDamage({.amount = 40,
+                      .direction = {0, 0, 1},
+                      .point = weapon.position(),
+                      .attacker = &weapon,
+                      .byPlayer = true});
   EXPECT_FALSE(ai.playerAttacked);
-  damage.ApplyDamage(20, {0, 0, 1}, weapon.position(), &weapon, true, false);
+  damage.ApplyDamage({.amount = 20,
+                      .direction = {0, 0, 1},
+                      .point = weapon.position(),
+                      .attacker = &weapon,
+                      .byPlayer = true});
   EXPECT_TRUE(ai.playerAttacked);
   Step(3);
   EXPECT_TRUE(ai.target == ai.playerTransform);

@@ -167,7 +167,7 @@ TEST_F(WeaponsTest, AReloadMovesTheSameRoundsFromTheReserveToTheClipAsTheReserve
     rifle.bulletsLeft = c.left;
     rifle.ammo = c.reserve;
     Tap("Reload");
-    Step(rifle.reloadTime + 0.2);
+    Step(rifle.gun.reloadTime + 0.2);
     EXPECT_FALSE(rifle.isReloading());
     EXPECT_EQ(rifle.bulletsLeft, c.leftAfter) << c.left << " + " << c.reserve;
     EXPECT_EQ(rifle.ammo, c.reserveAfter) << c.left << " + " << c.reserve;

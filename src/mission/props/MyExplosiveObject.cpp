@@ -143,7 +143,7 @@ void MyExplosiveObject::KillRiders() {
   const glm::vec3 from = transform().position();
   for (const Ref<CharacterDamage>& rider : jeepsEnemies_CharacterDamage) {
     if (CharacterDamage* damage = rider.get()) {
-      damage->ApplyDamage(kRiderDamage, glm::vec3(0), from, nullptr, true, false);
+      damage->ApplyDamage({.amount = kRiderDamage, .point = from, .byPlayer = true});
     }
   }
 }

@@ -87,7 +87,9 @@ void TimeBomb::Bomb_Defused() {
 
 void TimeBomb::OnTriggerEnter(Collider& other) {
   if (isChapterTwo || hasDetonated || hasDefuse || !other.gameObject().CompareTag("Player")) return;
-  if (auto* body = other.gameObject().GetComponentInParent<FPSPlayer>()) body->ApplyDamage(kContactDamage);
+  if (auto* body = other.gameObject().GetComponentInParent<FPSPlayer>()) {
+    body->ApplyDamage({.amount = kContactDamage, .source = HitSource::Explosion});
+  }
   hasDetonated = true;
   Bomb_Exploded();
 }

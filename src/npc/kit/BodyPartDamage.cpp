@@ -16,12 +16,9 @@ bool BodyPartDamage::ownerAiEnabled() const {
   return ai && ai->enabled();
 }
 
-void BodyPartDamage::ApplyDamage(float damage, glm::vec3 attackDir, glm::vec3 attackerPos,
-                                 Transform* attacker, bool isPlayer, bool isExplosion,
-                                 Rigidbody* hitBody, float bodyForce) {
+void BodyPartDamage::ApplyDamage(const Hit& hit) {
   if (!damageComponent) return;
-  damageComponent->ApplyDamage(damage * damageMultiplier, attackDir, attackerPos, attacker, isPlayer,
-                               isExplosion, hitBody, bodyForce);
+  damageComponent->ApplyDamage(hit.Scaled(damageMultiplier));
 }
 
 }  // namespace fs

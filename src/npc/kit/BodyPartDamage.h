@@ -1,6 +1,7 @@
 #pragma once
 // A limb collider of an NPC that passes hits on to the NPC's damage component, scaled by the
 // part's factor.
+#include "core/Hit.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
 
@@ -22,10 +23,8 @@ class BodyPartDamage : public Behaviour {
   void Awake() override;
   /// Whether the owning NPC's `AI` is enabled (a dead NPC's parts take no hits).
   bool ownerAiEnabled() const;
-  /// `CharacterDamage::ApplyDamage` with `damage` × `damageMultiplier`.
-  void ApplyDamage(float damage, glm::vec3 attackDir, glm::vec3 attackerPos, Transform* attacker,
-                   bool isPlayer, bool isExplosion, Rigidbody* hitBody = nullptr,
-                   float bodyForce = 0);
+  /// `CharacterDamage::ApplyDamage` with the hit's amount × `damageMultiplier`.
+  void ApplyDamage(const Hit& hit);
 };
 
 }  // namespace fs

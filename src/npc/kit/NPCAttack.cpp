@@ -6,11 +6,11 @@
 #include "npc/CharacterDamage.h"
 #include "npc/kit/BodyPartDamage.h"
 #include "npc/kit/HudLinks.h"
+#include "npc/kit/PlayerLink.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/object/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/random/Random.h"
-#include "player/kit/FPSPlayer.h"
 
 namespace fs {
 namespace {
@@ -86,16 +86,15 @@ void NPCAttack::Shot() {
 
   // 3. The hit object takes the damage: the player's body, an NPC's limb or an NPC.
   SceneObject& object = *hit->gameObject();
-  Transform* attacker = &self;
-  if (FPSPlayer* body = object.GetComponentInParent<FPSPlayer>()) {
-    body->ApplyDamage(damage, attacker);
+  const Hit shot{.amount = damage, .point = self.position(), .attacker = &self};
+  if (PlayerLink* body = object.GetComponentInParent<PlayerLink>()) {
+    body->onHit.Invoke(shot);
     return;
   }
-  const glm::vec3 from = self.position();
   if (BodyPartDamage* part = object.GetComponent<BodyPartDamage>()) {
-    part->ApplyDamage(damage, glm::vec3(0), from, attacker, false, false);
+    part->ApplyDamage(shot);
   } else if (CharacterDamage* npc = object.GetComponentInParent<CharacterDamage>()) {
-    npc->ApplyDamage(damage, glm::vec3(0), from, attacker, false, false);
+    npc->ApplyDamage(shot);
   }
 }
 

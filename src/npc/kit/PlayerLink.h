@@ -1,8 +1,10 @@
 #pragma once
 // What the NPCs read of the player and call on him, in one component on the player's body
-// object (beside the `FPSPlayer` their shots hurt): its capsule, the stance and movement flags of the body mover,
-// the state of the weapon in hand, and bullet time. The player's kit writes the flags as they
-// change; the NPCs only read them.
+// object (beside the `FPSPlayer` their shots hurt): its capsule, the stance and movement flags
+// of the body mover, the state of the weapon in hand, bullet time, and the way the NPCs' shots
+// reach the body. The player's kit writes the flags as they change; the NPCs only read them.
+#include "core/Hit.h"
+#include "platform/event/Event.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
 
@@ -53,6 +55,10 @@ class PlayerLink : public Behaviour {
   /// Height of the chest above the body's origin, metres: a quarter of the capsule's height
   /// above its centre, wherever the body keeps its origin (the rig's is at the feet).
   float chestHeight() const;
+  /// Where the NPCs' shots at the player's body go; the scene builder connects it to the body's
+  /// damage entry. Unconnected, a shot at the player does nothing.
+  Event<const Hit&> onHit;
+
   /// Slows the game for `seconds` of real time; a later call extends it. The time scale goes
   /// back to 1 at the end unless something else changed it in between (a pause).
   void BulletTime(float seconds);

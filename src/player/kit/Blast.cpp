@@ -27,7 +27,12 @@ BlastResult ApplyBlast(glm::vec3 centre, float radius, float damage, float pushF
     const glm::vec3 away = distance > 1e-3f ? (at - centre) / distance : glm::vec3(0, 1, 0);
 
     if (auto* npc = o.GetComponentInParent<CharacterDamage>(); npc && done.insert(npc).second) {
-      npc->ApplyDamage(damage * falloff, away, centre, source, true, true);
+      npc->ApplyDamage({.amount = damage * falloff,
+                        .direction = away,
+                        .point = centre,
+                        .attacker = source,
+                        .source = HitSource::Explosion,
+                        .byPlayer = true});
       ++result.npcsHit;
     }
     if (auto* enemy = o.GetComponentInParent<PathEnemyTarget>(); enemy && done.insert(enemy).second) {
@@ -37,7 +42,11 @@ BlastResult ApplyBlast(glm::vec3 centre, float radius, float damage, float pushF
       ++result.pathEnemiesKilled;
     }
     if (auto* player = o.GetComponentInParent<FPSPlayer>(); includePlayer && player && done.insert(player).second) {
-      player->ApplyDamage(damage * falloff, source);
+      player->ApplyDamage({.amount = damage * falloff,
+                           .direction = away,
+                           .point = centre,
+                           .attacker = source,
+                           .source = HitSource::Explosion});
       result.playerHit = true;
     }
     if (Rigidbody* body = collider->attachedRigidbody();

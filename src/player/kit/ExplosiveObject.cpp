@@ -1,7 +1,7 @@
 #include "player/kit/ExplosiveObject.h"
 
 #include "core/Constants.h"
-#include "mission/SceneUIManager.h"
+#include "core/MissionOutcome.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/runtime/Runtime.h"
 #include "player/kit/Blast.h"
@@ -34,7 +34,7 @@ void ExplosiveObject::Detonate() {
   if (isEnemyCounter) {
     ++Constants::killCounter;
     if (Constants::killCounter == Constants::totalEnemies) {
-      if (SceneUIManager* ui = SceneUIManager::instance.get()) ui->GameComplete();
+      if (MissionOutcome* mission = MissionOutcome::Current()) mission->GameComplete();
     }
   }
   OnDetonate.Invoke();

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "mission/SceneUIManager.h"
+#include "core/MissionOutcome.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
@@ -94,7 +94,8 @@ void FPSPlayer::ZoomHooks() {
   if (CombatHud* hud = CombatHud::instance.get()) hud->ZoomSliderActive(zoomed);
 }
 
-void FPSPlayer::ApplyDamage(float damage, Transform* /*attacker*/, bool /*isMeleeAttack*/) {
+void FPSPlayer::ApplyDamage(const Hit& hit) {
+  const float damage = hit.amount;
   if (dead_ || damage <= 0) return;
   lastHitTime_ = Time::time();
   if (invulnerable) {
@@ -121,7 +122,7 @@ void FPSPlayer::Die() {
   zoomed = false;
   if (bulletTimeActive) ToggleBulletTime();
   Log::Trace("player died");
-  if (SceneUIManager* ui = SceneUIManager::instance.get()) ui->GameOver();
+  if (MissionOutcome* mission = MissionOutcome::Current()) mission->GameOver();
 }
 
 }  // namespace fs

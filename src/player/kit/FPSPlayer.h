@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "core/Hit.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
 #include "platform/runtime/Runtime.h"
@@ -64,9 +65,9 @@ class FPSPlayer : public Behaviour {
   void Awake() override;
   void Update() override;
 
-  /// Takes `damage` hit points, or gives them to the armour while `invulnerable`; the body dies
-  /// once they fall below 1. `attacker` may be null.
-  void ApplyDamage(float damage, Transform* attacker = nullptr, bool isMeleeAttack = false);
+  /// The one entry of every damage the player's body takes: the hit's amount comes off the hit
+  /// points, or goes to the armour while `invulnerable`; the body dies once they fall below 1.
+  void ApplyDamage(const Hit& hit);
   /// Adds hit points, up to the full amount.
   void HealPlayer(float amount);
   /// Raises the hit marker (a hit of the player's weapon did damage).

@@ -1,7 +1,7 @@
 #include "player/kit/PathTrigger.h"
 
 #include "core/Constants.h"
-#include "mission/SceneUIManager.h"
+#include "core/MissionOutcome.h"
 #include "platform/physics/Collider.h"
 
 namespace fs {
@@ -11,7 +11,7 @@ void PathTrigger::OnTriggerEnter(Collider& other) {
   if (!onTrigger || bombDefused || !CompareTag("TimeBomb") || !other.CompareTag("Player")) return;
   Constants::killCounter += isEqualTo_Two_Enemies ? 2 : 1;
   if (Constants::killCounter >= Constants::totalEnemies) {
-    if (SceneUIManager* ui = SceneUIManager::instance.get()) ui->GameComplete();
+    if (MissionOutcome* mission = MissionOutcome::Current()) mission->GameComplete();
   }
   bombDefused = true;
   onTriggerEvent.Invoke();

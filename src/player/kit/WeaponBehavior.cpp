@@ -5,7 +5,8 @@
 
 #include "core/Constants.h"
 #include "core/_DataManager.h"
-#include "mission/SceneUIManager.h"
+#include "core/HitLayers.h"
+#include "core/MissionOutcome.h"
 #include "npc/AI.h"
 #include "npc/CharacterDamage.h"
 #include "npc/kit/BodyPartDamage.h"
@@ -45,9 +46,9 @@ bool SoundOn() { return Prefs::GetInt(Constants::soundPref, 1) == 1; }
 
 // Tags of living things the crosshair turns red over.
 bool IsLivingTag(const std::string& tag) {
-  static const char* const kTags[] = {"Flesh", "Head", "Metal", "HeadCivilian", "FreeCivilians", "HeadZombie",
-                                      "Zombie"};
-  return std::any_of(std::begin(kTags), std::end(kTags), [&](const char* t) { return tag == t; });
+  static constexpr HitTag kTags[] = {HitTag::Flesh,         HitTag::Head,       HitTag::Metal, HitTag::HeadCivilian,
+                                     HitTag::FreeCivilians, HitTag::HeadZombie, HitTag::Zombie};
+  return std::any_of(std::begin(kTags), std::end(kTags), [&](HitTag t) { return tag == TagName(t); });
 }
 
 template <class T>
@@ -57,29 +58,13 @@ T* OnObjectOrParents(SceneObject& o) {
 
 }  // namespace
 
-void WeaponBehavior::Configure(const GunSpec& gun) {
-  damage = gun.damage;
-  fireRate = gun.fireRate;
-  spread = gun.spread;
-  recoil = gun.recoil;
-  range = gun.range;
-  pellets = gun.pellets;
-  automatic = gun.automatic;
-  passThrough = gun.passThrough;
-  force = gun.force;
-  bulletsPerClip = gun.clipSize;
-  bulletsToReload = gun.clipSize;
-  bulletsLeft = gun.clipSize;
-  ammo = gun.reserve;
-  maxAmmo = gun.maxAmmo;
-  reloadTime = gun.reloadTime;
-  zoomFov = gun.zoomFov;
-  maxZoomFov = gun.maxZoomFov;
-  isSniper = gun.isSniper;
-  silent = gun.silent;
-  shotSound = gun.shotSound;
-  PistolSprintAnim = gun.pistolSprint;
-  verticalWeapon = gun.verticalWeapon;
+void WeaponBehavior::Configure(const GunSpec& spec) {
+  gun = spec;
+  bulletsPerClip = spec.clipSize;
+  bulletsToReload = spec.clipSize;
+  bulletsLeft = spec.clipSize;
+  ammo = spec.reserve;
+  maxAmmo = spec.maxAmmo;
 }
 
 void WeaponBehavior::Awake() {
@@ -102,7 +87,7 @@ void WeaponBehavior::InitializeWeapon() {
   triggerWasHeld_ = true;
   if (muzzleFlash) muzzleFlash->SetActive(false);
   if (FPSPlayerComponent) FPSPlayerComponent->zoomed = false;
-  if (CameraControl* camera = CameraControlComponent.get()) camera->zoomFov = zoomFov;
+  if (CameraControl* camera = CameraControlComponent.get()) camera->zoomFov = gun.zoomFov;
 }
 
 void WeaponBehavior::OnDisable() {
@@ -147,7 +132,7 @@ void WeaponBehavior::HandleTrigger() {
   if (input.reloadPress) StartReload();
   const bool held = input.fireHold;
   // A semi-automatic weapon fires once per pull of the trigger.
-  if (held && (automatic || !triggerWasHeld_)) TryFire();
+  if (held && (gun.automatic || !triggerWasHeld_)) TryFire();
   triggerWasHeld_ = held;
   // An empty clip reloads by itself once the trigger is let go.
   if (!held && bulletsLeft == 0 && ammo > 0 && !reloading_ && !nonReloadWeapon) StartReload();
@@ -179,15 +164,15 @@ bool WeaponBehavior::TryFire() {
 void WeaponBehavior::Fire() {
   Constants::fired = true;
   if (PlayerLink* link = PlayerLink::instance.get()) link->shootStartTime = Time::time();
-  nextFireTime_ = Time::time() + fireRate;
+  nextFireTime_ = Time::time() + gun.fireRate;
   shooting = true;
   if (bulletsLeft <= 0) {
     if (SoundOn() && aSource) aSource->PlayOneShot(SoundBank::Get("empty_click"));
     return;
   }
   --bulletsLeft;
-  PlayShot(shotSound.c_str());
-  if (!silent && muzzleFlash) StartRoutine(FlashRoutine());
+  PlayShot(gun.shotSound.c_str());
+  if (!gun.silent && muzzleFlash) StartRoutine(FlashRoutine());
   Recoil();
   FireRounds();
 }
@@ -199,7 +184,7 @@ void WeaponBehavior::PlayShot(const char* clip) {
 
 void WeaponBehavior::Recoil() {
   const bool zoomed = FPSPlayerComponent && FPSPlayerComponent->zoomed;
-  const float kick = recoil * (zoomed ? 0.5f : 1.0f);
+  const float kick = gun.recoil * (zoomed ? 0.5f : 1.0f);
   if (SmoothMouseLook* look = MouseLookComponent.get()) {
     look->recoilY += kick;
     look->recoilX += Random::Range(-0.5f, 0.5f) * kick;
@@ -214,7 +199,7 @@ glm::vec3 WeaponBehavior::AttackerPosition() const {
 glm::vec3 WeaponBehavior::ShotDirection() const {
   const Transform& camera = mainCamTransform ? *mainCamTransform : transform();
   const bool zoomed = FPSPlayerComponent && FPSPlayerComponent->zoomed;
-  const float cone = spread * (zoomed ? 0.5f : 1.0f);
+  const float cone = gun.spread * (zoomed ? 0.5f : 1.0f);
   if (cone <= 0) return camera.forward();
   // A random point within the cone, about the view's axes.
   const float angle = glm::radians(Random::Range(0.0f, cone));
@@ -225,17 +210,17 @@ glm::vec3 WeaponBehavior::ShotDirection() const {
 
 void WeaponBehavior::FireRounds() {
   const glm::vec3 origin = mainCamTransform ? mainCamTransform->position() : transform().position();
-  for (int pellet = 0; pellet < pellets; ++pellet) {
+  for (int pellet = 0; pellet < gun.pellets; ++pellet) {
     const glm::vec3 direction = ShotDirection();
-    if (!passThrough) {
+    if (!gun.passThrough) {
       RaycastHit hit;
-      if (Physics::Raycast(origin, direction, hit, range, kShotMask, QueryTriggers::Ignore)) {
+      if (Physics::Raycast(origin, direction, hit, gun.range, kShotMask, QueryTriggers::Ignore)) {
         HitObject(hit, direction, false);
       }
       continue;
     }
     // A round that passes through reaches the next collider behind the first.
-    const std::vector<RaycastHit> hits = Physics::RaycastAll(origin, direction, range, kShotMask,
+    const std::vector<RaycastHit> hits = Physics::RaycastAll(origin, direction, gun.range, kShotMask,
                                                              QueryTriggers::Ignore);
     for (size_t i = 0; i < hits.size() && i < 2; ++i) HitObject(hits[i], direction, i == 1);
   }
@@ -248,72 +233,74 @@ void WeaponBehavior::HitObject(const RaycastHit& hit, glm::vec3 direction, bool 
 
   // 1. Push a loose body.
   if (Rigidbody* body = collider->attachedRigidbody(); body && body->useGravity() && !body->isKinematic()) {
-    body->AddForceAtPosition(direction * (float(force) / (Time::FixedDeltaTime() * 100)), hit.point,
+    body->AddForceAtPosition(direction * (float(gun.force) / (Time::FixedDeltaTime() * 100)), hit.point,
                              ForceMode::Impulse);
   }
-  // 2. The damage of this hit.
-  damageAmt = meleeActive ? offhandMeleeDamage : float(damage);
-  // 3. What the layer of the object says.
-  DispatchLayer(target, hit, direction);
+  // 2. The damage of this hit, 3. sent where the layer of the object says.
+  DispatchLayer(target, meleeActive ? offhandMeleeDamage : float(gun.damage), direction);
   // 4. Head hits and impact looks belong to the first ray only.
   if (isSecondCast) return;
   // 5. to 7. Head hits.
   DispatchHead(target, *collider, direction);
   // 8. The impact look of the surface.
-  if (!target.CompareTag("Flesh") && meleeSwingDelay == 0 && !meleeActive) {
+  if (!target.CompareTag(TagName(HitTag::Flesh)) && meleeSwingDelay == 0 && !meleeActive) {
     if (WeaponEffects* effects = WeaponEffectsComponent.get()) {
       effects->ImpactEffects(target, hit.point, hit.normal);
     }
   }
 }
 
-void WeaponBehavior::DispatchLayer(SceneObject& target, const RaycastHit& /*hit*/, glm::vec3 direction) {
+void WeaponBehavior::DispatchLayer(SceneObject& target, float amount, glm::vec3 direction) {
   FPSPlayer* body = FPSPlayerComponent.get();
   auto marker = [body] {
     if (body) body->UpdateHitTime();
   };
-  switch (target.layer()) {
-    case 0:
+  switch (static_cast<HitLayer>(target.layer())) {
+    case HitLayer::Default:
       if (auto* fruit = target.GetComponent<FallingFruitTarget>()) {
-        fruit->ApplyDamage(damageAmt);
+        fruit->ApplyDamage(amount);
         marker();
       }
       if (auto* breakable = target.GetComponent<BreakableTarget>()) {
-        breakable->ApplyDamage(damageAmt);
+        breakable->ApplyDamage(amount);
         marker();
       } else if (auto* explosive = target.GetComponent<ExplosiveObject>()) {
-        explosive->ApplyDamage(damageAmt);
+        explosive->ApplyDamage(amount);
         marker();
       } else if (auto* mine = target.GetComponent<MineExplosion>()) {
-        mine->ApplyDamage(damageAmt);
+        mine->ApplyDamage(amount);
         marker();
       }
       break;
-    case 1:
+    case HitLayer::Breakable:
       if (auto* breakable = target.GetComponent<BreakableTarget>()) {
-        breakable->ApplyDamage(damageAmt);
+        breakable->ApplyDamage(amount);
         marker();
       }
       break;
-    case 10:
+    case HitLayer::MissionTarget:
       if (auto* explosive = target.GetComponent<MissionExplosiveTarget>()) {
-        explosive->ApplyDamage(damageAmt);
+        explosive->ApplyDamage(amount);
         marker();
       }
       break;
-    case 13: {
-      const glm::vec3 from = AttackerPosition();
-      Transform* weapon = myTransform.get();
+    case HitLayer::Npc: {
+      const Hit shot{.amount = amount,
+                     .direction = direction,
+                     .point = AttackerPosition(),
+                     .attacker = myTransform.get(),
+                     .source = meleeActive ? HitSource::Melee : HitSource::Bullet,
+                     .byPlayer = true};
       // A body hit after the last kill of the mission only shows the marker.
       auto* npc = target.GetComponent<CharacterDamage>();
       if (auto* ai = target.GetComponent<AI>(); npc && ai && ai->enabled()) {
         if (Constants::killCounter != Constants::totalEnemies) {
-          npc->ApplyDamage(damageAmt, direction, from, weapon, true, false);
+          npc->ApplyDamage(shot);
         }
         marker();
       }
       if (auto* part = target.GetComponent<BodyPartDamage>(); part && part->ownerAiEnabled()) {
-        part->ApplyDamage(damageAmt, direction, from, weapon, true, false);
+        part->ApplyDamage(shot);
         marker();
       }
       // A path enemy dies of any hit, unless it is the last enemy the level still needs.
@@ -327,14 +314,14 @@ void WeaponBehavior::DispatchLayer(SceneObject& target, const RaycastHit& /*hit*
       }
       break;
     }
-    case 16:
+    case HitLayer::Cage:
       if (auto* cage = OnObjectOrParents<CageTarget>(target)) cage->OpenCageDoor();
       break;
-    case 28:
+    case HitLayer::Zombie:
       if (auto* zombie = OnObjectOrParents<ZombieTarget>(target)) zombie->ApplyDamage(350);
       if (auto* own = target.GetComponent<ZombieTarget>()) own->ApplyDamage(350);
       break;
-    case 29:
+    case HitLayer::FreeCivilian:
       if (auto* civilian = OnObjectOrParents<FreeCivilianTarget>(target)) civilian->ApplyDamage(350);
       if (auto* own = target.GetComponent<FreeCivilianTarget>()) own->ApplyDamage(350);
       break;
@@ -344,8 +331,8 @@ void WeaponBehavior::DispatchLayer(SceneObject& target, const RaycastHit& /*hit*
 }
 
 void WeaponBehavior::DispatchHead(SceneObject& target, Collider& collider, glm::vec3 direction) {
-  SceneUIManager* ui = SceneUIManager::instance.get();
-  if (target.CompareTag("Head") && Constants::killCounter != Constants::totalEnemies) {
+  MissionOutcome* ui = MissionOutcome::Current();
+  if (target.CompareTag(TagName(HitTag::Head)) && Constants::killCounter != Constants::totalEnemies) {
     if (auto* mover = OnObjectOrParents<PathMover>(target)) {
       // A path enemy's head stops it; it is no head shot.
       mover->Stop();
@@ -354,17 +341,21 @@ void WeaponBehavior::DispatchHead(SceneObject& target, Collider& collider, glm::
     }
     ++Constants::headShotCounter;
     if (auto* npc = OnObjectOrParents<CharacterDamage>(target)) {
-      npc->ApplyDamage(1000, direction, AttackerPosition(), myTransform.get(), true, false);
+      npc->ApplyDamage({.amount = 1000,
+                        .direction = direction,
+                        .point = AttackerPosition(),
+                        .attacker = myTransform.get(),
+                        .byPlayer = true});
     }
     if (ui) ui->HeadShot();
-  } else if (target.CompareTag("HeadCivilian")) {
+  } else if (target.CompareTag(TagName(HitTag::HeadCivilian))) {
     collider.SetEnabled(false);
     if (auto* mover = OnObjectOrParents<PathMover>(target)) mover->Stop();
     if (auto* own = target.GetComponent<PathMover>()) own->Stop();
     ++Constants::headShotCounter;
     if (auto* civilian = OnObjectOrParents<FreeCivilianTarget>(target)) civilian->ApplyDamage(1000);
     if (ui) ui->HeadShot();
-  } else if (target.CompareTag("HeadZombie")) {
+  } else if (target.CompareTag(TagName(HitTag::HeadZombie))) {
     collider.SetEnabled(false);
     if (auto* agent = OnObjectOrParents<NavAgent>(target)) agent->SetEnabled(false);
     if (auto* own = target.GetComponent<NavAgent>()) own->SetEnabled(false);
@@ -387,7 +378,7 @@ Routine WeaponBehavior::ReloadRoutine() {
     hud->SetReloading(true);
   }
   if (SoundOn() && aSource) aSource->PlayOneShot(SoundBank::Get("reload"));
-  co_await Seconds(reloadTime);
+  co_await Seconds(gun.reloadTime);
   const int taken = std::min({bulletsPerClip - bulletsLeft, bulletsToReload, ammo});
   bulletsLeft += taken;
   ammo -= taken;
@@ -465,7 +456,7 @@ void WeaponBehavior::LateUpdate() {
 void WeaponBehavior::ShowScope() {
   FPSPlayer* body = FPSPlayerComponent.get();
   if (!body) return;
-  const bool show = body->zoomed && isSniper;
+  const bool show = body->zoomed && gun.isSniper;
   if (show) {
     if (body->zoomImage) body->zoomImage->SetActive(true);
     if (CombatHud* hud = CombatHud::instance.get()) hud->ZoomSliderActive(true);

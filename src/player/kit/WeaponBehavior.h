@@ -9,10 +9,12 @@
 
 #include <glm/glm.hpp>
 
+#include "core/HitLayers.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
 #include "platform/physics/Physics.h"
 #include "platform/runtime/Runtime.h"
+#include "player/GunTable.h"
 
 namespace fs {
 
@@ -29,13 +31,20 @@ class SmoothMouseLook;
 class TimeBombTarget;
 class Transform;
 class WeaponEffects;
-struct GunSpec;
+
+/// The gun of a slot the gun table has not configured yet: the table's defaults with the rifle's
+/// shot sound.
+inline GunSpec UnconfiguredGun() {
+  GunSpec gun;
+  gun.shotSound = "shot_rifle";
+  return gun;
+}
 
 class WeaponBehavior : public Behaviour {
  public:
   /// The layer of the player's own body: the player's rays never stop on it, and it is one of
   /// the layers the soldiers' sight and rounds test, so they can see and hit him.
-  static constexpr int kPlayerLayer = 11;
+  static constexpr int kPlayerLayer = LayerIndex(HitLayer::Player);
   /// Layers the player's rounds and aim ray test.
   static constexpr uint32_t kShotMask = Physics::kDefaultRaycastLayers & ~LayerBit(kPlayerLayer);
 
@@ -58,18 +67,9 @@ class WeaponBehavior : public Behaviour {
   bool nonReloadWeapon = false;
 
   // ---- firing -------------------------------------------------------------------------------
-  int damage = 0;
-  float fireRate = 0.1f;
-  float spread = 0;
-  float recoil = 0;
-  float range = 100;
-  int pellets = 1;
-  bool automatic = false;
-  bool passThrough = false;
-  int force = 2;
-  float reloadTime = 1;
-  bool silent = false;
-  std::string shotSound = "shot_rifle";
+  /// The gun this slot holds, as the gun table gives it (`Configure`): damage, rate, spread,
+  /// recoil, range, pellets, reload time, zoom, sound and the way it is held.
+  GunSpec gun = UnconfiguredGun();
   /// True while a shot's cycle runs (switching is blocked meanwhile).
   bool shooting = false;
 
@@ -81,13 +81,6 @@ class WeaponBehavior : public Behaviour {
   /// Metres a melee swing reaches, and seconds from the button to the blow.
   float meleeRange = 1.6f;
   float meleeWindUp = 0.15f;
-  /// Damage of the hit being dispatched.
-  float damageAmt = 0;
-
-  // ---- zoom ---------------------------------------------------------------------------------
-  bool isSniper = false;
-  float zoomFov = 50;
-  float maxZoomFov = 50;
 
   // ---- objects of the slot ----------------------------------------------------------------
   Ref<SceneObject> muzzleFlash;
@@ -97,8 +90,6 @@ class WeaponBehavior : public Behaviour {
   Prefab weaponDropObj;
   /// The drawn part of the weapon (with its animation player).
   Ref<SceneObject> weaponMesh;
-  bool PistolSprintAnim = false;
-  bool verticalWeapon = false;
 
   // ---- grenades and off-hand throws ---------------------------------------------------------
   /// This slot throws grenades (the off-hand throw brings it up).
@@ -174,7 +165,8 @@ class WeaponBehavior : public Behaviour {
   void ThrowGrenade();
   void Recoil();
   void PlayShot(const char* fallback);
-  void DispatchLayer(SceneObject& target, const RaycastHit& hit, glm::vec3 direction);
+  /// Sends `amount` of damage to what the object's layer says it is.
+  void DispatchLayer(SceneObject& target, float amount, glm::vec3 direction);
   void DispatchHead(SceneObject& target, Collider& collider, glm::vec3 direction);
   glm::vec3 ShotDirection() const;
   /// Where the shooter stands: the main camera.

@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "core/HitLayers.h"
+
 namespace fs {
 
 class CageCivilians;
@@ -13,7 +15,7 @@ class CivilianController;
 class Transform;
 
 /// Layer of the cage's lock: the weapon's hits open the cage there.
-inline constexpr int kCageLayer = 16;
+inline constexpr int kCageLayer = LayerIndex(HitLayer::Cage);
 
 /// A civilian standing at `position` (metres), walking `walkPoints` when there are any.
 CivilianController& MakeCivilian(glm::vec3 position, const std::vector<Transform*>& walkPoints);

@@ -1,5 +1,6 @@
 #include "scenes/prefabs/CombatRange.h"
 
+#include "core/HitLayers.h"
 #include "platform/pathmove/PathMover.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -61,48 +62,51 @@ void BuildCombatRange(Scene& /*scene*/) {
   MakePlayerRig();
 
   // Layer 0: an explosive barrel, a mine and a fruit.
-  SceneObject& barrel = Target("ExplosiveBarrel", -12, 0, "Metal");
+  SceneObject& barrel = Target("ExplosiveBarrel", -12, LayerIndex(HitLayer::Default), TagName(HitTag::Metal));
   barrel.AddComponent<BoxCollider>(glm::vec3(0.6f, 1, 0.6f));
   Look(barrel, PrimitiveKind::Cylinder, glm::vec3{0.6f, 1, 0.6f}, {0.7f, 0.15f, 0.1f, 1});
   barrel.AddComponent<ExplosiveObject>().blastRadius = 3;
-  SceneObject& mine = Target("Mine", -10, 0, "Metal");
+  SceneObject& mine = Target("Mine", -10, LayerIndex(HitLayer::Default), TagName(HitTag::Metal));
   mine.transform().SetPosition({-10, 0.05f, kRow});
   mine.AddComponent<BoxCollider>(glm::vec3(0.4f, 0.1f, 0.4f));
   Look(mine, PrimitiveKind::Cylinder, glm::vec3{0.4f, 0.1f, 0.4f}, {0.3f, 0.3f, 0.25f, 1});
   mine.AddComponent<MineExplosion>();
-  SceneObject& fruit = Target("Fruit", -8, 0, "Wood");
+  SceneObject& fruit = Target("Fruit", -8, LayerIndex(HitLayer::Default), "Wood");
   fruit.AddComponent<SphereCollider>(0.2f);
   Look(fruit, PrimitiveKind::Sphere, glm::vec3{0.4f, 0.4f, 0.4f}, {0.9f, 0.5f, 0.1f, 1});
   fruit.AddComponent<RangeFruit>();
   // Layer 1: a crate.
-  SceneObject& crate = Target("Crate", -6, 1, "Wood");
+  SceneObject& crate = Target("Crate", -6, LayerIndex(HitLayer::Breakable), "Wood");
   crate.AddComponent<BoxCollider>(glm::vec3(1, 1, 1));
   Look(crate, PrimitiveKind::Box, glm::vec3{1, 1, 1}, {0.55f, 0.4f, 0.2f, 1});
   crate.AddComponent<RangeBreakable>();
   // Layer 10: the mission's explosive target.
-  SceneObject& target = Target("ExplosiveTarget", -4, 10, "Metal");
+  SceneObject& target = Target("ExplosiveTarget", -4, LayerIndex(HitLayer::MissionTarget), TagName(HitTag::Metal));
   target.AddComponent<BoxCollider>(glm::vec3(1, 1.5f, 1));
   Look(target, PrimitiveKind::Box, glm::vec3{1, 1.5f, 1}, {0.8f, 0.7f, 0.1f, 1});
   target.AddComponent<RangeMissionExplosive>();
-  // Layer 13: a soldier who takes a long time to die and shoots blanks, and a path runner.
+  // The NPC layer: a soldier who takes a long time to die and shoots blanks, and a path runner.
   SceneObject& soldier = BuildSoldier({.faction = 2, .hitPoints = kSoldierHitPoints, .shotDamage = 0});
   soldier.transform().SetPosition({-2, 0, kRow});
   soldier.transform().SetEulerAngles({0, 180, 0});
-  auto& runner = Figure<RangePathEnemy>("PathEnemy", 0, 13, "Flesh", "Head", {0.55f, 0.2f, 0.2f, 1});
+  auto& runner = Figure<RangePathEnemy>("PathEnemy", 0, LayerIndex(HitLayer::Npc), TagName(HitTag::Flesh), TagName(HitTag::Head),
+                                       {0.55f, 0.2f, 0.2f, 1});
   runner.gameObject().AddComponent<PathMover>().playOnStart = false;
-  // Layer 16: the cage.
-  SceneObject& cage = Target("Cage", 2, 16, "Metal");
+  // The cage layer.
+  SceneObject& cage = Target("Cage", 2, LayerIndex(HitLayer::Cage), TagName(HitTag::Metal));
   cage.AddComponent<BoxCollider>(glm::vec3(1.5f, 2, 1.5f));
   Look(cage, PrimitiveKind::Box, glm::vec3{1.5f, 2, 1.5f}, {0.5f, 0.5f, 0.55f, 0.6f});
   cage.AddComponent<RangeCage>();
-  // Layer 28 and 29: a zombie and a civilian.
-  Figure<RangeZombie>("Zombie", 4, 28, "Zombie", "HeadZombie", {0.35f, 0.5f, 0.3f, 1});
-  Figure<RangeCivilian>("Civilian", 6, 29, "FreeCivilians", "HeadCivilian", {0.7f, 0.6f, 0.45f, 1});
+  // The zombie and civilian layers.
+  Figure<RangeZombie>("Zombie", 4, LayerIndex(HitLayer::Zombie), TagName(HitTag::Zombie), TagName(HitTag::HeadZombie),
+                      {0.35f, 0.5f, 0.3f, 1});
+  Figure<RangeCivilian>("Civilian", 6, LayerIndex(HitLayer::FreeCivilian), TagName(HitTag::FreeCivilians), TagName(HitTag::HeadCivilian),
+                        {0.7f, 0.6f, 0.45f, 1});
   // A companion the crosshair must not turn red on.
   SceneObject& companion = BuildSoldier({.faction = 1, .hitPoints = kSoldierHitPoints, .shotDamage = 0});
   companion.transform().SetPosition({8, 0, kRow});
   // A time bomb, defused by holding the aim on it.
-  SceneObject& bomb = Target("TimeBomb", 10, 0, "Metal");
+  SceneObject& bomb = Target("TimeBomb", 10, LayerIndex(HitLayer::Default), TagName(HitTag::Metal));
   bomb.AddComponent<BoxCollider>(glm::vec3(0.5f, 0.3f, 0.3f));
   Look(bomb, PrimitiveKind::Box, glm::vec3{0.5f, 0.3f, 0.3f}, {0.2f, 0.2f, 0.2f, 1});
   bomb.AddComponent<RangeTimeBomb>();

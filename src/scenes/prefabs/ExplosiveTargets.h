@@ -5,13 +5,15 @@
 // show a damage bar across the top of the screen.
 #include <glm/glm.hpp>
 
+#include "core/HitLayers.h"
+
 namespace fs {
 
 class MyExplosiveObject;
 class SceneObject;
 
 /// Layer of the explosive targets: the weapon's hits reach their `MyExplosiveObject` there.
-inline constexpr int kExplosiveTargetLayer = 10;
+inline constexpr int kExplosiveTargetLayer = LayerIndex(HitLayer::MissionTarget);
 
 struct ExplosiveTargetSpec {
   glm::vec3 position{0};  // metres

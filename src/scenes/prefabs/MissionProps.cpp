@@ -1,5 +1,6 @@
 #include "scenes/prefabs/MissionProps.h"
 
+#include "core/HitLayers.h"
 #include "mission/props/BarrelDestroy.h"
 #include "mission/props/BeepingLight.h"
 #include "mission/props/ExplosionEffect.h"
@@ -26,7 +27,7 @@ namespace fs {
 namespace {
 
 // The layer of the time bomb.
-constexpr int kBombLayer = 1;
+constexpr int kBombLayer = LayerIndex(HitLayer::Breakable);
 
 const Material kDark = Material::Opaque({0.12f, 0.12f, 0.13f, 1});
 const Material kRed = Material::Opaque({0.75f, 0.12f, 0.1f, 1});

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/HitLayers.h"
 #include "npc/kit/PlayerLink.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -35,7 +36,7 @@ namespace {
 
 // Pickups lie on the layer rays pass through: rounds fly past them, the use action (which
 // tests every layer) still reaches them.
-constexpr int kPickupLayer = 2;
+constexpr int kPickupLayer = LayerIndex(HitLayer::Pickup);
 
 constexpr glm::vec4 kGunMetal{0.16f, 0.17f, 0.18f, 1};
 constexpr glm::vec4 kGunStock{0.32f, 0.22f, 0.13f, 1};
@@ -203,7 +204,10 @@ PlayerRig MakePlayerRig(glm::vec3 position) {
   rig.walker = &body.AddComponent<FPSRigidBodyWalker>();
   rig.player = &body.AddComponent<FPSPlayer>();
   links.sights = &body.AddComponent<Ironsights>();
-  body.AddComponent<PlayerLink>();
+  // The NPCs' shots reach the body's damage entry through the link.
+  body.AddComponent<PlayerLink>().onHit.AddListener([player = Ref<FPSPlayer>(rig.player)](const Hit& hit) {
+    if (player) player->ApplyDamage(hit);
+  });
   rig.input->fPSRigidBodyWalkerComponent = rig.walker;
 
   // The view.

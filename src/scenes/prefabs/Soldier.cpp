@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/HitLayers.h"
 #include "npc/AI.h"
 #include "npc/CharacterDamage.h"
 #include "npc/companion.h"
@@ -27,8 +28,8 @@
 namespace fs {
 namespace {
 
-constexpr int kNpcLayer = 13;
-constexpr int kPickupLayer = 2;  // ignored by rays, as the rig's own pickups are
+constexpr int kNpcLayer = LayerIndex(HitLayer::Npc);
+constexpr int kPickupLayer = LayerIndex(HitLayer::Pickup);  // ignored by rays, as the rig's own pickups are
 
 /// One part of the body: where it sits on the root, its shape and what a hit on it is worth.
 struct Part {
@@ -42,13 +43,13 @@ struct Part {
 };
 
 const Part kParts[] = {
-    {"Hips", {0, 0.95f, 0}, {0.34f, 0.2f, 0.2f}, Part::Box, "Flesh", 0, 2.5f},
-    {"Chest", {0, 1.3f, 0}, {0.4f, 0.45f, 0.24f}, Part::Box, "Flesh", 1, 3},
-    {"Head", {0, 1.67f, 0}, {0.13f, 0, 0}, Part::Sphere, "Head", 0, 1},
-    {"ArmL", {-0.27f, 1.28f, 0}, {0.06f, 0.6f, 0}, Part::Capsule, "Flesh", 0.5f, 0.8f},
-    {"ArmR", {0.27f, 1.28f, 0}, {0.06f, 0.6f, 0}, Part::Capsule, "Flesh", 0.5f, 0.8f},
-    {"LegL", {-0.1f, 0.44f, 0}, {0.08f, 0.8f, 0}, Part::Capsule, "Flesh", 0.6f, 1.2f},
-    {"LegR", {0.1f, 0.44f, 0}, {0.08f, 0.8f, 0}, Part::Capsule, "Flesh", 0.6f, 1.2f},
+    {"Hips", {0, 0.95f, 0}, {0.34f, 0.2f, 0.2f}, Part::Box, TagName(HitTag::Flesh), 0, 2.5f},
+    {"Chest", {0, 1.3f, 0}, {0.4f, 0.45f, 0.24f}, Part::Box, TagName(HitTag::Flesh), 1, 3},
+    {"Head", {0, 1.67f, 0}, {0.13f, 0, 0}, Part::Sphere, TagName(HitTag::Head), 0, 1},
+    {"ArmL", {-0.27f, 1.28f, 0}, {0.06f, 0.6f, 0}, Part::Capsule, TagName(HitTag::Flesh), 0.5f, 0.8f},
+    {"ArmR", {0.27f, 1.28f, 0}, {0.06f, 0.6f, 0}, Part::Capsule, TagName(HitTag::Flesh), 0.5f, 0.8f},
+    {"LegL", {-0.1f, 0.44f, 0}, {0.08f, 0.8f, 0}, Part::Capsule, TagName(HitTag::Flesh), 0.6f, 1.2f},
+    {"LegR", {0.1f, 0.44f, 0}, {0.08f, 0.8f, 0}, Part::Capsule, TagName(HitTag::Flesh), 0.6f, 1.2f},
     {"Gun", {0.27f, 1.2f, 0.45f}, {0.06f, 0.1f, 0.7f}, Part::Box, "Metal", 0, 1},
 };
 
@@ -163,7 +164,7 @@ glm::vec3 SoldierColour(int faction) {
 
 SceneObject& BuildSoldier(const SoldierSpec& spec) {
   SceneObject& root = CreateObject(spec.faction == 1 ? "Companion" : "Soldier");
-  root.SetTag("Flesh");
+  root.SetTag(TagName(HitTag::Flesh));
   // The agent first: it is on the mesh by the time the behaviour asks at activation.
   auto& agent = root.AddComponent<NavAgent>();
   agent.radius = 0.4f;

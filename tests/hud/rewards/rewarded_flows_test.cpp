@@ -82,7 +82,11 @@ class RewardedFlowsTest : public MissionTest, public testing::WithParamInterface
   void DefeatEveryEnemy() {
     Transform& shooter = ui().fps_player_script->transform();
     for (CharacterDamage* npc : FindObjectsOfType<CharacterDamage>()) {
-      npc->ApplyDamage(1000, {0, 0, 1}, shooter.position(), &shooter, true, false);
+      npc->ApplyDamage({.amount = 1000,
+                        .direction = {0, 0, 1},
+                        .point = shooter.position(),
+                        .attacker = &shooter,
+                        .byPlayer = true});
       StepFrames(1);
     }
     ASSERT_EQ(Constants::killCounter, Constants::totalEnemies);
@@ -104,7 +108,7 @@ class RewardedFlowsTest : public MissionTest, public testing::WithParamInterface
   void OpenReviveOffer() {
     PlayFirstLevel();
     FPSPlayer& player = *ui().fps_player_script;
-    player.ApplyDamage(player.hitPoints - 15);
+    player.ApplyDamage({.amount = player.hitPoints - 15});
     ASSERT_FLOAT_EQ(player.hitPoints, 15);
     StepFrames(2);
     ASSERT_TRUE(Shown(ui().healthPopup)) << "the low-health offer opens by itself";

@@ -76,7 +76,7 @@ TEST_F(ExplosiveTargetTest, ThePlayersShotsReachATargetOnItsLayer) {
   ASSERT_TRUE(Physics::Raycast({0, 0.8f, 25}, {0, 0, 1}, hit, 10));
   ASSERT_EQ(hit.collider->gameObject().layer(), kExplosiveTargetLayer);
   weapon->HitObject(hit, {0, 0, 1}, false);
-  EXPECT_FLOAT_EQ(post.hitPoints, 1000 - static_cast<float>(weapon->damage));
+  EXPECT_FLOAT_EQ(post.hitPoints, 1000 - static_cast<float>(weapon->gun.damage));
   EXPECT_LT(post.damageImage->fillAmount, 1);
 }
 

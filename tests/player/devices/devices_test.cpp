@@ -293,10 +293,10 @@ TEST_P(DevicePlayTest, ThePlayerMovesLooksAndFights) {
   Step(0.3);
   Hold(Action::Fire, false);
   EXPECT_LT(rifle.bulletsLeft, clip);
-  Step(rifle.fireRate + 0.2);
+  Step(rifle.gun.fireRate + 0.2);
   Tap(Action::Reload);
   EXPECT_TRUE(rifle.isReloading());
-  Step(rifle.reloadTime + 0.5);
+  Step(rifle.gun.reloadTime + 0.5);
   EXPECT_EQ(rifle.bulletsLeft, clip);
 
   // The scope narrows the view, and a second press widens it again.
@@ -353,7 +353,7 @@ TEST_P(DevicePlayTest, ThePlayerMovesLooksAndFights) {
 
 TEST_P(DevicePlayTest, ATapShorterThanAFrameActsOnceAndLetsGo) {
   WeaponBehavior& carbine = TakeCarbine();
-  ASSERT_TRUE(carbine.automatic);
+  ASSERT_TRUE(carbine.gun.automatic);
   const int clip = carbine.bulletsLeft;
 
   // Three short clicks of fire spend three rounds, not the clip. (The pad fires with its
@@ -369,7 +369,7 @@ TEST_P(DevicePlayTest, ATapShorterThanAFrameActsOnceAndLetsGo) {
 
   // A short tap of reload reloads once; the shots after it do not start another reload.
   SubFrameTap(Action::Reload);
-  Step(carbine.reloadTime + 0.3);
+  Step(carbine.gun.reloadTime + 0.3);
   ASSERT_FALSE(carbine.isReloading());
   EXPECT_EQ(carbine.bulletsLeft, clip);
   EXPECT_FALSE(FindObjectOfType<InputControl>()->reloadPress);

@@ -91,19 +91,19 @@ TEST_F(AimTest, FiringEmptiesTheClipThenReloadsFromTheReserve) {
   AimAt(At("Crate"));
   const int reserve = rifle.ammo;
   input().Fire(true);
-  Step(rifle.fireRate * rifle.bulletsPerClip + 0.5);
+  Step(rifle.gun.fireRate * rifle.bulletsPerClip + 0.5);
   EXPECT_EQ(rifle.bulletsLeft, 0);
   // The NPCs heard the shots.
   EXPECT_GT(PlayerLink::instance->shootStartTime, 3);
   EXPECT_TRUE(PlayerLink::instance->hasWeapon);
-  EXPECT_FLOAT_EQ(Taken(Object("Crate")), float(rifle.damage * rifle.bulletsPerClip));
+  EXPECT_FLOAT_EQ(Taken(Object("Crate")), float(rifle.gun.damage * rifle.bulletsPerClip));
   // The view kicked up while firing.
   EXPECT_GT(look().recoilY, 0);
   input().Fire(false);
   StepFrames(1);
   EXPECT_TRUE(rifle.isReloading());
   EXPECT_TRUE(hud->reloading);
-  Step(rifle.reloadTime + 0.1);
+  Step(rifle.gun.reloadTime + 0.1);
   EXPECT_EQ(rifle.bulletsLeft, rifle.bulletsPerClip);
   EXPECT_EQ(rifle.ammo, reserve - rifle.bulletsPerClip);
   EXPECT_FALSE(hud->reloading);
@@ -134,7 +134,7 @@ TEST_F(AimTest, AScopedGunShowsItsScopeAndNarrowsTheView) {
   EXPECT_TRUE(player().zoomed);
   EXPECT_TRUE(player().zoomImage->activeSelf());
   EXPECT_TRUE(hud->run);
-  EXPECT_NEAR(FindObjectOfType<CameraControl>()->fieldOfView, inHand().zoomFov, 0.5f);
+  EXPECT_NEAR(FindObjectOfType<CameraControl>()->fieldOfView, inHand().gun.zoomFov, 0.5f);
   input().ZoomOn();
   Step(1);
   EXPECT_FALSE(player().zoomed);

@@ -17,16 +17,16 @@ TEST_F(PlayerBodyTest, ArmourTakesTheHitWhileWornAndDeathIsOnce) {
   LoadRange();
   FPSPlayer& body = player();
   body.invulnerable = true;
-  body.ApplyDamage(30);
+  body.ApplyDamage({.amount = 30});
   EXPECT_FLOAT_EQ(body.hitPoints, 100);
   EXPECT_EQ(hud->jacketDamage, std::vector<float>{30});
 
   body.invulnerable = false;
-  body.ApplyDamage(30);
+  body.ApplyDamage({.amount = 30});
   EXPECT_FLOAT_EQ(body.hitPoints, 70);
-  body.ApplyDamage(69.5f);
+  body.ApplyDamage({.amount = 69.5f});
   EXPECT_TRUE(body.dead());
-  body.ApplyDamage(10);
+  body.ApplyDamage({.amount = 10});
   EXPECT_FLOAT_EQ(body.hitPoints, 0.5f);
 }
 
@@ -34,7 +34,7 @@ TEST_F(PlayerBodyTest, RegenerationWaitsAfterAHitAndStopsAtFull) {
   LoadRange();
   FPSPlayer& body = player();
   body.regenerateHealth = true;
-  body.ApplyDamage(50);
+  body.ApplyDamage({.amount = 50});
   Step(body.healthRegenDelay - 0.5);
   EXPECT_FLOAT_EQ(body.hitPoints, 50);
   Step(30);

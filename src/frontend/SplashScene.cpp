@@ -1,4 +1,4 @@
-#include "core/SplashScene.h"
+#include "frontend/SplashScene.h"
 
 #include "core/Constants.h"
 #include "core/FrameRate.h"

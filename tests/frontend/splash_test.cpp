@@ -1,4 +1,4 @@
-#include "core/SplashScene.h"
+#include "frontend/SplashScene.h"
 #include "platform/object/SceneObject.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
