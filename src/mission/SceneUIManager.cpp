@@ -13,6 +13,7 @@
 #include "frontend/MainMenu_ViewPresenter.h"
 #include "mission/LevelHandler.h"
 #include "mission/MissionLog.h"
+#include "mission/ShowIf.h"
 #include "platform/log/Log.h"
 #include "platform/object/SceneObject.h"
 #include "platform/physics/Rigidbody.h"
@@ -29,18 +30,6 @@
 
 namespace fs {
 namespace {
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void SetText(const Ref<Text>& text, std::string value) {
-  if (text) text->text = std::move(value);
-}
-
-void ShowText(const Ref<Text>& text, bool shown) {
-  if (text) text->gameObject().SetActive(shown);
-}
 
 std::string CountLine(int count) { return fmt::format(" x {}", count); }
 std::string ScoreLine(int score) { return fmt::format(":  {}", score); }

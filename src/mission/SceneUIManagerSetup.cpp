@@ -13,6 +13,7 @@
 #include "core/_DataManager.h"
 #include "mission/LevelHandler.h"
 #include "mission/SceneUIManager.h"
+#include "mission/ShowIf.h"
 #include "platform/animation/Animator.h"
 #include "platform/kits/minimap/Minimap.h"
 #include "platform/log/Log.h"
@@ -36,14 +37,6 @@
 
 namespace fs {
 namespace {
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void SetText(const Ref<Text>& text, std::string value) {
-  if (text) text->text = std::move(value);
-}
 
 template <class T>
 const T* AtLevel(const std::vector<T>& perLevel) {
