@@ -45,7 +45,7 @@ void LevelHandler::Awake() {
   instance = this;
   chapterSelected = ChapterPref();
   if (IsLevelledMode(chapterSelected)) {
-    Constants::levelSelected %= kLevelsPerMode;
+    Constants::levelSelected = Constants::LevelOfMode();
     ApplyLevelRow();
     ActivatedLevel();
   }

@@ -112,8 +112,7 @@ void SceneUIManager::Start() {
   }
   totalscore = 0;
   Constants::oneTime = true;
-  Constants::killCounter = 0;
-  Constants::headShotCounter = 0;
+  Constants::ClearMissionCounters();
   Show(gameCompleteDialogue, false);
   Show(gameOverDialogue, false);
   Show(loading, false);
@@ -218,9 +217,8 @@ void SceneUIManager::UnlockNextLevel() const {
   const int unlocked = Prefs::GetInt(key);
   // Only finishing the newest unlocked level opens another; replays open nothing. The count
   // stops at the last level there is: finishing it leaves 21, not a 22nd level.
-  constexpr int kLevels = 21;
-  if (unlocked == SaturatingAdd(Constants::currentLevel, 1) && Constants::currentLevel <= 20) {
-    Prefs::SetInt(key, std::min(unlocked + 1, kLevels));
+  if (unlocked == SaturatingAdd(Constants::currentLevel, 1) && Constants::currentLevel < kLevelsPerMode) {
+    Prefs::SetInt(key, std::min(unlocked + 1, kLevelsPerMode));
   }
 }
 
@@ -462,8 +460,7 @@ void SceneUIManager::ShowRewarded_DoubleCoins() {}
 // ---- leaving the mission ---------------------------------------------------------------------
 
 void SceneUIManager::AdvanceLevel() const {
-  Constants::levelSelected = (Constants::levelSelected + 1) % 21;
-  Constants::currentLevel = (Constants::currentLevel + 1) % 25;
+  Constants::AdvanceLevel();
 }
 
 void SceneUIManager::ShowFlagLogo() const {

@@ -15,6 +15,7 @@
 
 #include <glm/glm.hpp>
 
+#include "core/Constants.h"
 #include "mission/ColorBlock.h"
 #include "mission/MissionEvents.h"
 #include "mission/MissionScreenLinks.h"
@@ -40,10 +41,10 @@ class SceneUIManager : public CombatHud {
  public:
   static inline Ref<SceneUIManager> instance;
   /// The bridge barrel has been destroyed; survives a reload of the scene.
-  static inline bool isMainBridgeDestroyed = false;
+  static inline bool& isMainBridgeDestroyed = Constants::session.isMainBridgeDestroyed;
   /// The scripted scope zoom of the first level holds the camera on its target; an NPC's
   /// death ends it.
-  static inline bool isTarget = false;
+  static inline bool& isTarget = Constants::session.isTarget;
 
   /// Worth of a kill and of a head shot, in coins.
   static constexpr int kKillScore = 100;
@@ -186,7 +187,7 @@ class SceneUIManager : public CombatHud {
 
   // ==== the mission screen: set-up, per-frame work, buttons and HUD operations ============
   /// The first level's scripted scope moment has started (`isTarget` holds the camera).
-  static inline bool isSniper = false;
+  static inline bool& isSniper = Constants::session.isSniper;
   /// Look sensitivity while scoped, both axes.
   static constexpr float kScopedSensitivity = 0.035f;
   /// Real seconds before the briefing's accept button appears.
