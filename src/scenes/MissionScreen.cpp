@@ -38,6 +38,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 #include "player/kit/FPSPlayer.h"
+#include "scenes/ScreenKit.h"
 
 namespace fs {
 namespace {
@@ -47,30 +48,22 @@ constexpr const char* kDialogCanvas = "MissionDialogs";
 constexpr const char* kMinimapCanvas = "MinimapCanvas";
 constexpr int kDialogSortOrder = 11;
 
-const glm::vec4 kPanel{0.05f, 0.07f, 0.1f, 0.94f};
 const glm::vec4 kControl{0.15f, 0.18f, 0.22f, 0.75f};
 const glm::vec4 kFire{0.75f, 0.2f, 0.15f, 0.8f};
 const glm::vec4 kHealth{0.2f, 0.8f, 0.3f, 1};
 const glm::vec4 kArmour{0.3f, 0.6f, 1, 1};
-const glm::vec4 kGold{0.98f, 0.78f, 0.2f, 1};
-const glm::vec4 kWhite{1, 1, 1, 1};
 const glm::vec4 kHit{1, 0.1f, 0.1f, 0.9f};
 
-// Anchors of the screen's corners and edges.
-constexpr glm::vec2 kTopLeft{0, 1}, kTopCentre{0.5f, 1}, kTopRight{1, 1};
-constexpr glm::vec2 kBottomLeft{0, 0}, kBottomCentre{0.5f, 0}, kBottomRight{1, 0}, kCentre{0.5f, 0.5f};
+using screen::Hidden;
+using screen::kBottomCentre, screen::kBottomLeft, screen::kBottomRight, screen::kCentre;
+using screen::kTopCentre, screen::kTopLeft, screen::kTopRight;
+using screen::kGold, screen::kPanel, screen::kWhite;
 
-SceneObject& Hidden(SceneObject& object) {
-  object.SetActive(false);
-  return object;
-}
-
+// A HUD text lets touches through to the controls beneath it.
 Text& Label(Transform& parent, std::string name, std::string text, glm::vec2 anchor, glm::vec2 position,
             glm::vec2 size, float fontSize = 26) {
-  Text& label = CreateText(parent, std::move(name), std::move(text), fontSize);
-  label.color = kWhite;
+  Text& label = screen::PlacedText(parent, std::move(name), std::move(text), anchor, position, size, fontSize);
   label.raycastTarget = false;
-  label.rectTransform().Place(anchor, position, size);
   return label;
 }
 
