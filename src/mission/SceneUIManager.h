@@ -19,6 +19,7 @@
 #include "mission/ColorBlock.h"
 #include "mission/MissionEvents.h"
 #include "mission/MissionScreenLinks.h"
+#include "mission/WeaponClaim.h"
 #include "platform/event/Event.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
@@ -192,7 +193,6 @@ class SceneUIManager : public CombatHud {
   static constexpr float kScopedSensitivity = 0.035f;
   /// Real seconds before the briefing's accept button appears.
   static constexpr float kAcceptDelay = 4;
-  static constexpr const char* kClaimedText = "Congratulations! You Have Claimed This Gun.";
 
   /// What the screen asks of the rig, the scene's lighting and the localisation.
   MissionScreenLinks links;
@@ -261,13 +261,7 @@ class SceneUIManager : public CombatHud {
   Ref<SceneObject> missionAcceptedButton;
   /// The enemy activator's hint of the second level.
   Ref<SceneObject> TriggerIndicatorDialogue;
-  // Weapon claim.
-  Ref<SceneObject> claimWeaponPopup;
-  Ref<Text> descriptionText;
-  Ref<SceneObject> cancel_Button, watchVideo_Button, continue_Button;
-  std::vector<Ref<Image>> weaponImages;
-  std::vector<bool> isClaimWeaponLevel;
-  int whichWeaponTo_Claim = 6;
+  WeaponClaim weaponClaim;
   Ref<SceneObject> nightVision_GB;
   /// The last address `promotion_game_click_links` opened.
   std::string openedPromotion;

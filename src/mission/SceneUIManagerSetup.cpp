@@ -137,10 +137,7 @@ void SceneUIManager::SetUpScreen() {
     Show(healthPickUpImage_GB, false);
   }
   // 13. A level that offers a gun.
-  const int claimLevel = Constants::levelSelected;
-  if (claimLevel >= 0 && claimLevel < static_cast<int>(isClaimWeaponLevel.size()) && isClaimWeaponLevel[claimLevel]) {
-    OpenClaimWeaponPopup();
-  }
+  if (weaponClaim.OfferedOn(Constants::levelSelected)) OpenClaimWeaponPopup();
 }
 
 void SceneUIManager::ApplyLevelLighting() {
@@ -388,12 +385,7 @@ void SceneUIManager::CutsceneLogicOkButton() {
 
 // ---- weapon claim ----------------------------------------------------------------------------
 
-void SceneUIManager::OpenClaimWeaponPopup() {
-  Show(claimWeaponPopup, true);
-  if (whichWeaponTo_Claim >= 0 && whichWeaponTo_Claim < static_cast<int>(weaponImages.size())) {
-    if (const Ref<Image>& picture = weaponImages[whichWeaponTo_Claim]) picture->gameObject().SetActive(true);
-  }
-}
+void SceneUIManager::OpenClaimWeaponPopup() { weaponClaim.Open(); }
 
 void SceneUIManager::WatchVideoToClaim_Weapon() {
   AdsManagerWrapper* ads = AdsManagerWrapper::Instance.get();
@@ -406,14 +398,7 @@ void SceneUIManager::WatchVideoToClaim_Weapon() {
   });
 }
 
-void SceneUIManager::ClaimWeapon() {
-  if (links.setClaimedGun) links.setClaimedGun(whichWeaponTo_Claim);
-  if (IsStoryScene(ActiveSceneName()) && links.initialiseWeapons) links.initialiseWeapons();
-  Show(cancel_Button, false);
-  Show(watchVideo_Button, false);
-  Show(continue_Button, true);
-  SetText(descriptionText, kClaimedText);
-}
+void SceneUIManager::ClaimWeapon() { weaponClaim.Claim(links, IsStoryScene(ActiveSceneName())); }
 
 // ---- night vision, language, promotion -------------------------------------------------------
 

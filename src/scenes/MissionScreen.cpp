@@ -438,10 +438,10 @@ void ClaimPopup(SceneUIManager& ui, Transform& canvas) {
     Image& picture = CreateImage(p, fmt::format("Gun{}", gun), {0.4f, 0.42f, 0.45f, 1}, Image::Shape::RoundedRect);
     picture.rectTransform().Place(kCentre, {0, 60}, {300, 110});
     Label(picture.transform(), "Label", fmt::format("GUN {}", gun + 1), kCentre, {0, 0}, {280, 50}, 30);
-    ui.weaponImages.emplace_back(picture);
+    ui.weaponClaim.weaponImages.emplace_back(picture);
     picture.gameObject().SetActive(false);
   }
-  ui.descriptionText = Label(p, "DescriptionText", "Watch a video to claim this gun", kCentre, {0, -40}, {640, 50}, 26);
+  ui.weaponClaim.descriptionText = Label(p, "DescriptionText", "Watch a video to claim this gun", kCentre, {0, -40}, {640, 50}, 26);
   Button& cancel = MissionButton(ui, p, "CancelClaim", "NO THANKS", kCentre, {-130, -150}, {220, 64});
   Button& watch = MissionButton(ui, p, "WatchVideo", "WATCH", kCentre, {130, -150}, {220, 64},
                                 [&ui] { ui.WatchVideoToClaim_Weapon(); });
@@ -451,10 +451,10 @@ void ClaimPopup(SceneUIManager& ui, Transform& canvas) {
   };
   cancel.onClick.AddListener(close);
   go.onClick.AddListener(close);
-  ui.cancel_Button = cancel.gameObject();
-  ui.watchVideo_Button = watch.gameObject();
-  ui.continue_Button = Hidden(go.gameObject());
-  ui.claimWeaponPopup = Hidden(ShadeOf(popup));
+  ui.weaponClaim.cancel_Button = cancel.gameObject();
+  ui.weaponClaim.watchVideo_Button = watch.gameObject();
+  ui.weaponClaim.continue_Button = Hidden(go.gameObject());
+  ui.weaponClaim.claimWeaponPopup = Hidden(ShadeOf(popup));
 }
 
 void NightVisionOverlay(SceneUIManager& ui, Transform& canvas) {

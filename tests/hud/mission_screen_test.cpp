@@ -320,15 +320,15 @@ TEST_F(MissionScreenTest, ClaimingAGunReinitialisesTheWeaponsOnlyInTheStoryScene
     ui().links.setClaimedGun = [&](int gun) { claimed = gun; };
     ui().links.initialiseWeapons = [&] { ++initialised; };
     ui().OpenClaimWeaponPopup();
-    EXPECT_TRUE(Shown(ui().claimWeaponPopup));
-    EXPECT_TRUE(Shown(ui().weaponImages[6]->gameObject()));
+    EXPECT_TRUE(Shown(ui().weaponClaim.claimWeaponPopup));
+    EXPECT_TRUE(Shown(ui().weaponClaim.weaponImages[6]->gameObject()));
     ui().ClaimWeapon();
     EXPECT_EQ(claimed, 6);
     EXPECT_EQ(initialised, c.reinitialised ? 1 : 0);
-    EXPECT_FALSE(Shown(ui().cancel_Button));
-    EXPECT_FALSE(Shown(ui().watchVideo_Button));
-    EXPECT_TRUE(Shown(ui().continue_Button));
-    EXPECT_EQ(TextOf(ui().descriptionText), SceneUIManager::kClaimedText);
+    EXPECT_FALSE(Shown(ui().weaponClaim.cancel_Button));
+    EXPECT_FALSE(Shown(ui().weaponClaim.watchVideo_Button));
+    EXPECT_TRUE(Shown(ui().weaponClaim.continue_Button));
+    EXPECT_EQ(TextOf(ui().weaponClaim.descriptionText), WeaponClaim::kClaimedText);
   }
 }
 
@@ -470,14 +470,14 @@ TEST_F(MissionScreenTest, EveryDialogueFitsTheScreenWithoutOverlaps) {
        [&] {
          StartMission(0, 2);
          ui().OpenClaimWeaponPopup();
-         return std::vector{ui().claimWeaponPopup};
+         return std::vector{ui().weaponClaim.claimWeaponPopup};
        }},
       {"gun claimed",
        [&] {
          StartMission(0, 2);
          ui().OpenClaimWeaponPopup();
          ui().ClaimWeapon();
-         return std::vector{ui().claimWeaponPopup};
+         return std::vector{ui().weaponClaim.claimWeaponPopup};
        }},
       {"captain's word after a win",
        [&] {
