@@ -19,7 +19,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/services/browser/Browser.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -231,7 +230,7 @@ void SceneUIManager::WaitForLevelComplete() {
   // 2. A level has been completed at least once.
   if (_DataManager* data = _DataManager::Instance.get()) data->SetIsFirstSession(false);
   // 3. Every third level asks for a rating, until the player has given one.
-  const bool rateUsLevel = (Constants::levelSelected + 1) % 3 == 0 && Prefs::GetInt("RateUs") == 0;
+  const bool rateUsLevel = RateUsPrompt::AsksAfter(Constants::levelSelected);
   if (rateUsLevel) {
     Invoke("RateUsFunc", 1, [this] { RateUsFunc(); });
   } else {
@@ -523,12 +522,10 @@ void SceneUIManager::waitToLoadNextLevel() {
 
 // ---- rate-us prompt --------------------------------------------------------------------------
 
-void SceneUIManager::RateUsFunc() { Show(rateUsPopup, true); }
+void SceneUIManager::RateUsFunc() { rateUs.Open(); }
 
 void SceneUIManager::RateUsStarBtnCallBack(int starNumber) {
-  if (starNumber >= 1 && starNumber <= 3) Browser::OpenURL(feedbackMailLink);
-  if (starNumber == 4 || starNumber == 5) Browser::OpenURL(storePageLink);
-  Prefs::SetInt("RateUs", 1);
+  rateUs.Rate(starNumber);
   RateUsCrossBtnCallBack();
 }
 
@@ -537,7 +534,7 @@ void SceneUIManager::RateUsCrossBtnCallBack() {
   Time::SetTimeScale(1);
   if (AudioManager* audio = AudioManager::instance.get()) audio->CancelInvoke();
   PlayEndOfLevel(true);
-  Show(rateUsPopup, false);
+  rateUs.Close();
   if (chapterSelected != 0) {
     ShowCompletionDialogue();
   } else {

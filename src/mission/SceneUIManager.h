@@ -19,6 +19,7 @@
 #include "mission/ColorBlock.h"
 #include "mission/MissionEvents.h"
 #include "mission/MissionScreenLinks.h"
+#include "mission/RateUsPrompt.h"
 #include "mission/WeaponClaim.h"
 #include "platform/event/Event.h"
 #include "platform/object/Behaviour.h"
@@ -81,7 +82,6 @@ class SceneUIManager : public CombatHud {
   Ref<SceneObject> pickTheLoot_GB;
   Ref<SceneObject> gameCompleteDialogue;
   Ref<SceneObject> gameOverDialogue;
-  Ref<SceneObject> rateUsPopup;
   Ref<SceneObject> rewardedPopup;
   Ref<SceneObject> healthPopup;
   Ref<SceneObject> PANEL;
@@ -122,9 +122,7 @@ class SceneUIManager : public CombatHud {
   /// The loot placer drops the level's loot.
   Event<> onSpawnLoot;
 
-  /// Addresses opened by the rate-us stars: 1 to 3 stars, and 4 or 5.
-  std::string feedbackMailLink = "mailto:support@fieldstrike.example?subject=Fieldstrike%20feedback";
-  std::string storePageLink = "https://play.google.com/store/apps/details?id=com.fieldstrike.game";
+  RateUsPrompt rateUs;
 
   void Awake() override;
   void Start() override;
@@ -182,7 +180,7 @@ class SceneUIManager : public CombatHud {
 
   // ---- rate-us prompt ----------------------------------------------------------------------
   void RateUsFunc();
-  /// 1 to 3 stars open the feedback mail, 4 and 5 the store page; then as the cross button.
+  /// Rates (see RateUsPrompt), then as the cross button.
   void RateUsStarBtnCallBack(int starNumber);
   void RateUsCrossBtnCallBack();
 

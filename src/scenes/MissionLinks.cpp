@@ -64,7 +64,7 @@ void LinkMissionScreenToRig(SceneUIManager& ui, const PlayerRig& rig) {
       if (!ui) return false;
       for (const Ref<SceneObject>* panel :
            {&ui->pauseDialogue, &ui->missionStatement, &ui->objectiveDialogue, &ui->weaponClaim.claimWeaponPopup, &ui->healthPopup,
-            &ui->rewardedPopup, &ui->rateUsPopup, &ui->captainPanel, &ui->gameCompleteDialogue, &ui->gameOverDialogue,
+            &ui->rewardedPopup, &ui->rateUs.rateUsPopup, &ui->captainPanel, &ui->gameCompleteDialogue, &ui->gameOverDialogue,
             &ui->loading}) {
         if (*panel && (*panel)->activeInHierarchy()) return true;
       }

@@ -111,7 +111,7 @@ void Popups(SceneUIManager& ui, Transform& canvas) {
   }
   Button& close = ButtonAt(rate.transform(), "RateUsCross", "X", {270, 120}, [&ui] { ui.RateUsCrossBtnCallBack(); });
   close.rectTransform().sizeDelta = {60, 60};
-  ui.rateUsPopup = Hidden(rate.gameObject());
+  ui.rateUs.rateUsPopup = Hidden(rate.gameObject());
 
   Image& rewarded = Dialog(canvas, "RewardedPopup", "DOUBLE YOUR COINS", kGold, {600, 300});
   TextAt(rewarded.transform(), "Offer", "Watch a short video to double this mission's coins", {0, 10}, {540, 80}, 24);

@@ -131,15 +131,15 @@ TEST_F(MissionScreenTest, AnyNamedButtonMarksTheTutorialAsSeen) {
   // apart from the HUD.
   struct Case {
     const char* name;
-    Ref<SceneObject> SceneUIManager::*opens;  // a dialogue to open first, or none
+    Ref<SceneObject>* (*opens)(SceneUIManager&);  // a dialogue to open first, or none
   };
   for (const Case c : {Case{"Pause", nullptr}, Case{"Reload", nullptr}, Case{"Zoom", nullptr},
-                       Case{"RateUsCross", &SceneUIManager::rateUsPopup}}) {
+                       Case{"RateUsCross", [](SceneUIManager& ui) { return &ui.rateUs.rateUsPopup; }}}) {
     SCOPED_TRACE(c.name);
     StartMission(0, 2);
     // Accepting the briefing was a named press too.
     Prefs::SetInt("tutorial", 0);
-    if (c.opens) (ui().*c.opens)->SetActive(true);
+    if (c.opens) (*c.opens(ui()))->SetActive(true);
     ASSERT_TRUE(Press(c.name));
     EXPECT_EQ(Prefs::GetInt("tutorial"), 1);
   }
@@ -507,7 +507,7 @@ TEST_F(MissionScreenTest, EveryDialogueFitsTheScreenWithoutOverlaps) {
       {"rate us, rewarded and low health offers",
        [&] {
          StartMission(1, 2);
-         std::vector<Ref<SceneObject>> offers{ui().rateUsPopup, ui().rewardedPopup, ui().healthPopup};
+         std::vector<Ref<SceneObject>> offers{ui().rateUs.rateUsPopup, ui().rewardedPopup, ui().healthPopup};
          return offers;
        },
        false, true},

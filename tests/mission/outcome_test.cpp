@@ -157,16 +157,16 @@ TEST_F(OutcomeTest, EveryThirdLevelAsksForARatingUntilOneIsGiven) {
   ui().GameComplete();
   StepFrames(1);
   Step(0.9);
-  EXPECT_FALSE(Shown(ui().rateUsPopup));
+  EXPECT_FALSE(Shown(ui().rateUs.rateUsPopup));
   Step(0.2);
-  EXPECT_TRUE(Shown(ui().rateUsPopup));
+  EXPECT_TRUE(Shown(ui().rateUs.rateUsPopup));
   Step(3);
   EXPECT_FALSE(Shown(ui().gameCompleteDialogue));
 
   ASSERT_TRUE(Press("Star4"));
-  EXPECT_EQ(Opened(), (std::vector<std::string>{ui().storePageLink}));
+  EXPECT_EQ(Opened(), (std::vector<std::string>{ui().rateUs.storePageLink}));
   EXPECT_EQ(Prefs::GetInt("RateUs"), 1);
-  EXPECT_FALSE(Shown(ui().rateUsPopup));
+  EXPECT_FALSE(Shown(ui().rateUs.rateUsPopup));
   EXPECT_TRUE(Shown(ui().gameCompleteDialogue));
   EXPECT_EQ(Time::TimeScale(), 1.0f);
   // The reward is paid on this path too, once.
@@ -178,7 +178,7 @@ TEST_F(OutcomeTest, EveryThirdLevelAsksForARatingUntilOneIsGiven) {
   ui().GameComplete();
   StepFrames(1);
   Step(2.1);
-  EXPECT_FALSE(Shown(ui().rateUsPopup));
+  EXPECT_FALSE(Shown(ui().rateUs.rateUsPopup));
   EXPECT_TRUE(Shown(ui().gameCompleteDialogue));
 }
 
@@ -195,13 +195,13 @@ TEST_F(OutcomeTest, RatingStarsOpenTheirLinkAndChapterOneShowsTheCaptainFirst) {
     ui().GameComplete();
     StepFrames(1);
     Step(1.1);
-    ASSERT_TRUE(Shown(ui().rateUsPopup));
+    ASSERT_TRUE(Shown(ui().rateUs.rateUsPopup));
     const size_t before = Opened().size();
     ui().RateUsStarBtnCallBack(r.stars);
     const std::vector<std::string> opened(Opened().begin() + before, Opened().end());
     EXPECT_EQ(opened.size(), r.mail || r.store ? 1u : 0u) << r.stars;
-    EXPECT_EQ(!opened.empty() && opened[0] == ui().feedbackMailLink, r.mail) << r.stars;
-    EXPECT_EQ(!opened.empty() && opened[0] == ui().storePageLink, r.store) << r.stars;
+    EXPECT_EQ(!opened.empty() && opened[0] == ui().rateUs.feedbackMailLink, r.mail) << r.stars;
+    EXPECT_EQ(!opened.empty() && opened[0] == ui().rateUs.storePageLink, r.store) << r.stars;
     EXPECT_TRUE(Shown(ui().captainPanel));
     EXPECT_FALSE(Shown(ui().gameCompleteDialogue));
     Step(6.1);
