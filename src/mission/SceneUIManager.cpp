@@ -395,11 +395,7 @@ void SceneUIManager::SimpleKIllImage() {
 
 // ---- revive and double coins -----------------------------------------------------------------
 
-void SceneUIManager::HealthResetFunction() {
-  Time::SetTimeScale(0);
-  Show(healthPopup, true);
-  Constants::oneTime = false;
-}
+void SceneUIManager::HealthResetFunction() { revive.Offer(); }
 
 // The pop-up stays while the video runs: hidden under a video closed early, or one that never
 // came, it would leave play frozen with nothing on screen to resume it.
@@ -408,8 +404,7 @@ void SceneUIManager::ShowRewarded_ReviveHealth(bool showVideo) {
     ShowRewardedFor("Health");
     return;
   }
-  Time::SetTimeScale(1);
-  Show(healthPopup, false);
+  revive.Decline();
 }
 
 void SceneUIManager::ShowRewardedFor(std::string mode) {
@@ -430,28 +425,20 @@ void SceneUIManager::RewardedVideoComplete() {
     // A big score may still be counting up; it would count the doubled total back down.
     StopRoutine(kTotalCounter);
     SetText(totalScoreText, fmt::format(": {}", SaturatingMul(totalscore, 2)));
-    Show(rewardedPopup, false);
-    if (doubleCoinsButton) doubleCoinsButton->gameObject().SetActive(false);
+    doubleCoins.Close();
   } else if (Constants::currenctMode == "Health") {
-    if (fps_player_script) fps_player_script->hitPoints = 100;
-    Constants::oneTime = true;
-    Show(healthPopup, false);
-    Time::SetTimeScale(1);
+    revive.Grant(fps_player_script);
   }
 }
 
-void SceneUIManager::OnCrossBtn() {
-  Constants::oneTime = false;
-  Show(rewardedPopup, false);
-  Time::SetTimeScale(1);
-}
+void SceneUIManager::OnCrossBtn() { doubleCoins.Decline(); }
 
 void SceneUIManager::OnCrossClicked() {
   Constants::oneTime = false;
   Time::SetTimeScale(1);
 }
 
-void SceneUIManager::OnrewardedButtonClicekd() { Show(rewardedPopup, true); }
+void SceneUIManager::OnrewardedButtonClicekd() { doubleCoins.Open(); }
 
 // The double-coins button starts its own video.
 void SceneUIManager::ShowRewarded_DoubleCoins() {}

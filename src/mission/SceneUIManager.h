@@ -17,9 +17,11 @@
 
 #include "core/Constants.h"
 #include "mission/ColorBlock.h"
+#include "mission/DoubleCoinsOffer.h"
 #include "mission/MissionEvents.h"
 #include "mission/MissionScreenLinks.h"
 #include "mission/RateUsPrompt.h"
+#include "mission/ReviveOffer.h"
 #include "mission/WeaponClaim.h"
 #include "platform/event/Event.h"
 #include "platform/object/Behaviour.h"
@@ -82,8 +84,6 @@ class SceneUIManager : public CombatHud {
   Ref<SceneObject> pickTheLoot_GB;
   Ref<SceneObject> gameCompleteDialogue;
   Ref<SceneObject> gameOverDialogue;
-  Ref<SceneObject> rewardedPopup;
-  Ref<SceneObject> healthPopup;
   Ref<SceneObject> PANEL;
   Ref<SceneObject> headshotImage;
   Ref<SceneObject> simpleKillImage;
@@ -114,8 +114,8 @@ class SceneUIManager : public CombatHud {
   Ref<Text> coinsText;
   /// The head-shot bonus counter.
   Ref<Text> HeadShotCounterText;
-  /// The double-coins offer.
-  Ref<Button> doubleCoinsButton;
+  ReviveOffer revive;
+  DoubleCoinsOffer doubleCoins;
 
   /// Listeners told that play is suspended.
   Event<> onPause_Event;
@@ -146,10 +146,10 @@ class SceneUIManager : public CombatHud {
   void SimpleKIllImage();
 
   // ---- rewards -----------------------------------------------------------------------------
-  /// The low-health revive offer: freezes play and shows `healthPopup`.
+  /// The low-health revive offer (see ReviveOffer).
   void HealthResetFunction();
   /// With `showVideo`, asks for the revive video (as `ShowRewardedFor("Health")`), leaving
-  /// `healthPopup` up beneath the ad until the reward hides it; without, hides the pop-up and
+  /// `revive.healthPopup` up beneath the ad until the reward hides it; without, hides the pop-up and
   /// resumes play.
   void ShowRewarded_ReviveHealth(bool showVideo);
   /// Sets `Constants::currenctMode` to `mode` ("Double" or "Health") and asks the ad facade

@@ -82,7 +82,7 @@ void CompletionDialogue(SceneUIManager& ui, Transform& canvas) {
   offer.rectTransform().Place({0.5f, 0.5f}, {0, -85}, {640, 70});
   ui.PANEL = offer.gameObject();
   TextAt(offer.transform(), "Offer", "Watch a video to double your coins", {-110, 0}, {400, 50}, 22);
-  ui.doubleCoinsButton = ButtonAt(offer.transform(), "DoubleCoins", "x2 COINS", {210, 0},
+  ui.doubleCoins.doubleCoinsButton = ButtonAt(offer.transform(), "DoubleCoins", "x2 COINS", {210, 0},
                                   [&ui] { ui.OnrewardedButtonClicekd(); });
 
   ButtonAt(d, "Home", "HOME", {-220, -190}, [&ui] { ui.Home(); });
@@ -118,13 +118,13 @@ void Popups(SceneUIManager& ui, Transform& canvas) {
   RewardButtonAt(rewarded.transform(), "WatchDoubleCoins", "WATCH", {-110, -90},
                  &DoubleCoins_Script::DoubleCoins_Reward);
   ButtonAt(rewarded.transform(), "Cross", "NO THANKS", {110, -90}, [&ui] { ui.OnCrossBtn(); });
-  ui.rewardedPopup = Hidden(rewarded.gameObject());
+  ui.doubleCoins.rewardedPopup = Hidden(rewarded.gameObject());
 
   Image& health = Dialog(canvas, "HealthPopup", "LOW HEALTH", kLost, {600, 300});
   TextAt(health.transform(), "Offer", "Watch a short video to refill your health", {0, 10}, {540, 80}, 24);
   RewardButtonAt(health.transform(), "ReviveHealth", "REVIVE", {-110, -90}, &HealthRevive_Script::ReviveHealth_Reward);
   ButtonAt(health.transform(), "NoRevive", "NO THANKS", {110, -90}, [&ui] { ui.ShowRewarded_ReviveHealth(false); });
-  ui.healthPopup = Hidden(health.gameObject());
+  ui.revive.healthPopup = Hidden(health.gameObject());
 }
 
 void PlayFeedback(SceneUIManager& ui, Transform& canvas, const LevelData& data) {

@@ -338,17 +338,17 @@ TEST_F(MissionScreenTest, LowHealthOffersTheReviveOncePerMission) {
   for (const float edge : {10.0f, 20.0f}) {
     body.hitPoints = edge;
     StepFrames(2);
-    EXPECT_FALSE(Shown(ui().healthPopup)) << edge;
+    EXPECT_FALSE(Shown(ui().revive.healthPopup)) << edge;
   }
   body.hitPoints = 15;
   StepFrames(2);
-  EXPECT_TRUE(Shown(ui().healthPopup));
+  EXPECT_TRUE(Shown(ui().revive.healthPopup));
   EXPECT_FALSE(Constants::oneTime);
   ASSERT_TRUE(Press("NoRevive"));
-  EXPECT_FALSE(Shown(ui().healthPopup));
+  EXPECT_FALSE(Shown(ui().revive.healthPopup));
   body.hitPoints = 14;
   StepFrames(2);
-  EXPECT_FALSE(Shown(ui().healthPopup));
+  EXPECT_FALSE(Shown(ui().revive.healthPopup));
 }
 
 TEST_F(MissionScreenTest, AHealthPickUpHealsAndSpendsOneUnlessHealthIsFull) {
@@ -507,7 +507,7 @@ TEST_F(MissionScreenTest, EveryDialogueFitsTheScreenWithoutOverlaps) {
       {"rate us, rewarded and low health offers",
        [&] {
          StartMission(1, 2);
-         std::vector<Ref<SceneObject>> offers{ui().rateUs.rateUsPopup, ui().rewardedPopup, ui().healthPopup};
+         std::vector<Ref<SceneObject>> offers{ui().rateUs.rateUsPopup, ui().doubleCoins.rewardedPopup, ui().revive.healthPopup};
          return offers;
        },
        false, true},

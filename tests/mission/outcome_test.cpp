@@ -100,7 +100,7 @@ TEST_F(OutcomeTest, KillsAndHeadShotsAreScoredCountedUpAndPaid) {
   EXPECT_EQ(Coins(), 2100);
   EXPECT_EQ(ui().totalScoreText->text, ": 1600");
   EXPECT_EQ(ui().coinsText->text, "2100");
-  EXPECT_FALSE(Shown(ui().doubleCoinsButton));
+  EXPECT_FALSE(Shown(ui().doubleCoins.doubleCoinsButton));
   EXPECT_EQ(MissionLog::Missions().back().outcome, "completed");
   EXPECT_EQ(MissionLog::Missions().back().coinsAfter, 2100);
 }
@@ -416,11 +416,11 @@ TEST_F(OutcomeTest, KillFeedbackAndTheReviveOffer) {
 
   ui().HealthResetFunction();
   EXPECT_EQ(Time::TimeScale(), 0.0f);
-  EXPECT_TRUE(Shown(ui().healthPopup));
+  EXPECT_TRUE(Shown(ui().revive.healthPopup));
   EXPECT_FALSE(Constants::oneTime);
   ui().ShowRewarded_ReviveHealth(true);
   EXPECT_EQ(Constants::currenctMode, "Health");
-  EXPECT_TRUE(Shown(ui().healthPopup)) << "the offer stays until the reward takes it away";
+  EXPECT_TRUE(Shown(ui().revive.healthPopup)) << "the offer stays until the reward takes it away";
   ui().fps_player_script->hitPoints = 12;
   ui().RewardedVideoComplete();
   EXPECT_FLOAT_EQ(ui().fps_player_script->hitPoints, 100);
