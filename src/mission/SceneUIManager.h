@@ -22,6 +22,7 @@
 #include "mission/MissionScreenLinks.h"
 #include "mission/RateUsPrompt.h"
 #include "mission/ReviveOffer.h"
+#include "mission/ScopeHint.h"
 #include "mission/WeaponClaim.h"
 #include "platform/event/Event.h"
 #include "platform/object/Behaviour.h"
@@ -213,9 +214,8 @@ class SceneUIManager : public CombatHud {
   Ref<Image> reloadImage;
   bool isReloading = false;
   // Scope.
-  Ref<SceneObject> zoomSlider, zoomImage, zoomButton;
-  Ref<Animator> zoomBtn_Animator;
-  Ref<Transform> zoomTarget;
+  Ref<SceneObject> zoomSlider, zoomImage;
+  ScopeHint scopeHint;
   /// Look sensitivity.
   Ref<Slider> slider;
   // Armour: the bar (its first child is the fill) and the button that puts it on.

@@ -160,7 +160,7 @@ void SceneUIManager::ApplyLevelLighting() {
     directionalLight->color = preset->directionalLightColor;
     directionalLight->intensity = preset->lightIntensity;
   }
-  if (Constants::levelSelected == 0 && zoomBtn_Animator) zoomBtn_Animator->SetEnabled(true);
+  scopeHint.Arm();
 }
 
 void SceneUIManager::ChooseTip() {
@@ -183,11 +183,7 @@ Routine SceneUIManager::ActivatedWeapon(float seconds) {
 
 void SceneUIManager::UpdateScreen() {
   // 1. The scripted scope moment keeps the camera on its target.
-  if (isTarget && zoomTarget) {
-    if (LevelHandler* handler = LevelHandler::instance.get(); handler && handler->playerCamera) {
-      handler->playerCamera->LookAt(zoomTarget->position());
-    }
-  }
+  scopeHint.HoldCamera();
   // 2. Grenades: the weapon carries what the player owns; the button shows while any are left.
   if (!IsFreeOrZombieMode(chapterSelected) && gernadeButton_GB) {
     if (_DataManager* data = _DataManager::Instance.get(); data && links.setGrenades) links.setGrenades(data->Grenade());
@@ -302,15 +298,7 @@ void SceneUIManager::ValueChangeCheck() {
 
 void SceneUIManager::HideBigBanner() { HideBanners(); }
 
-Routine SceneUIManager::loadscope() {
-  co_await Seconds(5);
-  if (Constants::levelSelected != 0) co_return;
-  if (links.zoomOn) links.zoomOn();
-  if (zoomButton) {
-    if (auto* animator = zoomButton->GetComponent<Animator>()) animator->SetEnabled(true);
-  }
-  isTarget = true;
-}
+Routine SceneUIManager::loadscope() { return scopeHint.Load(links); }
 
 // ---- briefing --------------------------------------------------------------------------------
 

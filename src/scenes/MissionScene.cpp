@@ -74,7 +74,7 @@ void BindTouchControls(SceneUIManager& ui, InputControl& input) {
       });
     }
   }
-  if (SceneObject* zoom = ui.zoomButton.get()) {
+  if (SceneObject* zoom = ui.scopeHint.zoomButton.get()) {
     if (auto* b = zoom->GetComponent<Button>()) {
       b->onClick.AddListener([in] {
         if (in) in->ZoomOn();

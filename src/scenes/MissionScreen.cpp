@@ -193,7 +193,7 @@ void Controls(SceneUIManager& ui, Transform& hud, playerHealth& health) {
   ui.firebuttonNew = fire.gameObject();
 
   ui.reload_BTN = RoundControl(ui, hud, "Reload", "R", {-40, 210}, 100).gameObject();
-  ui.zoomButton = RoundControl(ui, hud, "Zoom", "ZOOM", {-40, 330}, 100).gameObject();
+  ui.scopeHint.zoomButton = RoundControl(ui, hud, "Zoom", "ZOOM", {-40, 330}, 100).gameObject();
   Holding(RoundControl(ui, hud, "Crouch", "C", {-210, 40}, 100), "Crouch");
   Button& grenade = Holding(RoundControl(ui, hud, "Grenade", "G", {-210, 160}, 100), "Grenade");
   ui.gernadeCountText = CountBadge(grenade.transform(), "GrenadeCount");

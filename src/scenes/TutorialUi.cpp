@@ -138,7 +138,7 @@ void Controls(Tutorial& tutorial, SceneUIManager& ui, const PlayerRig& rig) {
   tutorial.fire = ui.firebuttonNew;
   tutorial.autoShoot = ui.autoShoot_BTN;
   tutorial.swipeWeapon = ui.gunChange_BTN;
-  tutorial.zoom = ui.zoomButton;
+  tutorial.zoom = ui.scopeHint.zoomButton;
   tutorial.grenade = ui.gernadeButton_GB;
   if (rig.weapons) {
     for (Component* readout : {static_cast<Component*>(rig.weapons->remaingBullets.get()),
@@ -157,7 +157,7 @@ void Controls(Tutorial& tutorial, SceneUIManager& ui, const PlayerRig& rig) {
   Listen(ui.firebuttonNew, self, &Tutorial::Shoot);
   Listen(ui.autoShoot_BTN, self, &Tutorial::AutoShoot);
   Listen(ui.gunChange_BTN, self, &Tutorial::ChangeGun);
-  Listen(ui.zoomButton, self, &Tutorial::Zoom);
+  Listen(ui.scopeHint.zoomButton, self, &Tutorial::Zoom);
   Listen(ui.gernadeButton_GB, self, &Tutorial::Grenade);
   Listen(ui.reload_BTN, self, &Tutorial::Reload);
 }

@@ -275,7 +275,7 @@ TEST_F(MissionScreenTest, TheFirstLevelsScriptedScopeLocksTheCameraUntilChecked)
     ui().links.zoomOn = [&] { ++zooms; };
     SceneObject& target = CreateObject("ZoomTarget");
     target.transform().SetPosition(handler().playerCamera->position() + glm::vec3(10, 0, 0));
-    ui().zoomTarget = &target.transform();
+    ui().scopeHint.zoomTarget = &target.transform();
     ui().CutsceneLogicOkButton();
     EXPECT_EQ(SceneUIManager::isSniper, c.level == 0 || c.level == 3);
     EXPECT_EQ(videos, SceneUIManager::isSniper ? 1 : 0);
