@@ -8,17 +8,15 @@
 // The first outcome decided wins: once a failure has started, or a won level has reached its
 // unlock, later calls of the other outcome are ignored (with a trace line), so one mission
 // never shows both dialogues nor pays its reward twice.
-#include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "core/Constants.h"
-#include "mission/ColorBlock.h"
 #include "mission/DoubleCoinsOffer.h"
 #include "mission/MissionEvents.h"
+#include "mission/MissionLighting.h"
 #include "mission/MissionScreenLinks.h"
 #include "mission/RateUsPrompt.h"
 #include "mission/ReviveOffer.h"
@@ -27,20 +25,16 @@
 #include "platform/event/Event.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
-#include "platform/render/RenderSettings.h"
 #include "player/kit/CombatHud.h"
 
 namespace fs {
 
-class Animator;
 class Button;
 class FPSPlayer;
 class Image;
-class Light;
 class Minimap;
 class Slider;
 class Text;
-class Transform;
 
 class SceneUIManager : public CombatHud {
  public:
@@ -236,13 +230,7 @@ class SceneUIManager : public CombatHud {
   Ref<Text> LevelNumberTextForObjectiveDg;
   std::vector<std::string> tips;
   Ref<Text> tipsText, loadingText;
-  /// Lighting of the first chapter's scene: the sun, the skies (day, night, evening) and the
-  /// presets.
-  Ref<Light> directionalLight;
-  std::array<SkyMaterial, 3> skyboxes;
-  ColorBlock daySettings, nightSettings, eveningSettings;
-  /// The preset put on the scene at start, when one was.
-  std::optional<LevelLighting> appliedLighting;
+  MissionLighting lighting;
   Ref<SceneObject> freeMode, zombieMode;
   Ref<SceneObject> fakeAdButton;
   Ref<SceneObject> tutorialImage;

@@ -141,25 +141,8 @@ void SceneUIManager::SetUpScreen() {
 }
 
 void SceneUIManager::ApplyLevelLighting() {
-  const auto lighting = LightingOfLevel(Constants::levelSelected);
-  if (!lighting) return;
-  appliedLighting = lighting;
-  const ColorBlock* preset = nullptr;
-  switch (*lighting) {
-    case LevelLighting::Day: preset = &daySettings; break;
-    case LevelLighting::Night: preset = &nightSettings; break;
-    case LevelLighting::Evening: preset = &eveningSettings; break;
-  }
-  const int sky = static_cast<int>(*lighting);
-  RenderSettings& settings = RenderSettings::Of(gameObject().scene());
-  settings.skybox = skyboxes[sky];
-  settings.ambientSkyColor = preset->skyColor;
-  settings.ambientEquatorColor = preset->equatorColor;
-  settings.ambientGroundColor = preset->groundColor;
-  if (directionalLight) {
-    directionalLight->color = preset->directionalLightColor;
-    directionalLight->intensity = preset->lightIntensity;
-  }
+  if (!LightingOfLevel(Constants::levelSelected)) return;
+  lighting.Apply(gameObject().scene(), Constants::levelSelected);
   scopeHint.Arm();
 }
 

@@ -334,7 +334,7 @@ void SceneView(SceneUIManager& ui, Ref<Transform> camera) {
   SceneObject& sunObject = CreateObject("Directional Light");
   sunObject.transform().SetEulerAngles({50, -30, 0});
   Light& sun = sunObject.AddComponent<Light>();
-  ui.directionalLight = sun;
+  ui.lighting.directionalLight = sun;
   const std::string& scene = ui.gameObject().scene().name();
   const char* names[] = {"day", "night", "evening"};
   const char* own = scene == "Desert" ? "desert" : scene == "NightMode" ? "night" : "day";
@@ -344,12 +344,12 @@ void SceneView(SceneUIManager& ui, Ref<Transform> camera) {
     if (const auto lighting = LightingOfLevel(Constants::levelSelected)) own = names[static_cast<int>(*lighting)];
   }
   if (const LightingPreset* preset = LightingPreset::Find(own)) preset->ApplyTo(RenderSettings::Current(), sun);
-  ColorBlock* blocks[] = {&ui.daySettings, &ui.nightSettings, &ui.eveningSettings};
+  ColorBlock* blocks[] = {&ui.lighting.daySettings, &ui.lighting.nightSettings, &ui.lighting.eveningSettings};
   for (int i = 0; i < 3; ++i) {
     const LightingPreset* preset = LightingPreset::Find(names[i]);
     if (!preset) continue;
     *blocks[i] = BlockOf(*preset);
-    ui.skyboxes[i] = preset->sky;
+    ui.lighting.skyboxes[i] = preset->sky;
   }
 }
 

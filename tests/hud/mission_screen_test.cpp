@@ -188,15 +188,15 @@ TEST_F(MissionScreenTest, TheFirstChaptersSceneLightsEachLevelByItsRow) {
     SCOPED_TRACE(testing::Message() << c.scene << " level " << c.level);
     OpenMission(c.mode, c.level);
     ASSERT_EQ(ActiveScene(), c.scene);
-    EXPECT_EQ(ui().appliedLighting, c.lighting);
+    EXPECT_EQ(ui().lighting.appliedLighting, c.lighting);
     const LightingPreset& look = *LightingPreset::Find(c.look);
     const RenderSettings& settings = RenderSettings::Of(runtime().scenes().GetActiveScene());
     EXPECT_EQ(settings.skybox.name, look.sky.name);
     EXPECT_EQ(settings.ambientSkyColor, look.ambientSkyColor);
     EXPECT_EQ(settings.ambientGroundColor, look.ambientGroundColor);
-    ASSERT_TRUE(ui().directionalLight);
-    EXPECT_EQ(ui().directionalLight->color, look.lightColor);
-    EXPECT_EQ(ui().directionalLight->intensity, look.lightIntensity);
+    ASSERT_TRUE(ui().lighting.directionalLight);
+    EXPECT_EQ(ui().lighting.directionalLight->color, look.lightColor);
+    EXPECT_EQ(ui().lighting.directionalLight->intensity, look.lightIntensity);
   }
 }
 
