@@ -72,6 +72,8 @@ bool App::OpenReport() {
 }
 
 int App::Run() {
+  // A run starts from a fresh session, whatever ran before it in this process.
+  Constants::ResetSession();
   Log::SetEcho(options_.trace);
   if (!LoadScript() || !ChooseAssetFolder(options_) || !OpenReport()) return 2;
   RuntimeOptions ro;

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Session.h"
 #include "platform/services/localization/Languages.h"
 
 namespace fs {
@@ -15,8 +16,9 @@ namespace {
 // or soak, and short of where the game clock's doubles lose their frame resolution.
 constexpr double kMaxRunSeconds = 1e6;
 constexpr int64_t kMaxRunFrames = static_cast<int64_t>(kMaxRunSeconds) * 60;
-// `currentLevel` counts modulo 25 in the game (a mission takes the level modulo 21).
-constexpr int kLevelCount = 25;
+// `currentLevel` counts modulo `kLevelCounterWrap` in the game (a mission plays the level of
+// its mode, `Constants::LevelOfMode`).
+constexpr int kLevelCount = kLevelCounterWrap;
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {

@@ -1,6 +1,7 @@
 #pragma once
 // A few process-wide values (the player health constant, the flag that lets the intro video
 // play once per start of this component) and a delayed activation.
+#include "core/Constants.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
 
@@ -12,9 +13,9 @@ class _GameManager : public Behaviour {
   static constexpr int PLAYER_MAX_HEALTH = 100;
 
   static inline Ref<_GameManager> Instance;
-  static inline int PlayerHealth = 100;
+  static inline int& PlayerHealth = Constants::session.playerHealth;
   /// The level panel plays the intro video while this is set, and clears it.
-  static inline bool isVideo = false;
+  static inline bool& isVideo = Constants::session.isVideo;
 
   /// Shown by the cut-scene video player.
   Ref<SceneObject> skipVideo;

@@ -3,6 +3,7 @@
 // `selectedLanguage`, on the same object as the text.
 #include <string>
 
+#include "core/Constants.h"
 #include "platform/object/Behaviour.h"
 
 namespace fs {
@@ -10,7 +11,7 @@ namespace fs {
 class LocalizationGeneric : public Behaviour {
  public:
   /// The language whose string every such text shows; the screens leave it at "English".
-  static inline std::string selectedLanguage = "English";
+  static inline std::string& selectedLanguage = Constants::session.selectedLanguage;
 
   std::string englishText = "eng";
   std::string arabicText = "eng";

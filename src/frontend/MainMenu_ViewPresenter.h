@@ -3,6 +3,7 @@
 // the device back key, and the privacy, more-games, rate-us and promoted-game links.
 #include <string>
 
+#include "core/Constants.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
 
@@ -14,7 +15,7 @@ class MainMenu_ViewPresenter : public Behaviour {
  public:
   /// Set once a mission scene has started in this run; from then on play asks for an
   /// interstitial first.
-  static inline bool isAd = false;
+  static inline bool& isAd = Constants::session.isAd;
 
   Ref<MenuManager> menuManager;
   /// The country dialog, visible until a country is known.

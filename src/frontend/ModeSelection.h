@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "core/Session.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
 
@@ -16,8 +17,6 @@ class Text;
 
 class ModeSelection : public Behaviour {
  public:
-  /// The levels every progress bar counts.
-  static constexpr int kLevelsPerMode = 21;
   /// The modes of bars 1 to 5.
   static constexpr std::array<int, 5> kBarModes{0, 1, 2, 5, 6};
 

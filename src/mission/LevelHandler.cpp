@@ -46,7 +46,7 @@ void LevelHandler::Awake() {
   PlayerPlacement::instance = this;
   chapterSelected = ChapterPref();
   if (IsLevelledMode(chapterSelected)) {
-    Constants::levelSelected %= kLevelsPerMode;
+    Constants::levelSelected = Constants::LevelOfMode();
     ApplyLevelRow();
     ActivatedLevel();
   }

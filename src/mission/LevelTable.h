@@ -2,10 +2,9 @@
 // The built-in per-level table of the levelled modes: how many enemies must die and how many
 // hit points the player body gains (the armour strength of the mission) on each level index.
 
-namespace fs {
+#include "core/Session.h"
 
-/// Levels of every levelled mode.
-constexpr int kLevelsPerMode = 21;
+namespace fs {
 
 /// Modes 0, 1, 2 (story chapters), 5 (bike) and 6 (car) have 21 levels; 3 and 4 have none.
 bool IsLevelledMode(int mode);

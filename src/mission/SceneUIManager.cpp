@@ -13,12 +13,12 @@
 #include "frontend/MainMenu_ViewPresenter.h"
 #include "mission/LevelHandler.h"
 #include "mission/MissionLog.h"
+#include "mission/ShowIf.h"
 #include "platform/log/Log.h"
 #include "platform/object/SceneObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/services/browser/Browser.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -29,18 +29,6 @@
 
 namespace fs {
 namespace {
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void SetText(const Ref<Text>& text, std::string value) {
-  if (text) text->text = std::move(value);
-}
-
-void ShowText(const Ref<Text>& text, bool shown) {
-  if (text) text->gameObject().SetActive(shown);
-}
 
 std::string CountLine(int count) { return fmt::format(" x {}", count); }
 std::string ScoreLine(int score) { return fmt::format(":  {}", score); }
@@ -124,8 +112,7 @@ void SceneUIManager::Start() {
   }
   totalscore = 0;
   Constants::oneTime = true;
-  Constants::killCounter = 0;
-  Constants::headShotCounter = 0;
+  Constants::ClearMissionCounters();
   Show(gameCompleteDialogue, false);
   Show(gameOverDialogue, false);
   Show(loading, false);
@@ -230,9 +217,8 @@ void SceneUIManager::UnlockNextLevel() const {
   const int unlocked = Prefs::GetInt(key);
   // Only finishing the newest unlocked level opens another; replays open nothing. The count
   // stops at the last level there is: finishing it leaves 21, not a 22nd level.
-  constexpr int kLevels = 21;
-  if (unlocked == SaturatingAdd(Constants::currentLevel, 1) && Constants::currentLevel <= 20) {
-    Prefs::SetInt(key, std::min(unlocked + 1, kLevels));
+  if (unlocked == SaturatingAdd(Constants::currentLevel, 1) && Constants::currentLevel < kLevelsPerMode) {
+    Prefs::SetInt(key, std::min(unlocked + 1, kLevelsPerMode));
   }
 }
 
@@ -245,7 +231,7 @@ void SceneUIManager::WaitForLevelComplete() {
   // 2. A level has been completed at least once.
   if (_DataManager* data = _DataManager::Instance.get()) data->SetIsFirstSession(false);
   // 3. Every third level asks for a rating, until the player has given one.
-  const bool rateUsLevel = (Constants::levelSelected + 1) % 3 == 0 && Prefs::GetInt("RateUs") == 0;
+  const bool rateUsLevel = RateUsPrompt::AsksAfter(Constants::levelSelected);
   if (rateUsLevel) {
     Invoke("RateUsFunc", 1, [this] { RateUsFunc(); });
   } else {
@@ -410,11 +396,7 @@ void SceneUIManager::SimpleKIllImage() {
 
 // ---- revive and double coins -----------------------------------------------------------------
 
-void SceneUIManager::HealthResetFunction() {
-  Time::SetTimeScale(0);
-  Show(healthPopup, true);
-  Constants::oneTime = false;
-}
+void SceneUIManager::HealthResetFunction() { revive.Offer(); }
 
 // The pop-up stays while the video runs: hidden under a video closed early, or one that never
 // came, it would leave play frozen with nothing on screen to resume it.
@@ -423,8 +405,7 @@ void SceneUIManager::ShowRewarded_ReviveHealth(bool showVideo) {
     ShowRewardedFor("Health");
     return;
   }
-  Time::SetTimeScale(1);
-  Show(healthPopup, false);
+  revive.Decline();
 }
 
 void SceneUIManager::ShowRewardedFor(std::string mode) {
@@ -445,28 +426,20 @@ void SceneUIManager::RewardedVideoComplete() {
     // A big score may still be counting up; it would count the doubled total back down.
     StopRoutine(kTotalCounter);
     SetText(totalScoreText, fmt::format(": {}", SaturatingMul(totalscore, 2)));
-    Show(rewardedPopup, false);
-    if (doubleCoinsButton) doubleCoinsButton->gameObject().SetActive(false);
+    doubleCoins.Close();
   } else if (Constants::currenctMode == "Health") {
-    if (fps_player_script) fps_player_script->hitPoints = 100;
-    Constants::oneTime = true;
-    Show(healthPopup, false);
-    Time::SetTimeScale(1);
+    revive.Grant(fps_player_script);
   }
 }
 
-void SceneUIManager::OnCrossBtn() {
-  Constants::oneTime = false;
-  Show(rewardedPopup, false);
-  Time::SetTimeScale(1);
-}
+void SceneUIManager::OnCrossBtn() { doubleCoins.Decline(); }
 
 void SceneUIManager::OnCrossClicked() {
   Constants::oneTime = false;
   Time::SetTimeScale(1);
 }
 
-void SceneUIManager::OnrewardedButtonClicekd() { Show(rewardedPopup, true); }
+void SceneUIManager::OnrewardedButtonClicekd() { doubleCoins.Open(); }
 
 // The double-coins button starts its own video.
 void SceneUIManager::ShowRewarded_DoubleCoins() {}
@@ -474,8 +447,7 @@ void SceneUIManager::ShowRewarded_DoubleCoins() {}
 // ---- leaving the mission ---------------------------------------------------------------------
 
 void SceneUIManager::AdvanceLevel() const {
-  Constants::levelSelected = (Constants::levelSelected + 1) % 21;
-  Constants::currentLevel = (Constants::currentLevel + 1) % 25;
+  Constants::AdvanceLevel();
 }
 
 void SceneUIManager::ShowFlagLogo() const {
@@ -538,12 +510,10 @@ void SceneUIManager::waitToLoadNextLevel() {
 
 // ---- rate-us prompt --------------------------------------------------------------------------
 
-void SceneUIManager::RateUsFunc() { Show(rateUsPopup, true); }
+void SceneUIManager::RateUsFunc() { rateUs.Open(); }
 
 void SceneUIManager::RateUsStarBtnCallBack(int starNumber) {
-  if (starNumber >= 1 && starNumber <= 3) Browser::OpenURL(feedbackMailLink);
-  if (starNumber == 4 || starNumber == 5) Browser::OpenURL(storePageLink);
-  Prefs::SetInt("RateUs", 1);
+  rateUs.Rate(starNumber);
   RateUsCrossBtnCallBack();
 }
 
@@ -552,7 +522,7 @@ void SceneUIManager::RateUsCrossBtnCallBack() {
   Time::SetTimeScale(1);
   if (AudioManager* audio = AudioManager::instance.get()) audio->CancelInvoke();
   PlayEndOfLevel(true);
-  Show(rateUsPopup, false);
+  rateUs.Close();
   if (chapterSelected != 0) {
     ShowCompletionDialogue();
   } else {

@@ -8,43 +8,43 @@
 // The first outcome decided wins: once a failure has started, or a won level has reached its
 // unlock, later calls of the other outcome are ignored (with a trace line), so one mission
 // never shows both dialogues nor pays its reward twice.
-#include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
-#include "mission/ColorBlock.h"
+#include "core/Constants.h"
+#include "mission/DoubleCoinsOffer.h"
 #include "mission/MissionEvents.h"
+#include "mission/MissionLighting.h"
 #include "mission/MissionScreenLinks.h"
+#include "mission/RateUsPrompt.h"
+#include "mission/ReviveOffer.h"
+#include "mission/ScopeHint.h"
+#include "mission/WeaponClaim.h"
 #include "platform/event/Event.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
-#include "platform/render/RenderSettings.h"
 #include "core/MissionOutcome.h"
 #include "player/kit/CombatHud.h"
 
 namespace fs {
 
-class Animator;
 class Button;
 class FPSPlayer;
 class Image;
-class Light;
 class Minimap;
 class Slider;
 class Text;
-class Transform;
 
 class SceneUIManager : public CombatHud, public MissionOutcome {
  public:
   static inline Ref<SceneUIManager> instance;
   /// The bridge barrel has been destroyed; survives a reload of the scene.
-  static inline bool isMainBridgeDestroyed = false;
+  static inline bool& isMainBridgeDestroyed = Constants::session.isMainBridgeDestroyed;
   /// The scripted scope zoom of the first level holds the camera on its target; an NPC's
   /// death ends it.
-  static inline bool isTarget = false;
+  static inline bool& isTarget = Constants::session.isTarget;
 
   /// Worth of a kill and of a head shot, in coins.
   static constexpr int kKillScore = 100;
@@ -80,9 +80,6 @@ class SceneUIManager : public CombatHud, public MissionOutcome {
   Ref<SceneObject> pickTheLoot_GB;
   Ref<SceneObject> gameCompleteDialogue;
   Ref<SceneObject> gameOverDialogue;
-  Ref<SceneObject> rateUsPopup;
-  Ref<SceneObject> rewardedPopup;
-  Ref<SceneObject> healthPopup;
   Ref<SceneObject> PANEL;
   Ref<SceneObject> headshotImage;
   Ref<SceneObject> simpleKillImage;
@@ -113,17 +110,15 @@ class SceneUIManager : public CombatHud, public MissionOutcome {
   Ref<Text> coinsText;
   /// The head-shot bonus counter.
   Ref<Text> HeadShotCounterText;
-  /// The double-coins offer.
-  Ref<Button> doubleCoinsButton;
+  ReviveOffer revive;
+  DoubleCoinsOffer doubleCoins;
 
   /// Listeners told that play is suspended.
   Event<> onPause_Event;
   /// The loot placer drops the level's loot.
   Event<> onSpawnLoot;
 
-  /// Addresses opened by the rate-us stars: 1 to 3 stars, and 4 or 5.
-  std::string feedbackMailLink = "mailto:support@fieldstrike.example?subject=Fieldstrike%20feedback";
-  std::string storePageLink = "https://play.google.com/store/apps/details?id=com.fieldstrike.game";
+  RateUsPrompt rateUs;
 
   void Awake() override;
   void Start() override;
@@ -149,10 +144,10 @@ class SceneUIManager : public CombatHud, public MissionOutcome {
   void LastEnemyKilled() override;
 
   // ---- rewards -----------------------------------------------------------------------------
-  /// The low-health revive offer: freezes play and shows `healthPopup`.
+  /// The low-health revive offer (see ReviveOffer).
   void HealthResetFunction();
   /// With `showVideo`, asks for the revive video (as `ShowRewardedFor("Health")`), leaving
-  /// `healthPopup` up beneath the ad until the reward hides it; without, hides the pop-up and
+  /// `revive.healthPopup` up beneath the ad until the reward hides it; without, hides the pop-up and
   /// resumes play.
   void ShowRewarded_ReviveHealth(bool showVideo);
   /// Sets `Constants::currenctMode` to `mode` ("Double" or "Health") and asks the ad facade
@@ -183,18 +178,17 @@ class SceneUIManager : public CombatHud, public MissionOutcome {
 
   // ---- rate-us prompt ----------------------------------------------------------------------
   void RateUsFunc();
-  /// 1 to 3 stars open the feedback mail, 4 and 5 the store page; then as the cross button.
+  /// Rates (see RateUsPrompt), then as the cross button.
   void RateUsStarBtnCallBack(int starNumber);
   void RateUsCrossBtnCallBack();
 
   // ==== the mission screen: set-up, per-frame work, buttons and HUD operations ============
   /// The first level's scripted scope moment has started (`isTarget` holds the camera).
-  static inline bool isSniper = false;
+  static inline bool& isSniper = Constants::session.isSniper;
   /// Look sensitivity while scoped, both axes.
   static constexpr float kScopedSensitivity = 0.035f;
   /// Real seconds before the briefing's accept button appears.
   static constexpr float kAcceptDelay = 4;
-  static constexpr const char* kClaimedText = "Congratulations! You Have Claimed This Gun.";
 
   /// What the screen asks of the rig, the scene's lighting and the localisation.
   MissionScreenLinks links;
@@ -217,9 +211,8 @@ class SceneUIManager : public CombatHud, public MissionOutcome {
   Ref<Image> reloadImage;
   bool isReloading = false;
   // Scope.
-  Ref<SceneObject> zoomSlider, zoomImage, zoomButton;
-  Ref<Animator> zoomBtn_Animator;
-  Ref<Transform> zoomTarget;
+  Ref<SceneObject> zoomSlider, zoomImage;
+  ScopeHint scopeHint;
   /// Look sensitivity.
   Ref<Slider> slider;
   // Armour: the bar (its first child is the fill) and the button that puts it on.
@@ -240,13 +233,7 @@ class SceneUIManager : public CombatHud, public MissionOutcome {
   Ref<Text> LevelNumberTextForObjectiveDg;
   std::vector<std::string> tips;
   Ref<Text> tipsText, loadingText;
-  /// Lighting of the first chapter's scene: the sun, the skies (day, night, evening) and the
-  /// presets.
-  Ref<Light> directionalLight;
-  std::array<SkyMaterial, 3> skyboxes;
-  ColorBlock daySettings, nightSettings, eveningSettings;
-  /// The preset put on the scene at start, when one was.
-  std::optional<LevelLighting> appliedLighting;
+  MissionLighting lighting;
   Ref<SceneObject> freeMode, zombieMode;
   Ref<SceneObject> fakeAdButton;
   Ref<SceneObject> tutorialImage;
@@ -263,13 +250,7 @@ class SceneUIManager : public CombatHud, public MissionOutcome {
   Ref<SceneObject> missionAcceptedButton;
   /// The enemy activator's hint of the second level.
   Ref<SceneObject> TriggerIndicatorDialogue;
-  // Weapon claim.
-  Ref<SceneObject> claimWeaponPopup;
-  Ref<Text> descriptionText;
-  Ref<SceneObject> cancel_Button, watchVideo_Button, continue_Button;
-  std::vector<Ref<Image>> weaponImages;
-  std::vector<bool> isClaimWeaponLevel;
-  int whichWeaponTo_Claim = 6;
+  WeaponClaim weaponClaim;
   Ref<SceneObject> nightVision_GB;
   /// The last address `promotion_game_click_links` opened.
   std::string openedPromotion;

@@ -13,6 +13,7 @@
 #include "core/_DataManager.h"
 #include "mission/LevelHandler.h"
 #include "mission/SceneUIManager.h"
+#include "mission/ShowIf.h"
 #include "platform/animation/Animator.h"
 #include "platform/kits/minimap/Minimap.h"
 #include "platform/log/Log.h"
@@ -36,14 +37,6 @@
 
 namespace fs {
 namespace {
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void SetText(const Ref<Text>& text, std::string value) {
-  if (text) text->text = std::move(value);
-}
 
 template <class T>
 const T* AtLevel(const std::vector<T>& perLevel) {
@@ -144,33 +137,13 @@ void SceneUIManager::SetUpScreen() {
     Show(healthPickUpImage_GB, false);
   }
   // 13. A level that offers a gun.
-  const int claimLevel = Constants::levelSelected;
-  if (claimLevel >= 0 && claimLevel < static_cast<int>(isClaimWeaponLevel.size()) && isClaimWeaponLevel[claimLevel]) {
-    OpenClaimWeaponPopup();
-  }
+  if (weaponClaim.OfferedOn(Constants::levelSelected)) OpenClaimWeaponPopup();
 }
 
 void SceneUIManager::ApplyLevelLighting() {
-  const auto lighting = LightingOfLevel(Constants::levelSelected);
-  if (!lighting) return;
-  appliedLighting = lighting;
-  const ColorBlock* preset = nullptr;
-  switch (*lighting) {
-    case LevelLighting::Day: preset = &daySettings; break;
-    case LevelLighting::Night: preset = &nightSettings; break;
-    case LevelLighting::Evening: preset = &eveningSettings; break;
-  }
-  const int sky = static_cast<int>(*lighting);
-  RenderSettings& settings = RenderSettings::Of(gameObject().scene());
-  settings.skybox = skyboxes[sky];
-  settings.ambientSkyColor = preset->skyColor;
-  settings.ambientEquatorColor = preset->equatorColor;
-  settings.ambientGroundColor = preset->groundColor;
-  if (directionalLight) {
-    directionalLight->color = preset->directionalLightColor;
-    directionalLight->intensity = preset->lightIntensity;
-  }
-  if (Constants::levelSelected == 0 && zoomBtn_Animator) zoomBtn_Animator->SetEnabled(true);
+  if (!LightingOfLevel(Constants::levelSelected)) return;
+  lighting.Apply(gameObject().scene(), Constants::levelSelected);
+  scopeHint.Arm();
 }
 
 void SceneUIManager::ChooseTip() {
@@ -193,11 +166,7 @@ Routine SceneUIManager::ActivatedWeapon(float seconds) {
 
 void SceneUIManager::UpdateScreen() {
   // 1. The scripted scope moment keeps the camera on its target.
-  if (isTarget && zoomTarget) {
-    if (LevelHandler* handler = LevelHandler::instance.get(); handler && handler->playerCamera) {
-      handler->playerCamera->LookAt(zoomTarget->position());
-    }
-  }
+  scopeHint.HoldCamera();
   // 2. Grenades: the weapon carries what the player owns; the button shows while any are left.
   if (!IsFreeOrZombieMode(chapterSelected) && gernadeButton_GB) {
     if (_DataManager* data = _DataManager::Instance.get(); data && links.setGrenades) links.setGrenades(data->Grenade());
@@ -312,15 +281,7 @@ void SceneUIManager::ValueChangeCheck() {
 
 void SceneUIManager::HideBigBanner() { HideBanners(); }
 
-Routine SceneUIManager::loadscope() {
-  co_await Seconds(5);
-  if (Constants::levelSelected != 0) co_return;
-  if (links.zoomOn) links.zoomOn();
-  if (zoomButton) {
-    if (auto* animator = zoomButton->GetComponent<Animator>()) animator->SetEnabled(true);
-  }
-  isTarget = true;
-}
+Routine SceneUIManager::loadscope() { return scopeHint.Load(links); }
 
 // ---- briefing --------------------------------------------------------------------------------
 
@@ -395,12 +356,7 @@ void SceneUIManager::CutsceneLogicOkButton() {
 
 // ---- weapon claim ----------------------------------------------------------------------------
 
-void SceneUIManager::OpenClaimWeaponPopup() {
-  Show(claimWeaponPopup, true);
-  if (whichWeaponTo_Claim >= 0 && whichWeaponTo_Claim < static_cast<int>(weaponImages.size())) {
-    if (const Ref<Image>& picture = weaponImages[whichWeaponTo_Claim]) picture->gameObject().SetActive(true);
-  }
-}
+void SceneUIManager::OpenClaimWeaponPopup() { weaponClaim.Open(); }
 
 void SceneUIManager::WatchVideoToClaim_Weapon() {
   AdsManagerWrapper* ads = AdsManagerWrapper::Instance.get();
@@ -413,14 +369,7 @@ void SceneUIManager::WatchVideoToClaim_Weapon() {
   });
 }
 
-void SceneUIManager::ClaimWeapon() {
-  if (links.setClaimedGun) links.setClaimedGun(whichWeaponTo_Claim);
-  if (IsStoryScene(ActiveSceneName()) && links.initialiseWeapons) links.initialiseWeapons();
-  Show(cancel_Button, false);
-  Show(watchVideo_Button, false);
-  Show(continue_Button, true);
-  SetText(descriptionText, kClaimedText);
-}
+void SceneUIManager::ClaimWeapon() { weaponClaim.Claim(links, IsStoryScene(ActiveSceneName())); }
 
 // ---- night vision, language, promotion -------------------------------------------------------
 

@@ -196,7 +196,7 @@ LevelSelection_ViewPresenter& MakeLevelPanel(Transform& canvas, int mode, SceneO
   SceneObject& grid = CreateObject("Grid", &t);
   RectTransform::Of(grid).Stretch();
   RectTransform::Of(grid).anchoredPosition = {0, -38};
-  for (int i = 0; i < ModeSelection::kLevelsPerMode; ++i) MakeLevelButton(panel, grid.transform(), i, backdrop, card.gameObject());
+  for (int i = 0; i < kLevelsPerMode; ++i) MakeLevelButton(panel, grid.transform(), i, backdrop, card.gameObject());
 
   // The language chooser rewrites the first panel's back label; the others follow it.
   Button& back = PhraseButton(t, "LevelBack", "LevelSelectionBack", {0, 0}, {20, 20}, {160, 60});

@@ -63,8 +63,8 @@ void LinkMissionScreenToRig(SceneUIManager& ui, const PlayerRig& rig) {
     rig.pointer->screenWantsPointer = [ui = Ref<SceneUIManager>(&ui)] {
       if (!ui) return false;
       for (const Ref<SceneObject>* panel :
-           {&ui->pauseDialogue, &ui->missionStatement, &ui->objectiveDialogue, &ui->claimWeaponPopup, &ui->healthPopup,
-            &ui->rewardedPopup, &ui->rateUsPopup, &ui->captainPanel, &ui->gameCompleteDialogue, &ui->gameOverDialogue,
+           {&ui->pauseDialogue, &ui->missionStatement, &ui->objectiveDialogue, &ui->weaponClaim.claimWeaponPopup, &ui->revive.healthPopup,
+            &ui->doubleCoins.rewardedPopup, &ui->rateUs.rateUsPopup, &ui->captainPanel, &ui->gameCompleteDialogue, &ui->gameOverDialogue,
             &ui->loading}) {
         if (*panel && (*panel)->activeInHierarchy()) return true;
       }

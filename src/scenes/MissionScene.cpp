@@ -39,7 +39,7 @@ SceneObject& Hidden(std::string name, Transform* parent = nullptr) {
 // Start points, level contents and, in the vehicle scene, checkpoint sets, one per level. Only
 // the level being played is filled in: a scene holds one level at a time.
 void BuildLevels(LevelHandler& handler, const LevelData& data, bool vehicleScene, PickLoot& loot) {
-  const int playing = Constants::levelSelected % static_cast<int>(data.levels.size());
+  const int playing = Constants::LevelOfMode();
   Transform& starts = CreateObject("StartPoints").transform();
   Transform& contents = CreateObject("Levels").transform();
   Transform* checkpoints = vehicleScene ? &CreateObject("VehicleCheckPoints").transform() : nullptr;
@@ -74,7 +74,7 @@ void BindTouchControls(SceneUIManager& ui, InputControl& input) {
       });
     }
   }
-  if (SceneObject* zoom = ui.zoomButton.get()) {
+  if (SceneObject* zoom = ui.scopeHint.zoomButton.get()) {
     if (auto* b = zoom->GetComponent<Button>()) {
       b->onClick.AddListener([in] {
         if (in) in->ZoomOn();

@@ -38,6 +38,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 #include "player/kit/FPSPlayer.h"
+#include "scenes/ScreenKit.h"
 
 namespace fs {
 namespace {
@@ -47,30 +48,22 @@ constexpr const char* kDialogCanvas = "MissionDialogs";
 constexpr const char* kMinimapCanvas = "MinimapCanvas";
 constexpr int kDialogSortOrder = 11;
 
-const glm::vec4 kPanel{0.05f, 0.07f, 0.1f, 0.94f};
 const glm::vec4 kControl{0.15f, 0.18f, 0.22f, 0.75f};
 const glm::vec4 kFire{0.75f, 0.2f, 0.15f, 0.8f};
 const glm::vec4 kHealth{0.2f, 0.8f, 0.3f, 1};
 const glm::vec4 kArmour{0.3f, 0.6f, 1, 1};
-const glm::vec4 kGold{0.98f, 0.78f, 0.2f, 1};
-const glm::vec4 kWhite{1, 1, 1, 1};
 const glm::vec4 kHit{1, 0.1f, 0.1f, 0.9f};
 
-// Anchors of the screen's corners and edges.
-constexpr glm::vec2 kTopLeft{0, 1}, kTopCentre{0.5f, 1}, kTopRight{1, 1};
-constexpr glm::vec2 kBottomLeft{0, 0}, kBottomCentre{0.5f, 0}, kBottomRight{1, 0}, kCentre{0.5f, 0.5f};
+using screen::Hidden;
+using screen::kBottomCentre, screen::kBottomLeft, screen::kBottomRight, screen::kCentre;
+using screen::kTopCentre, screen::kTopLeft, screen::kTopRight;
+using screen::kGold, screen::kPanel, screen::kWhite;
 
-SceneObject& Hidden(SceneObject& object) {
-  object.SetActive(false);
-  return object;
-}
-
+// A HUD text lets touches through to the controls beneath it.
 Text& Label(Transform& parent, std::string name, std::string text, glm::vec2 anchor, glm::vec2 position,
             glm::vec2 size, float fontSize = 26) {
-  Text& label = CreateText(parent, std::move(name), std::move(text), fontSize);
-  label.color = kWhite;
+  Text& label = screen::PlacedText(parent, std::move(name), std::move(text), anchor, position, size, fontSize);
   label.raycastTarget = false;
-  label.rectTransform().Place(anchor, position, size);
   return label;
 }
 
@@ -209,7 +202,7 @@ void Controls(SceneUIManager& ui, Transform& hud, playerHealth& health) {
   ui.firebuttonNew = fire.gameObject();
 
   ui.reload_BTN = RoundControl(ui, hud, "Reload", "R", {-40, 210}, 100).gameObject();
-  ui.zoomButton = RoundControl(ui, hud, "Zoom", "ZOOM", {-40, 330}, 100).gameObject();
+  ui.scopeHint.zoomButton = RoundControl(ui, hud, "Zoom", "ZOOM", {-40, 330}, 100).gameObject();
   Holding(RoundControl(ui, hud, "Crouch", "C", {-210, 40}, 100), "Crouch");
   Button& grenade = Holding(RoundControl(ui, hud, "Grenade", "G", {-210, 160}, 100), "Grenade");
   ui.gernadeCountText = CountBadge(grenade.transform(), "GrenadeCount");
@@ -350,7 +343,7 @@ void SceneView(SceneUIManager& ui, Ref<Transform> camera) {
   SceneObject& sunObject = CreateObject("Directional Light");
   sunObject.transform().SetEulerAngles({50, -30, 0});
   Light& sun = sunObject.AddComponent<Light>();
-  ui.directionalLight = sun;
+  ui.lighting.directionalLight = sun;
   const std::string& scene = ui.gameObject().scene().name();
   const char* names[] = {"day", "night", "evening"};
   const char* own = scene == "Desert" ? "desert" : scene == "NightMode" ? "night" : "day";
@@ -360,12 +353,12 @@ void SceneView(SceneUIManager& ui, Ref<Transform> camera) {
     if (const auto lighting = LightingOfLevel(Constants::levelSelected)) own = names[static_cast<int>(*lighting)];
   }
   if (const LightingPreset* preset = LightingPreset::Find(own)) preset->ApplyTo(RenderSettings::Current(), sun);
-  ColorBlock* blocks[] = {&ui.daySettings, &ui.nightSettings, &ui.eveningSettings};
+  ColorBlock* blocks[] = {&ui.lighting.daySettings, &ui.lighting.nightSettings, &ui.lighting.eveningSettings};
   for (int i = 0; i < 3; ++i) {
     const LightingPreset* preset = LightingPreset::Find(names[i]);
     if (!preset) continue;
     *blocks[i] = BlockOf(*preset);
-    ui.skyboxes[i] = preset->sky;
+    ui.lighting.skyboxes[i] = preset->sky;
   }
 }
 
@@ -454,10 +447,10 @@ void ClaimPopup(SceneUIManager& ui, Transform& canvas) {
     Image& picture = CreateImage(p, fmt::format("Gun{}", gun), {0.4f, 0.42f, 0.45f, 1}, Image::Shape::RoundedRect);
     picture.rectTransform().Place(kCentre, {0, 60}, {300, 110});
     Label(picture.transform(), "Label", fmt::format("GUN {}", gun + 1), kCentre, {0, 0}, {280, 50}, 30);
-    ui.weaponImages.emplace_back(picture);
+    ui.weaponClaim.weaponImages.emplace_back(picture);
     picture.gameObject().SetActive(false);
   }
-  ui.descriptionText = Label(p, "DescriptionText", "Watch a video to claim this gun", kCentre, {0, -40}, {640, 50}, 26);
+  ui.weaponClaim.descriptionText = Label(p, "DescriptionText", "Watch a video to claim this gun", kCentre, {0, -40}, {640, 50}, 26);
   Button& cancel = MissionButton(ui, p, "CancelClaim", "NO THANKS", kCentre, {-130, -150}, {220, 64});
   Button& watch = MissionButton(ui, p, "WatchVideo", "WATCH", kCentre, {130, -150}, {220, 64},
                                 [&ui] { ui.WatchVideoToClaim_Weapon(); });
@@ -467,10 +460,10 @@ void ClaimPopup(SceneUIManager& ui, Transform& canvas) {
   };
   cancel.onClick.AddListener(close);
   go.onClick.AddListener(close);
-  ui.cancel_Button = cancel.gameObject();
-  ui.watchVideo_Button = watch.gameObject();
-  ui.continue_Button = Hidden(go.gameObject());
-  ui.claimWeaponPopup = Hidden(ShadeOf(popup));
+  ui.weaponClaim.cancel_Button = cancel.gameObject();
+  ui.weaponClaim.watchVideo_Button = watch.gameObject();
+  ui.weaponClaim.continue_Button = Hidden(go.gameObject());
+  ui.weaponClaim.claimWeaponPopup = Hidden(ShadeOf(popup));
 }
 
 void NightVisionOverlay(SceneUIManager& ui, Transform& canvas) {

@@ -10,28 +10,22 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/FlagLogos.h"
+#include "scenes/ScreenKit.h"
 
 namespace fs {
 namespace {
 
-const glm::vec4 kDialog{0.05f, 0.07f, 0.1f, 0.94f};
 const glm::vec4 kCover{0, 0, 0, 1};
 const glm::vec4 kWon{0.35f, 0.85f, 0.35f, 1};
 const glm::vec4 kLost{0.9f, 0.25f, 0.2f, 1};
-const glm::vec4 kGold{0.98f, 0.78f, 0.2f, 1};
-const glm::vec4 kWhite{1, 1, 1, 1};
+using screen::Hidden;
+using screen::kGold, screen::kPanel;
 
-SceneObject& Hide(SceneObject& o) {
-  o.SetActive(false);
-  return o;
-}
-
+// Dialogue texts are placed from the dialogue's centre.
 Text& TextAt(Transform& parent, std::string name, std::string text, glm::vec2 position, glm::vec2 size,
              float fontSize = 28, TextAnchor alignment = TextAnchor::MiddleCenter) {
-  Text& t = CreateText(parent, std::move(name), std::move(text), fontSize, alignment);
-  t.color = kWhite;
-  t.rectTransform().Place({0.5f, 0.5f}, position, size);
-  return t;
+  return screen::PlacedText(parent, std::move(name), std::move(text), screen::kCentre, position, size, fontSize,
+                            alignment);
 }
 
 Button& PlacedButton(Transform& parent, std::string name, std::string label, glm::vec2 position) {
@@ -60,7 +54,7 @@ void RewardButtonAt(Transform& parent, std::string name, std::string label, glm:
 
 // A centred panel with its title across the top.
 Image& Dialog(Transform& canvas, std::string name, std::string title, glm::vec4 titleColor, glm::vec2 size) {
-  Image& panel = CreateImage(canvas, std::move(name), kDialog, Image::Shape::RoundedRect);
+  Image& panel = CreateImage(canvas, std::move(name), kPanel, Image::Shape::RoundedRect);
   panel.rectTransform().Place({0.5f, 0.5f}, {0, 0}, size);
   Text& heading = TextAt(panel.transform(), "Title", std::move(title), {0, size.y / 2 - 50}, {size.x - 40, 60}, 40);
   heading.color = titleColor;
@@ -88,13 +82,13 @@ void CompletionDialogue(SceneUIManager& ui, Transform& canvas) {
   offer.rectTransform().Place({0.5f, 0.5f}, {0, -85}, {640, 70});
   ui.PANEL = offer.gameObject();
   TextAt(offer.transform(), "Offer", "Watch a video to double your coins", {-110, 0}, {400, 50}, 22);
-  ui.doubleCoinsButton = ButtonAt(offer.transform(), "DoubleCoins", "x2 COINS", {210, 0},
+  ui.doubleCoins.doubleCoinsButton = ButtonAt(offer.transform(), "DoubleCoins", "x2 COINS", {210, 0},
                                   [&ui] { ui.OnrewardedButtonClicekd(); });
 
   ButtonAt(d, "Home", "HOME", {-220, -190}, [&ui] { ui.Home(); });
   ButtonAt(d, "Restart", "RESTART", {0, -190}, [&ui] { ui.Restart(); });
   ButtonAt(d, "Next", "NEXT", {220, -190}, [&ui] { ui.NextLevel(); });
-  ui.gameCompleteDialogue = Hide(dialog.gameObject());
+  ui.gameCompleteDialogue = Hidden(dialog.gameObject());
 }
 
 void FailureDialogue(SceneUIManager& ui, Transform& canvas) {
@@ -105,7 +99,7 @@ void FailureDialogue(SceneUIManager& ui, Transform& canvas) {
   ButtonAt(d, "Home", "HOME", {-220, -140}, [&ui] { ui.Home(); });
   ButtonAt(d, "Restart", "RESTART", {0, -140}, [&ui] { ui.Restart(); });
   ButtonAt(d, "SkipLevel", "SKIP LEVEL", {220, -140}, [&ui] { ui.SkipLevel_WatchVideo(); });
-  ui.gameOverDialogue = Hide(dialog.gameObject());
+  ui.gameOverDialogue = Hidden(dialog.gameObject());
 }
 
 void Popups(SceneUIManager& ui, Transform& canvas) {
@@ -117,46 +111,46 @@ void Popups(SceneUIManager& ui, Transform& canvas) {
   }
   Button& close = ButtonAt(rate.transform(), "RateUsCross", "X", {270, 120}, [&ui] { ui.RateUsCrossBtnCallBack(); });
   close.rectTransform().sizeDelta = {60, 60};
-  ui.rateUsPopup = Hide(rate.gameObject());
+  ui.rateUs.rateUsPopup = Hidden(rate.gameObject());
 
   Image& rewarded = Dialog(canvas, "RewardedPopup", "DOUBLE YOUR COINS", kGold, {600, 300});
   TextAt(rewarded.transform(), "Offer", "Watch a short video to double this mission's coins", {0, 10}, {540, 80}, 24);
   RewardButtonAt(rewarded.transform(), "WatchDoubleCoins", "WATCH", {-110, -90},
                  &DoubleCoins_Script::DoubleCoins_Reward);
   ButtonAt(rewarded.transform(), "Cross", "NO THANKS", {110, -90}, [&ui] { ui.OnCrossBtn(); });
-  ui.rewardedPopup = Hide(rewarded.gameObject());
+  ui.doubleCoins.rewardedPopup = Hidden(rewarded.gameObject());
 
   Image& health = Dialog(canvas, "HealthPopup", "LOW HEALTH", kLost, {600, 300});
   TextAt(health.transform(), "Offer", "Watch a short video to refill your health", {0, 10}, {540, 80}, 24);
   RewardButtonAt(health.transform(), "ReviveHealth", "REVIVE", {-110, -90}, &HealthRevive_Script::ReviveHealth_Reward);
   ButtonAt(health.transform(), "NoRevive", "NO THANKS", {110, -90}, [&ui] { ui.ShowRewarded_ReviveHealth(false); });
-  ui.healthPopup = Hide(health.gameObject());
+  ui.revive.healthPopup = Hidden(health.gameObject());
 }
 
 void PlayFeedback(SceneUIManager& ui, Transform& canvas, const LevelData& data) {
-  Image& banner = CreateImage(canvas, "PickTheLoot", kDialog, Image::Shape::RoundedRect);
+  Image& banner = CreateImage(canvas, "PickTheLoot", kPanel, Image::Shape::RoundedRect);
   banner.rectTransform().Place({0.5f, 1}, {0, -90}, {760, 70});
   TextAt(banner.transform(), "Text", "PICK UP THE LOOT", {0, 0}, {720, 60}, 30).color = kGold;
-  ui.pickTheLoot_GB = Hide(banner.gameObject());
+  ui.pickTheLoot_GB = Hidden(banner.gameObject());
 
   Text& wait = CreateText(canvas, "WaitTextForLevelComplete", "", 56);
   wait.color = kGold;
   wait.rectTransform().Place({0.5f, 1}, {0, -170}, {200, 80});
   ui.waitTextForLevelComplete = wait;
-  Hide(wait.gameObject());
+  Hidden(wait.gameObject());
 
   Image& head = CreateImage(canvas, "HeadshotImage", kLost, Image::Shape::RoundedRect);
   head.rectTransform().Place({0.5f, 0.5f}, {0, 160}, {260, 70});
   TextAt(head.transform(), "Label", "HEAD SHOT", {0, 8}, {240, 40}, 30);
   ui.HeadShotCounterText = TextAt(head.transform(), "HeadShotCounterText", "", {0, -22}, {240, 30}, 22);
-  ui.headshotImage = Hide(head.gameObject());
+  ui.headshotImage = Hidden(head.gameObject());
 
   Image& kill = CreateImage(canvas, "SimpleKillImage", {0.15f, 0.15f, 0.15f, 0.85f}, Image::Shape::RoundedRect);
   kill.rectTransform().Place({0.5f, 0.5f}, {0, 160}, {160, 50});
   TextAt(kill.transform(), "Label", "KILL", {0, 0}, {140, 40}, 28);
-  ui.simpleKillImage = Hide(kill.gameObject());
+  ui.simpleKillImage = Hidden(kill.gameObject());
 
-  Image& captain = CreateImage(canvas, "CaptainPanel", kDialog, Image::Shape::RoundedRect);
+  Image& captain = CreateImage(canvas, "CaptainPanel", kPanel, Image::Shape::RoundedRect);
   captain.rectTransform().Place({0.5f, 0}, {0, 120}, {900, 160});
   TextAt(captain.transform(), "Title", "CAPTAIN", {-330, 50}, {200, 40}, 26).color = kGold;
   // The captain's word on the level just won.
@@ -165,7 +159,7 @@ void PlayFeedback(SceneUIManager& ui, Transform& canvas, const LevelData& data) 
                                  ? "Good work, soldier. Orders carried out: " + data.levels[level].mission
                                  : "Good work, soldier.";
   TextAt(captain.transform(), "Orders", orders, {0, -10}, {840, 90}, 24);
-  ui.captainPanel = Hide(captain.gameObject());
+  ui.captainPanel = Hidden(captain.gameObject());
 }
 
 void LoadingCover(SceneUIManager& ui, Transform& canvas) {
@@ -177,7 +171,7 @@ void LoadingCover(SceneUIManager& ui, Transform& canvas) {
   ui.American_Logo = logos.american;
   ui.German_logo = logos.german;
   ui.Russian_Logo = logos.russian;
-  ui.loading = Hide(cover.gameObject());
+  ui.loading = Hidden(cover.gameObject());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Widgets.h"
 #include "player/PlayerWeapons.h"
+#include "scenes/ScreenKit.h"
 #include "scenes/prefabs/PlayerPrefab.h"
 
 namespace fs {
@@ -24,11 +25,8 @@ namespace {
 constexpr int kTutorialSortOrder = 9;
 
 const glm::vec4 kHintPanel{0.05f, 0.07f, 0.1f, 0.88f};
-const glm::vec4 kWhite{1, 1, 1, 1};
-const glm::vec4 kGold{0.98f, 0.78f, 0.2f, 1};
-
-constexpr glm::vec2 kTopLeft{0, 1}, kTopCentre{0.5f, 1};
-constexpr glm::vec2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kCentre{0.5f, 0.5f};
+using screen::kGold, screen::kWhite;
+using screen::kBottomLeft, screen::kBottomRight, screen::kCentre, screen::kTopCentre, screen::kTopLeft;
 
 // Where each hint goes, in units of the 1280x720 canvas: clear of every control and readout
 // of the HUD (those that only show at times too). The right-hand cluster leaves no room beside
@@ -141,7 +139,7 @@ void Controls(Tutorial& tutorial, SceneUIManager& ui, const PlayerRig& rig) {
   tutorial.fire = ui.firebuttonNew;
   tutorial.autoShoot = ui.autoShoot_BTN;
   tutorial.swipeWeapon = ui.gunChange_BTN;
-  tutorial.zoom = ui.zoomButton;
+  tutorial.zoom = ui.scopeHint.zoomButton;
   tutorial.grenade = ui.gernadeButton_GB;
   if (rig.weapons) {
     for (Component* readout : {static_cast<Component*>(rig.weapons->remaingBullets.get()),
@@ -160,7 +158,7 @@ void Controls(Tutorial& tutorial, SceneUIManager& ui, const PlayerRig& rig) {
   Listen(ui.firebuttonNew, self, &Tutorial::Shoot);
   Listen(ui.autoShoot_BTN, self, &Tutorial::AutoShoot);
   Listen(ui.gunChange_BTN, self, &Tutorial::ChangeGun);
-  Listen(ui.zoomButton, self, &Tutorial::Zoom);
+  Listen(ui.scopeHint.zoomButton, self, &Tutorial::Zoom);
   Listen(ui.gernadeButton_GB, self, &Tutorial::Grenade);
   Listen(ui.reload_BTN, self, &Tutorial::Reload);
 }

@@ -131,15 +131,15 @@ TEST_F(MissionScreenTest, AnyNamedButtonMarksTheTutorialAsSeen) {
   // apart from the HUD.
   struct Case {
     const char* name;
-    Ref<SceneObject> SceneUIManager::*opens;  // a dialogue to open first, or none
+    Ref<SceneObject>* (*opens)(SceneUIManager&);  // a dialogue to open first, or none
   };
   for (const Case c : {Case{"Pause", nullptr}, Case{"Reload", nullptr}, Case{"Zoom", nullptr},
-                       Case{"RateUsCross", &SceneUIManager::rateUsPopup}}) {
+                       Case{"RateUsCross", [](SceneUIManager& ui) { return &ui.rateUs.rateUsPopup; }}}) {
     SCOPED_TRACE(c.name);
     StartMission(0, 2);
     // Accepting the briefing was a named press too.
     Prefs::SetInt("tutorial", 0);
-    if (c.opens) (ui().*c.opens)->SetActive(true);
+    if (c.opens) (*c.opens(ui()))->SetActive(true);
     ASSERT_TRUE(Press(c.name));
     EXPECT_EQ(Prefs::GetInt("tutorial"), 1);
   }
@@ -188,15 +188,15 @@ TEST_F(MissionScreenTest, TheFirstChaptersSceneLightsEachLevelByItsRow) {
     SCOPED_TRACE(testing::Message() << c.scene << " level " << c.level);
     OpenMission(c.mode, c.level);
     ASSERT_EQ(ActiveScene(), c.scene);
-    EXPECT_EQ(ui().appliedLighting, c.lighting);
+    EXPECT_EQ(ui().lighting.appliedLighting, c.lighting);
     const LightingPreset& look = *LightingPreset::Find(c.look);
     const RenderSettings& settings = RenderSettings::Of(runtime().scenes().GetActiveScene());
     EXPECT_EQ(settings.skybox.name, look.sky.name);
     EXPECT_EQ(settings.ambientSkyColor, look.ambientSkyColor);
     EXPECT_EQ(settings.ambientGroundColor, look.ambientGroundColor);
-    ASSERT_TRUE(ui().directionalLight);
-    EXPECT_EQ(ui().directionalLight->color, look.lightColor);
-    EXPECT_EQ(ui().directionalLight->intensity, look.lightIntensity);
+    ASSERT_TRUE(ui().lighting.directionalLight);
+    EXPECT_EQ(ui().lighting.directionalLight->color, look.lightColor);
+    EXPECT_EQ(ui().lighting.directionalLight->intensity, look.lightIntensity);
   }
 }
 
@@ -275,7 +275,7 @@ TEST_F(MissionScreenTest, TheFirstLevelsScriptedScopeLocksTheCameraUntilChecked)
     ui().links.zoomOn = [&] { ++zooms; };
     SceneObject& target = CreateObject("ZoomTarget");
     target.transform().SetPosition(handler().playerCamera->position() + glm::vec3(10, 0, 0));
-    ui().zoomTarget = &target.transform();
+    ui().scopeHint.zoomTarget = &target.transform();
     ui().CutsceneLogicOkButton();
     EXPECT_EQ(SceneUIManager::isSniper, c.level == 0 || c.level == 3);
     EXPECT_EQ(videos, SceneUIManager::isSniper ? 1 : 0);
@@ -320,15 +320,15 @@ TEST_F(MissionScreenTest, ClaimingAGunReinitialisesTheWeaponsOnlyInTheStoryScene
     ui().links.setClaimedGun = [&](int gun) { claimed = gun; };
     ui().links.initialiseWeapons = [&] { ++initialised; };
     ui().OpenClaimWeaponPopup();
-    EXPECT_TRUE(Shown(ui().claimWeaponPopup));
-    EXPECT_TRUE(Shown(ui().weaponImages[6]->gameObject()));
+    EXPECT_TRUE(Shown(ui().weaponClaim.claimWeaponPopup));
+    EXPECT_TRUE(Shown(ui().weaponClaim.weaponImages[6]->gameObject()));
     ui().ClaimWeapon();
     EXPECT_EQ(claimed, 6);
     EXPECT_EQ(initialised, c.reinitialised ? 1 : 0);
-    EXPECT_FALSE(Shown(ui().cancel_Button));
-    EXPECT_FALSE(Shown(ui().watchVideo_Button));
-    EXPECT_TRUE(Shown(ui().continue_Button));
-    EXPECT_EQ(TextOf(ui().descriptionText), SceneUIManager::kClaimedText);
+    EXPECT_FALSE(Shown(ui().weaponClaim.cancel_Button));
+    EXPECT_FALSE(Shown(ui().weaponClaim.watchVideo_Button));
+    EXPECT_TRUE(Shown(ui().weaponClaim.continue_Button));
+    EXPECT_EQ(TextOf(ui().weaponClaim.descriptionText), WeaponClaim::kClaimedText);
   }
 }
 
@@ -338,17 +338,17 @@ TEST_F(MissionScreenTest, LowHealthOffersTheReviveOncePerMission) {
   for (const float edge : {10.0f, 20.0f}) {
     body.hitPoints = edge;
     StepFrames(2);
-    EXPECT_FALSE(Shown(ui().healthPopup)) << edge;
+    EXPECT_FALSE(Shown(ui().revive.healthPopup)) << edge;
   }
   body.hitPoints = 15;
   StepFrames(2);
-  EXPECT_TRUE(Shown(ui().healthPopup));
+  EXPECT_TRUE(Shown(ui().revive.healthPopup));
   EXPECT_FALSE(Constants::oneTime);
   ASSERT_TRUE(Press("NoRevive"));
-  EXPECT_FALSE(Shown(ui().healthPopup));
+  EXPECT_FALSE(Shown(ui().revive.healthPopup));
   body.hitPoints = 14;
   StepFrames(2);
-  EXPECT_FALSE(Shown(ui().healthPopup));
+  EXPECT_FALSE(Shown(ui().revive.healthPopup));
 }
 
 TEST_F(MissionScreenTest, AHealthPickUpHealsAndSpendsOneUnlessHealthIsFull) {
@@ -470,14 +470,14 @@ TEST_F(MissionScreenTest, EveryDialogueFitsTheScreenWithoutOverlaps) {
        [&] {
          StartMission(0, 2);
          ui().OpenClaimWeaponPopup();
-         return std::vector{ui().claimWeaponPopup};
+         return std::vector{ui().weaponClaim.claimWeaponPopup};
        }},
       {"gun claimed",
        [&] {
          StartMission(0, 2);
          ui().OpenClaimWeaponPopup();
          ui().ClaimWeapon();
-         return std::vector{ui().claimWeaponPopup};
+         return std::vector{ui().weaponClaim.claimWeaponPopup};
        }},
       {"captain's word after a win",
        [&] {
@@ -507,7 +507,7 @@ TEST_F(MissionScreenTest, EveryDialogueFitsTheScreenWithoutOverlaps) {
       {"rate us, rewarded and low health offers",
        [&] {
          StartMission(1, 2);
-         std::vector<Ref<SceneObject>> offers{ui().rateUsPopup, ui().rewardedPopup, ui().healthPopup};
+         std::vector<Ref<SceneObject>> offers{ui().rateUs.rateUsPopup, ui().doubleCoins.rewardedPopup, ui().revive.healthPopup};
          return offers;
        },
        false, true},

@@ -100,7 +100,7 @@ TEST_F(OutcomeTest, KillsAndHeadShotsAreScoredCountedUpAndPaid) {
   EXPECT_EQ(Coins(), 2100);
   EXPECT_EQ(ui().totalScoreText->text, ": 1600");
   EXPECT_EQ(ui().coinsText->text, "2100");
-  EXPECT_FALSE(Shown(ui().doubleCoinsButton));
+  EXPECT_FALSE(Shown(ui().doubleCoins.doubleCoinsButton));
   EXPECT_EQ(MissionLog::Missions().back().outcome, "completed");
   EXPECT_EQ(MissionLog::Missions().back().coinsAfter, 2100);
 }
@@ -157,16 +157,16 @@ TEST_F(OutcomeTest, EveryThirdLevelAsksForARatingUntilOneIsGiven) {
   ui().GameComplete();
   StepFrames(1);
   Step(0.9);
-  EXPECT_FALSE(Shown(ui().rateUsPopup));
+  EXPECT_FALSE(Shown(ui().rateUs.rateUsPopup));
   Step(0.2);
-  EXPECT_TRUE(Shown(ui().rateUsPopup));
+  EXPECT_TRUE(Shown(ui().rateUs.rateUsPopup));
   Step(3);
   EXPECT_FALSE(Shown(ui().gameCompleteDialogue));
 
   ASSERT_TRUE(Press("Star4"));
-  EXPECT_EQ(Opened(), (std::vector<std::string>{ui().storePageLink}));
+  EXPECT_EQ(Opened(), (std::vector<std::string>{ui().rateUs.storePageLink}));
   EXPECT_EQ(Prefs::GetInt("RateUs"), 1);
-  EXPECT_FALSE(Shown(ui().rateUsPopup));
+  EXPECT_FALSE(Shown(ui().rateUs.rateUsPopup));
   EXPECT_TRUE(Shown(ui().gameCompleteDialogue));
   EXPECT_EQ(Time::TimeScale(), 1.0f);
   // The reward is paid on this path too, once.
@@ -178,7 +178,7 @@ TEST_F(OutcomeTest, EveryThirdLevelAsksForARatingUntilOneIsGiven) {
   ui().GameComplete();
   StepFrames(1);
   Step(2.1);
-  EXPECT_FALSE(Shown(ui().rateUsPopup));
+  EXPECT_FALSE(Shown(ui().rateUs.rateUsPopup));
   EXPECT_TRUE(Shown(ui().gameCompleteDialogue));
 }
 
@@ -195,13 +195,13 @@ TEST_F(OutcomeTest, RatingStarsOpenTheirLinkAndChapterOneShowsTheCaptainFirst) {
     ui().GameComplete();
     StepFrames(1);
     Step(1.1);
-    ASSERT_TRUE(Shown(ui().rateUsPopup));
+    ASSERT_TRUE(Shown(ui().rateUs.rateUsPopup));
     const size_t before = Opened().size();
     ui().RateUsStarBtnCallBack(r.stars);
     const std::vector<std::string> opened(Opened().begin() + before, Opened().end());
     EXPECT_EQ(opened.size(), r.mail || r.store ? 1u : 0u) << r.stars;
-    EXPECT_EQ(!opened.empty() && opened[0] == ui().feedbackMailLink, r.mail) << r.stars;
-    EXPECT_EQ(!opened.empty() && opened[0] == ui().storePageLink, r.store) << r.stars;
+    EXPECT_EQ(!opened.empty() && opened[0] == ui().rateUs.feedbackMailLink, r.mail) << r.stars;
+    EXPECT_EQ(!opened.empty() && opened[0] == ui().rateUs.storePageLink, r.store) << r.stars;
     EXPECT_TRUE(Shown(ui().captainPanel));
     EXPECT_FALSE(Shown(ui().gameCompleteDialogue));
     Step(6.1);
@@ -416,11 +416,11 @@ TEST_F(OutcomeTest, KillFeedbackAndTheReviveOffer) {
 
   ui().HealthResetFunction();
   EXPECT_EQ(Time::TimeScale(), 0.0f);
-  EXPECT_TRUE(Shown(ui().healthPopup));
+  EXPECT_TRUE(Shown(ui().revive.healthPopup));
   EXPECT_FALSE(Constants::oneTime);
   ui().ShowRewarded_ReviveHealth(true);
   EXPECT_EQ(Constants::currenctMode, "Health");
-  EXPECT_TRUE(Shown(ui().healthPopup)) << "the offer stays until the reward takes it away";
+  EXPECT_TRUE(Shown(ui().revive.healthPopup)) << "the offer stays until the reward takes it away";
   ui().fps_player_script->hitPoints = 12;
   ui().RewardedVideoComplete();
   EXPECT_FLOAT_EQ(ui().fps_player_script->hitPoints, 100);

@@ -26,7 +26,7 @@ class NpcTest : public GameTest {
  protected:
   /// Floor 80 × 80 m and whatever `level` adds, baked; `Wall` makes the pieces.
   explicit NpcTest(void (*level)() = nullptr) {
-    Constants::ResetForTests();
+    Constants::ResetSession();
     SceneObject& floor = CreateObject("Floor");
     floor.transform().SetPosition({0, -0.5f, 0});
     floor.AddComponent<BoxCollider>(glm::vec3(80, 1, 80));

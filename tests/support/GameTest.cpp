@@ -2,9 +2,7 @@
 
 #include "app/App.h"
 #include "core/Constants.h"
-#include "core/_GameManager.h"
 #include "mission/MissionLog.h"
-#include "mission/SceneUIManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/services/analytics/AnalyticsService.h"
@@ -13,11 +11,8 @@
 namespace fs::test {
 
 void ResetSession() {
-  Constants::ResetForTests();
+  Constants::ResetSession();
   MissionLog::ResetForTests();
-  SceneUIManager::isMainBridgeDestroyed = false;
-  _GameManager::PlayerHealth = _GameManager::PLAYER_MAX_HEALTH;
-  _GameManager::isVideo = false;
 }
 
 namespace {

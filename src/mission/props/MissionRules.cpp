@@ -9,7 +9,7 @@
 namespace fs {
 
 void CountPropKill() {
-  ++Constants::killCounter;
+  Constants::CountKills();
   CompleteIfAllDown();
 }
 

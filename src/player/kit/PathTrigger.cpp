@@ -9,7 +9,7 @@ namespace fs {
 void PathTrigger::OnTriggerEnter(Collider& other) {
   // Once: a second collider of the player entering must not count the bomb again.
   if (!onTrigger || bombDefused || !CompareTag("TimeBomb") || !other.CompareTag("Player")) return;
-  Constants::killCounter += isEqualTo_Two_Enemies ? 2 : 1;
+  Constants::CountKills(isEqualTo_Two_Enemies ? 2 : 1);
   if (Constants::killCounter >= Constants::totalEnemies) {
     if (MissionOutcome* mission = MissionOutcome::Current()) mission->GameComplete();
   }

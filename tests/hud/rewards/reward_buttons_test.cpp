@@ -87,7 +87,7 @@ TEST_F(RewardButtonsTest, DoubleCoinsPayTheMissionRewardAgainOnlyForAWatchedVide
     StepUntilVideoLoaded(*AdsManagerWrapper::Instance);
 
     ASSERT_TRUE(Press("DoubleCoins"));
-    ASSERT_TRUE(Shown(ui().rewardedPopup));
+    ASSERT_TRUE(Shown(ui().doubleCoins.rewardedPopup));
     ASSERT_TRUE(Press("WatchDoubleCoins"));
     StepFrames(2);
     EXPECT_TRUE(VideoOnScreen());
@@ -98,15 +98,15 @@ TEST_F(RewardButtonsTest, DoubleCoinsPayTheMissionRewardAgainOnlyForAWatchedVide
       EXPECT_EQ(Coins(), 2100);
       EXPECT_EQ(ui().totalScoreText->text, ": 1600");
       EXPECT_EQ(ui().coinsText->text, "2100");
-      EXPECT_FALSE(Shown(ui().rewardedPopup));
-      EXPECT_FALSE(ui().doubleCoinsButton->gameObject().activeInHierarchy());
+      EXPECT_FALSE(Shown(ui().doubleCoins.rewardedPopup));
+      EXPECT_FALSE(ui().doubleCoins.doubleCoinsButton->gameObject().activeInHierarchy());
     } else {
       CloseEarly();
       Step(6);
       EXPECT_EQ(Coins(), 1300);
       EXPECT_EQ(ui().totalScoreText->text, ":  800");
-      EXPECT_TRUE(Shown(ui().rewardedPopup)) << "the offer is still there to take or decline";
-      EXPECT_TRUE(ui().doubleCoinsButton->gameObject().activeInHierarchy());
+      EXPECT_TRUE(Shown(ui().doubleCoins.rewardedPopup)) << "the offer is still there to take or decline";
+      EXPECT_TRUE(ui().doubleCoins.doubleCoinsButton->gameObject().activeInHierarchy());
     }
   }
 }
@@ -151,7 +151,7 @@ TEST_F(RewardButtonsTest, TheLowHealthOfferRevivesThePlayerOnlyForAWatchedVideo)
     if (watched) {
       WatchToEnd();
       EXPECT_FLOAT_EQ(player.hitPoints, 100);
-      EXPECT_FALSE(Shown(ui().healthPopup));
+      EXPECT_FALSE(Shown(ui().revive.healthPopup));
       EXPECT_EQ(Time::TimeScale(), 1.0f);
       EXPECT_TRUE(Constants::oneTime) << "the offer can be made again";
     } else {
@@ -161,7 +161,7 @@ TEST_F(RewardButtonsTest, TheLowHealthOfferRevivesThePlayerOnlyForAWatchedVideo)
       EXPECT_FALSE(Constants::oneTime);
       // Play stays frozen under the offer, which the player can still decline.
       EXPECT_EQ(Time::TimeScale(), 0.0f);
-      ASSERT_TRUE(Shown(ui().healthPopup));
+      ASSERT_TRUE(Shown(ui().revive.healthPopup));
       ASSERT_TRUE(Press("NoRevive"));
       EXPECT_EQ(Time::TimeScale(), 1.0f);
       EXPECT_FLOAT_EQ(player.hitPoints, 15);
@@ -247,9 +247,9 @@ TEST_F(RewardButtonsTest, ARewardAskedForBeforeAVideoIsLoadedGivesNothing) {
       ASSERT_FALSE(ads.InitSucceded);
     }
 
-    ui().rewardedPopup->GetComponentInChildren<DoubleCoins_Script>(true)->DoubleCoins_Reward();
+    ui().doubleCoins.rewardedPopup->GetComponentInChildren<DoubleCoins_Script>(true)->DoubleCoins_Reward();
     ui().HealthResetFunction();
-    ui().healthPopup->GetComponentInChildren<HealthRevive_Script>(true)->ReviveHealth_Reward();
+    ui().revive.healthPopup->GetComponentInChildren<HealthRevive_Script>(true)->ReviveHealth_Reward();
     CreateObject("FreeCoinsOffer").AddComponent<RewardedVideo>().GetFreeCoins();
     StepFrames(2);
     EXPECT_FALSE(network().overlay());
@@ -257,8 +257,8 @@ TEST_F(RewardButtonsTest, ARewardAskedForBeforeAVideoIsLoadedGivesNothing) {
     EXPECT_EQ(Coins(), 1300);
     EXPECT_EQ(ui().totalScoreText->text, ":  800");
     EXPECT_FLOAT_EQ(player.hitPoints, 15);
-    EXPECT_TRUE(Shown(ui().healthPopup));
-    EXPECT_TRUE(ui().doubleCoinsButton->gameObject().activeInHierarchy()) << "the offer stays for a later video";
+    EXPECT_TRUE(Shown(ui().revive.healthPopup));
+    EXPECT_TRUE(ui().doubleCoins.doubleCoinsButton->gameObject().activeInHierarchy()) << "the offer stays for a later video";
   }
 }
 

@@ -103,7 +103,7 @@ class RewardedFlowsTest : public MissionTest, public testing::WithParamInterface
     ASSERT_EQ(ui().totalScoreText->text, ":  " + std::to_string(reward));
     reward_ = reward;
     ASSERT_TRUE(Press("DoubleCoins"));
-    ASSERT_TRUE(Shown(ui().rewardedPopup));
+    ASSERT_TRUE(Shown(ui().doubleCoins.rewardedPopup));
   }
   void OpenReviveOffer() {
     PlayFirstLevel();
@@ -111,7 +111,7 @@ class RewardedFlowsTest : public MissionTest, public testing::WithParamInterface
     player.ApplyDamage({.amount = player.hitPoints - 15});
     ASSERT_FLOAT_EQ(player.hitPoints, 15);
     StepFrames(2);
-    ASSERT_TRUE(Shown(ui().healthPopup)) << "the low-health offer opens by itself";
+    ASSERT_TRUE(Shown(ui().revive.healthPopup)) << "the low-health offer opens by itself";
     ASSERT_EQ(Time::TimeScale(), 0.0f);
   }
   void OpenFreeCoinsOffer() {
@@ -174,14 +174,14 @@ class RewardedFlowsTest : public MissionTest, public testing::WithParamInterface
         EXPECT_EQ(Coins(), kStartingCoins + paid);
         EXPECT_EQ(ui().coinsText->text, std::to_string(kStartingCoins + paid));
         EXPECT_EQ(ui().totalScoreText->text, granted ? ": " + std::to_string(2 * reward_) : ":  " + std::to_string(reward_));
-        EXPECT_EQ(Shown(ui().rewardedPopup), !granted);
-        EXPECT_EQ(ui().doubleCoinsButton->gameObject().activeInHierarchy(), !granted);
+        EXPECT_EQ(Shown(ui().doubleCoins.rewardedPopup), !granted);
+        EXPECT_EQ(ui().doubleCoins.doubleCoinsButton->gameObject().activeInHierarchy(), !granted);
         EXPECT_TRUE(Shown(ui().gameCompleteDialogue));
         return;
       }
       case Offer::Revive: {
         EXPECT_FLOAT_EQ(ui().fps_player_script->hitPoints, granted ? 100 : 15);
-        EXPECT_EQ(Shown(ui().healthPopup), !granted);
+        EXPECT_EQ(Shown(ui().revive.healthPopup), !granted);
         EXPECT_EQ(Time::TimeScale(), granted ? 1.0f : 0.0f);
         EXPECT_EQ(Constants::oneTime, granted) << "a revive lets the offer come again";
         return;
