@@ -1,7 +1,7 @@
 #include "modes/CageCivilians.h"
 
 #include "core/Constants.h"
-#include "mission/SceneUIManager.h"
+#include "core/MissionOutcome.h"
 #include "modes/CivilianController.h"
 #include "platform/animation/Animator.h"
 #include "platform/object/SceneObject.h"
@@ -18,7 +18,7 @@ void CageCivilians::OpenCageDoor() {
   Constants::freeCivilians = true;
   // 4. Freed after the last enemy: the level is won.
   if (Constants::totalEnemies == Constants::killCounter) {
-    if (SceneUIManager* ui = SceneUIManager::instance.get()) ui->GameComplete();
+    if (MissionOutcome* mission = MissionOutcome::Current()) mission->GameComplete();
   }
 }
 
