@@ -45,7 +45,7 @@ void MyExplosiveObject::ApplyDamage(float damage) {
   }
   if (detonated || hitPoints > 0) return;
   if (countAsEnemy) {
-    ++Constants::killCounter;
+    Constants::CountKills();
     if (Constants::killCounter == Constants::totalEnemies && SceneUIManager::instance && TargetCompletesLevel()) {
       SceneUIManager::instance->GameComplete();
     }

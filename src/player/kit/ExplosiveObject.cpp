@@ -32,7 +32,7 @@ void ExplosiveObject::Detonate() {
   PlayAudioAtPos::PlayClipAt(SoundBank::Get("explosion"), centre, 1.0f);
   ApplyBlast(centre, blastRadius, explosionDamage, blastForce, &transform());
   if (isEnemyCounter) {
-    ++Constants::killCounter;
+    Constants::CountKills();
     if (Constants::killCounter == Constants::totalEnemies) {
       if (MissionOutcome* mission = MissionOutcome::Current()) mission->GameComplete();
     }

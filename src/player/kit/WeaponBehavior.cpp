@@ -339,7 +339,7 @@ void WeaponBehavior::DispatchHead(SceneObject& target, Collider& collider, glm::
       if (auto* enemy = OnObjectOrParents<PathEnemyTarget>(target)) enemy->SetEnabled(false);
       return;
     }
-    ++Constants::headShotCounter;
+    Constants::CountHeadShot();
     if (auto* npc = OnObjectOrParents<CharacterDamage>(target)) {
       npc->ApplyDamage({.amount = 1000,
                         .direction = direction,
@@ -352,14 +352,14 @@ void WeaponBehavior::DispatchHead(SceneObject& target, Collider& collider, glm::
     collider.SetEnabled(false);
     if (auto* mover = OnObjectOrParents<PathMover>(target)) mover->Stop();
     if (auto* own = target.GetComponent<PathMover>()) own->Stop();
-    ++Constants::headShotCounter;
+    Constants::CountHeadShot();
     if (auto* civilian = OnObjectOrParents<FreeCivilianTarget>(target)) civilian->ApplyDamage(1000);
     if (ui) ui->HeadShot();
   } else if (target.CompareTag(TagName(HitTag::HeadZombie))) {
     collider.SetEnabled(false);
     if (auto* agent = OnObjectOrParents<NavAgent>(target)) agent->SetEnabled(false);
     if (auto* own = target.GetComponent<NavAgent>()) own->SetEnabled(false);
-    ++Constants::headShotCounter;
+    Constants::CountHeadShot();
     if (auto* zombie = OnObjectOrParents<ZombieTarget>(target)) zombie->ApplyDamage(1000);
     if (ui) ui->HeadShot();
   }
