@@ -28,6 +28,7 @@
 #include "platform/services/localization/LocalizationService.h"
 #include "platform/services/remoteconfig/RemoteConfigService.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/UiNavigator.h"
 #include "platform/ui/UiSystem.h"
 
 namespace fs {
@@ -108,6 +109,7 @@ void InstallFacilities(Runtime& runtime, const AppOptions& options) {
   // frame's pointers in the same step. The simulation runs the same with or without a window.
   runtime.AddSystem(std::make_unique<InputSystem>(!options.headless));
   UiSystem& ui = runtime.AddSystem(std::make_unique<UiSystem>(glm::vec2(options.width, options.height)));
+  runtime.AddSystem(std::make_unique<UiNavigator>());
   // Headless runs have no window, no GL context and no renderer at all.
   if (!options.headless) InstallRenderer(runtime, options, ui);
   runtime.AddSystem(std::make_unique<PhysicsWorld>());

@@ -112,7 +112,14 @@ InputMap InputMap::Default() {
   m.Add(Button("Help", {B::Key(KeyCode::F1)}));
   m.Add(Button("Main Menu", {B::Key(KeyCode::M)}));
   m.Add(Button("Pause", {B::Key(KeyCode::P), B::Pad(PadButton::Start)}));
-  m.Add(Button("Submit", {B::Key(KeyCode::Return)}));
+  // Menus without a pointer (see UiNavigator): the arrows, the d-pad and the left stick walk
+  // the controls, Enter or A presses, the pad's B goes back.
+  m.Add(Button("UI Horizontal", {B::Key(KeyCode::RightArrow, KeyCode::LeftArrow),
+                                 B::Pad(PadButton::DpadRight, PadButton::DpadLeft), B::Stick(PadAxis::LeftX)}));
+  m.Add(Button("UI Vertical", {B::Key(KeyCode::UpArrow, KeyCode::DownArrow), B::Pad(PadButton::DpadUp, PadButton::DpadDown),
+                               B::Stick(PadAxis::LeftY)}));
+  m.Add(Button("Submit", {B::Key(KeyCode::Return), B::Pad(PadButton::A)}));
+  m.Add(Button("Menu Back", {B::Pad(PadButton::B)}));
   m.Add(Button("Cancel", {B::Key(KeyCode::Escape), B::Pad(PadButton::Back)}));
   return m;
 }

@@ -64,6 +64,7 @@ class InputSystem final : public System {
   /// unbounded (a first-person view turning). Applied at the next input poll; with a window
   /// through SDL's relative mouse mode, headless at once.
   void SetPointerCaptureWanted(bool wanted) { captureWanted_ = wanted; }
+  bool pointerCaptureWanted() const { return captureWanted_; }
   /// The pointer is held now. While it is, mouse motion turns the "Mouse X"/"Mouse Y" axes and
   /// the UI does not see the mouse; while it is free it points at the UI and its motion is no
   /// look, so moving toward a screen button does not also turn the view.

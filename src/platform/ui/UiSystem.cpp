@@ -179,6 +179,19 @@ const UiDrawList& UiSystem::BuildDrawList(glm::vec2 screenPixels) {
     const Graphic::DrawContext context{n.rect->screenRect(), n.rect->pixelScale(), n.alpha};
     n.graphic->Draw(context, drawList_);
   }
+  if (focusRing_ && focusRing_->IsInteractable()) {
+    // Drawn last and a little outside the control, so no sibling and no tint hides it.
+    const UiRect r = focusRing_->rectTransform().screenRect();
+    const float margin = 4;
+    UiDrawCommand ring;
+    ring.kind = UiDrawCommand::Kind::RectOutline;
+    ring.min = r.min - glm::vec2(margin);
+    ring.max = r.max + glm::vec2(margin);
+    ring.color = {1.f, 0.84f, 0.2f, 1.f};
+    ring.thickness = 3;
+    ring.rounding = 6;
+    drawList_.commands.push_back(std::move(ring));
+  }
   return drawList_;
 }
 
@@ -364,6 +377,20 @@ bool UiSystem::PressButton(std::string_view name) {
   }
   return ClickAt(*at);
 }
+
+std::vector<UiSystem::Pressable> UiSystem::PressableControls() {
+  Layout();
+  std::vector<Pressable> found;
+  for (const Node& n : nodes_) {
+    auto* control = dynamic_cast<Selectable*>(n.handler);
+    // One entry a control: the node of its own object, not those of its parts.
+    if (!control || &control->gameObject() != &n.rect->gameObject() || !control->AcceptsPointer()) continue;
+    if (std::optional<glm::vec2> at = PressPoint(*control)) found.push_back({Ref<Selectable>(control), *at});
+  }
+  return found;
+}
+
+void UiSystem::SetFocusRing(Selectable* control) { focusRing_ = control; }
 
 bool UiSystem::ClickAt(glm::vec2 pixel) {
   Layout();

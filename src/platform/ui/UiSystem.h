@@ -20,6 +20,7 @@
 #include "platform/object/Ref.h"
 #include "platform/runtime/System.h"
 #include "platform/ui/DrawList.h"
+#include "platform/ui/Selectable.h"
 
 namespace fs {
 
@@ -65,6 +66,17 @@ class UiSystem final : public System {
   /// Called by each canvas when it is made.
   void AddCanvas(Canvas& canvas);
 
+  /// A control a press can reach now, and the pixel where it would land.
+  struct Pressable {
+    Ref<Selectable> control;
+    glm::vec2 pressPoint;
+  };
+  /// Every button, toggle and slider that is shown, interactable and not covered, in drawing
+  /// order (back to front): what the menu navigation of keys and pads can walk.
+  std::vector<Pressable> PressableControls();
+  /// The control drawn with the focus ring (after everything else), or none.
+  void SetFocusRing(Selectable* control);
+
  private:
   struct Node {
     RectTransform* rect;
@@ -108,6 +120,7 @@ class UiSystem final : public System {
   std::vector<Capture> captures_;
   bool layoutValid_ = false;
   UiDrawList drawList_;
+  Ref<Selectable> focusRing_;
 };
 
 }  // namespace fs
