@@ -12,6 +12,7 @@
 #include "hud/DynamicReticle.h"
 #include "hud/FPSDisplay.h"
 #include "hud/OnEnableDisable.h"
+#include "hud/BackgroundPause.h"
 #include "hud/PauseKeys.h"
 #include "hud/TargetDirectionIndicator.h"
 #include "hud/UITextTypeWriter.h"
@@ -391,6 +392,7 @@ void PauseDialogue(SceneUIManager& ui, Transform& canvas) {
   MissionButton(ui, p, "Resume", "RESUME", kCentre, {230, -160}, {180, 64});
   ui.pauseDialogue = Hidden(ShadeOf(pause));
   canvas.gameObject().AddComponent<PauseKeys>().pauseDialogue = ui.pauseDialogue;
+  canvas.gameObject().AddComponent<BackgroundPause>().pauseDialogue = ui.pauseDialogue;
 }
 
 void Briefing(SceneUIManager& ui, Transform& canvas) {

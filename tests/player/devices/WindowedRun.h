@@ -9,8 +9,10 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "hud/BackgroundPause.h"
 #include "mission/MissionTest.h"
 #include "platform/input/SdlDeviceFeed.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/render/Renderer.h"
 
 namespace fs::test {
@@ -43,6 +45,8 @@ class WindowedMissionTest : public MissionTest {
     Renderer* renderer = runtime().GetSystem<Renderer>();
     ASSERT_NE(renderer, nullptr);
     feed_ = std::make_unique<SdlDeviceFeed>(renderer->window());
+    // Test windows opened side by side on one display take the focus from each other.
+    Prefs::SetInt(BackgroundPause::kPrefKey, 0);
   }
 
   std::unique_ptr<SdlDeviceFeed> feed_;

@@ -40,6 +40,8 @@ void Device::FollowPlatformEvents(InputSystem& input) {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) ReportAppState(AppState::Background);
         if (e.window.event == SDL_WINDOWEVENT_RESTORED) ReportAppState(AppState::Foreground);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReportWindowFocus(false);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) ReportWindowFocus(true);
         break;
       default: break;
     }
@@ -51,13 +53,25 @@ void Device::ReportAppState(AppState state) {
   reportedStates_.push_back(state);
 }
 
+void Device::ReportWindowFocus(bool focused) {
+  std::lock_guard lock(reportsMutex_);
+  reportedFocus_.push_back(focused);
+}
+
 void Device::PollInput() {
   bool back = false;
   std::vector<AppState> states;
+  std::vector<bool> focus;
   {
     std::lock_guard lock(reportsMutex_);
     back = std::exchange(backKeyReported_, false);
     states.swap(reportedStates_);
+    focus.swap(reportedFocus_);
+  }
+  for (bool focused : focus) {
+    if (focused == windowFocused_) continue;
+    windowFocused_ = focused;
+    windowFocusChanged.Invoke(focused);
   }
   backKeyDown_ = back;
   for (AppState state : states) {

@@ -53,6 +53,13 @@ class Device : public System {
   AppState appState() const { return appState_; }
   /// Invoked on the main thread, at frame step 1, for every change of state.
   Event<AppState> appStateChanged;
+  /// The window gained or lost the keyboard focus (another window was picked, the desktop
+  /// switched). Any thread. Separate from the app state: an ad for coming back belongs to a
+  /// return from the background, not to every click on another window.
+  void ReportWindowFocus(bool focused);
+  bool windowFocused() const { return windowFocused_; }
+  /// Invoked on the main thread, at frame step 1, for every change of focus.
+  Event<bool> windowFocusChanged;
   /// Reports the application's foreground changes from the window's events (minimised and
   /// restored, or a phone's background and foreground). `input` pumps them; both systems
   /// belong to the same runtime, which pumps no events while it tears them down.
@@ -82,6 +89,7 @@ class Device : public System {
   ScreenOrientation orientation_ = ScreenOrientation::Landscape;
   bool backKeyDown_ = false;
   AppState appState_ = AppState::Foreground;
+  bool windowFocused_ = true;
   bool exitDialogShown_ = false;
   ExitDialogView exitDialog_;
   std::map<std::pair<std::string, std::string>, std::function<void()>> statics_;
@@ -89,6 +97,7 @@ class Device : public System {
   std::mutex reportsMutex_;
   bool backKeyReported_ = false;
   std::vector<AppState> reportedStates_;
+  std::vector<bool> reportedFocus_;
 };
 
 }  // namespace fs
