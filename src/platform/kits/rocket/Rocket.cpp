@@ -37,14 +37,16 @@ Transform& Part(Transform& parent, PrimitiveKind kind, glm::vec3 at, glm::vec3 s
 }
 
 PuffLook TrailSmoke() {
-  return {.material = Material::Transparent({0.78f, 0.78f, 0.76f, 0.55f}),
-          .startSize = 0.25f,
-          .endSize = 1.4f,
-          .life = 1.8f,
-          .drift = {0, 0.35f, 0}};
+  return {.material = Material::Transparent({0.8f, 0.8f, 0.78f, 0.4f}),
+          .startSize = 0.15f,
+          .endSize = 0.9f,
+          .life = 1.5f,
+          .drift = {0, 0.3f, 0}};
 }
 
 }  // namespace
+
+void Rocket::Awake() { sinceSmoke_ = setup.smokeSpacing - setup.smokeDelay; }
 
 void Rocket::Update() {
   if (exploded_) return;
@@ -123,12 +125,13 @@ Rocket& LaunchRocket(const RocketSetup& setup, glm::vec3 origin, glm::vec3 direc
 
 void ShowExplosion(glm::vec3 centre, float radius) {
   const float r = std::max(radius, 0.5f);
-  // A white-hot flash, the fireball around it, then smoke rolling up from where they were.
-  SpawnPuff({.material = Material::Emissive({1.0f, 0.95f, 0.7f, 1}), .startSize = 0.3f * r, .endSize = 0.9f * r,
-             .life = 0.18f, .drift = {0, 0, 0}},
+  // A glowing fireball that burns down (a glowing look is solid, so it shrinks rather than
+  // fades), a see-through flame round it spreading out, then smoke rolling up.
+  SpawnPuff({.material = Material::Emissive({1.0f, 0.78f, 0.3f, 1}), .startSize = 0.7f * r, .endSize = 0.05f * r,
+             .life = 0.6f, .drift = {0, 0.8f, 0}},
             centre);
-  SpawnPuff({.material = Material::Transparent({1.0f, 0.5f, 0.12f, 0.85f}), .startSize = 0.4f * r,
-             .endSize = 1.2f * r, .life = 0.55f, .drift = {0, 1.0f, 0}},
+  SpawnPuff({.material = Material::Transparent({1.0f, 0.45f, 0.1f, 0.7f}), .startSize = 0.6f * r,
+             .endSize = 1.1f * r, .life = 0.5f, .drift = {0, 1.0f, 0}},
             centre);
   constexpr int kSmoke = 6;
   for (int i = 0; i < kSmoke; ++i) {

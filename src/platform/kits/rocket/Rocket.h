@@ -33,6 +33,8 @@ struct RocketSetup {
   uint32_t hitMask = Physics::kDefaultRaycastLayers;
   /// Metres of flight between two smoke puffs (0: no trail).
   float smokeSpacing = 0.6f;
+  /// Metres of flight before the first puff, so the trail does not hide the shooter's view.
+  float smokeDelay = 2;
   ExplosionSetup blast;
 };
 
@@ -55,13 +57,14 @@ class Rocket final : public Behaviour {
   /// Bursts at `centre` now (once).
   void Explode(glm::vec3 centre);
 
+  void Awake() override;
   void Update() override;
 
  private:
   void Trail(glm::vec3 from, glm::vec3 to);
 
   float age_ = 0;
-  float sinceSmoke_ = 0;
+  float sinceSmoke_ = 0;  // metres flown since the last puff (negative before the first)
   bool exploded_ = false;
 };
 
