@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/HitLayers.h"
 #include "npc/CharacterDamage.h"
-#include "platform/kits/rocket/Explosion.h"
 #include "platform/pathmove/PathMover.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -66,6 +66,19 @@ BlastResult ApplyBlast(const Explosion& blast, float damage, float pushForce, Tr
     if (Collider* collider = hit.collider.get()) dispatch.Reach(*collider, hit.fraction, hit.direction);
   }
   return dispatch.result();
+}
+
+uint32_t BlastOccluderLayers() {
+  return LayerBit(LayerIndex(HitLayer::Default)) | LayerBit(LayerIndex(HitLayer::Breakable)) |
+         LayerBit(LayerIndex(HitLayer::MissionTarget));
+}
+
+ExplosionHandler BlastDamage(float damage, float pushForce, Ref<Transform> source,
+                             std::function<void(const BlastResult&)> onResult) {
+  return [=](const Explosion& blast) {
+    const BlastResult result = ApplyBlast(blast, damage, pushForce, source.get());
+    if (onResult) onResult(result);
+  };
 }
 
 }  // namespace fs

@@ -1,15 +1,19 @@
 #pragma once
 // One blast of an explosive, a mine or a rocket: what lies within its radius takes its damage.
+#include <cstdint>
+#include <functional>
 #include <unordered_set>
 
 #include <glm/glm.hpp>
+
+#include "platform/kits/rocket/Explosion.h"
+#include "platform/object/Ref.h"
 
 namespace fs {
 
 class Collider;
 class Object;
 class Transform;
-struct Explosion;
 
 struct BlastResult {
   int npcsHit = 0;
@@ -49,5 +53,16 @@ BlastResult ApplyBlast(glm::vec3 centre, float radius, float damage, float pushF
 /// Damages what the launcher kit's blast reached, each collider with its share.
 BlastResult ApplyBlast(const Explosion& blast, float damage, float pushForce, Transform* source,
                        bool includePlayer = true);
+
+/// The layers whose colliders shield a rocket's blast: walls and props, breakables and the
+/// mission's targets. Bodies (soldiers, zombies, civilians, the player) do not shield one
+/// another.
+uint32_t BlastOccluderLayers();
+
+/// A handler for a launcher of the launcher kit (the player's, a car's mounted launchers)
+/// that damages through `ApplyBlast` as the player's own blast, then tells `onResult` (if
+/// set). `source` is the launcher or the vehicle; it may be gone by the time the rocket bursts.
+ExplosionHandler BlastDamage(float damage, float pushForce, Ref<Transform> source,
+                             std::function<void(const BlastResult&)> onResult = {});
 
 }  // namespace fs

@@ -1,6 +1,5 @@
 #include "player/kit/PlayerRocketLauncher.h"
 
-#include "core/HitLayers.h"
 #include "platform/kits/rocket/WeaponLauncher.h"
 #include "platform/kits/rocket/Rocket.h"
 #include "platform/log/Log.h"
@@ -12,18 +11,15 @@ void PlayerRocketLauncher::Awake() {
   WeaponLauncher* launcher = GetComponent<WeaponLauncher>();
   if (!launcher) launcher = &gameObject().AddComponent<WeaponLauncher>();
   launcher_ = Ref<WeaponLauncher>(launcher);
-  launcher->rocket.blast.occluderMask = LayerBit(LayerIndex(HitLayer::Default)) |
-                                        LayerBit(LayerIndex(HitLayer::Breakable)) |
-                                        LayerBit(LayerIndex(HitLayer::MissionTarget));
+  launcher->rocket.blast.occluderMask = BlastOccluderLayers();
   // The rocket may outlive the launcher (a scene change, a dropped rig): then its blast
   // still lands, with the strength the launcher had when the rocket left.
   launcher->onLaunch.AddListener([self = Ref<PlayerRocketLauncher>(this)](Rocket& rocket) {
     if (!self) return;
-    rocket.onExplosion = [self, source = Ref<Transform>(&self->transform()), damage = self->damage,
-                          push = self->pushForce](const Explosion& blast) {
-      const BlastResult result = ApplyBlast(blast, damage, push, source.get());
-      if (self) self->lastBlast_ = result;
-    };
+    rocket.onExplosion = BlastDamage(self->damage, self->pushForce, Ref<Transform>(&self->transform()),
+                                     [self](const BlastResult& result) {
+                                       if (self) self->lastBlast_ = result;
+                                     });
   });
 }
 
