@@ -12,9 +12,7 @@
 //   is held does the same: a refused shot costs nothing.
 //
 // What a rocket's blast reaches goes to `onExplosion`, set by the game, which turns it into
-// damage; the launcher itself never harms anything. (The game's handler for the player's and
-// the car's launchers is `BlastDamage` of player/kit/Blast.h, set by the scene builder, with
-// `rocket.blast.occluderMask = BlastOccluderLayers()`.) Set `owner` to the shooter's body (the
+// damage; the launcher itself never harms anything. Set `owner` to the shooter's body (the
 // vehicle's chassis, the player's capsule) so the rockets fly out through it.
 //
 // Units: metres, seconds of scaled time (nothing fires or reloads while the game is paused).
