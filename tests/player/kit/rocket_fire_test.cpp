@@ -37,6 +37,36 @@ TEST_F(RocketFireTest, BlastKillsTheSoldierInItsRadiusAndSparesTheOneBehindTheWa
   EXPECT_EQ(Plays("explosion"), 1u);
 }
 
+TEST_F(RocketFireTest, MountedLaunchersDamageThroughTheSameBlast) {
+  // A car's pair of launchers as a scene builder sets them up: muzzles either side of the
+  // roof, the game's blast handler and shielding layers.
+  LoadRange();
+  CharacterDamage& front = Soldier("RocketSoldierFront");
+  CharacterDamage& behind = Soldier("RocketSoldierBehind");
+  const Ref<CharacterDamage> frontRef(&front);
+  SceneObject& car = CreateObject("Car");
+  car.transform().SetPosition({1.2f, 1.2f, 12});
+  auto& launcher = car.AddComponent<WeaponLauncher>();
+  launcher.rules = FireRules({.magazine = 0, .minInterval = 0.3f});
+  launcher.rocket.blast.occluderMask = BlastOccluderLayers();
+  int results = 0;
+  launcher.onExplosion = BlastDamage(300, 15, Ref<Transform>(&car.transform()),
+                                     [&results](const BlastResult& r) { results += r.npcsHit; });
+  for (const float x : {-0.4f, 0.4f}) {
+    SceneObject& muzzle = CreateObject("Muzzle", &car.transform());
+    muzzle.transform().SetLocalPosition({x, 0, 0});
+    launcher.launchPoints.emplace_back(&muzzle.transform());
+  }
+  runtime().WakePending();
+  launcher.SetFiring(true);
+  StepFrames(1);
+  launcher.SetFiring(false);
+  Step(1);
+  EXPECT_GE(results, 1);
+  EXPECT_TRUE(!frontRef || frontRef->hitPoints <= 0);
+  EXPECT_FLOAT_EQ(behind.hitPoints, 100);
+}
+
 TEST_F(RocketFireTest, TheEdgeOfTheBlastHurtsWithoutKilling) {
   LoadRange();
   CharacterDamage& front = Soldier("RocketSoldierFront");
