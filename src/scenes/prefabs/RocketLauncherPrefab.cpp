@@ -27,7 +27,7 @@ PlayerRocketLauncher& MakeRocketLauncher(const PlayerRig& rig) {
 
   Canvas& canvas = CreateCanvas("RocketControls", 2);
   canvas.transform().SetParent(&rig.root->transform(), false);
-  Button& button = TouchButton::Create(canvas.transform(), "RocketFire", "Rocket", "ROCKET", {1, 0}, {-200, 40}, 110);
+  Button& button = TouchButton::Create(canvas.transform(), "RocketFire", "Rocket", "ROCKET", {1, 0}, {-40, 140}, 110);
   button.gameObject().AddComponent<ShownForTouch>();
   return rocket;
 }
