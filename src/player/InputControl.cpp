@@ -147,6 +147,8 @@ void InputControl::ReadActionButtons() {
   // Zoom and crouch toggle with each press: nobody holds a key down to stay crouched.
   if (Input::GetButtonDown("Zoom")) ZoomOn();
   if (Input::GetButtonDown("Crouch")) Crouch(!crouchHold);
+  // One rocket a press, as the screen's rocket button fires.
+  if (Input::GetButtonDown("Rocket")) RocketFire();
 }
 
 void InputControl::SprintAgain() {

@@ -86,6 +86,7 @@ TEST_F(InputTest, ZoomTogglesAndRocketsRunOut) {
   EXPECT_FALSE(input().crouchHold);
   EXPECT_TRUE(input().sprintHold);
 
+  input().weapon = {};  // as in a scene without a launcher
   input().RocketFire();  // no launcher: nothing, and no rocket used
   EXPECT_EQ(Constants::rocketfire, 4);
   auto& launcher = CreateObject("Launcher").AddComponent<CountingLauncher>();

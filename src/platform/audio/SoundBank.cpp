@@ -7,6 +7,7 @@
 
 #include "platform/audio/Effects.h"
 #include "platform/audio/Music.h"
+#include "platform/audio/VehicleSounds.h"
 #include "platform/log/Log.h"
 
 namespace fs {
@@ -57,6 +58,9 @@ constexpr std::array kRecipes{
     Recipe{"zombie_groan_3", [] { return synth::ZombieGroan(2); }},
     Recipe{"hurt", synth::Hurt},
     Recipe{"heartbeat", synth::Heartbeat},
+    Recipe{"engine_loop", synth::EngineLoop},
+    Recipe{"tyre_skid", synth::TyreSkid},
+    Recipe{"vehicle_impact", synth::VehicleImpact},
 };
 
 constexpr auto kNames = [] {

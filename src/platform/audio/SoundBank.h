@@ -8,6 +8,8 @@
 //   interface  ui_click coin count_tick headshot pickup maxed_out objective
 //   music      music_loop menu_music (both loop seamlessly) level_complete level_fail
 //   bodies     zombie_groan_1 zombie_groan_2 zombie_groan_3 hurt heartbeat (loops)
+//   vehicles   engine_loop (loops; at pitch 1 an engine at 3000 rpm) tyre_skid (loops)
+//              vehicle_impact
 //
 // A clip is made on first use and shared from then on (the process keeps one of each; clips
 // are immutable, so runtimes can share them). `Preload` makes them all up front.

@@ -79,6 +79,7 @@ InputMap InputMap::Default() {
   m.Add(Button("Zoom", {B::Mouse(kMouseRight), B::Stick(PadAxis::LeftTrigger)}));
   m.Add(Button("Reload", {B::Key(KeyCode::R), B::Pad(PadButton::X)}));
   m.Add(Button("Grenade", {B::Key(KeyCode::G), B::Pad(PadButton::DpadUp)}));
+  m.Add(Button("Rocket", {B::Key(KeyCode::Y), B::Mouse(kMouseMiddle)}));
   m.Add(Button("Jump", {B::Key(KeyCode::Space), B::Pad(PadButton::A)}));
   m.Add(Button("Crouch", {B::Key(KeyCode::C), B::Pad(PadButton::B)}));
   m.Add(Button("Use", {B::Key(KeyCode::F), B::Pad(PadButton::Y)}));

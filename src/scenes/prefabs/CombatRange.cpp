@@ -1,5 +1,7 @@
 #include "scenes/prefabs/CombatRange.h"
 
+#include <utility>
+
 #include "core/HitLayers.h"
 #include "platform/pathmove/PathMover.h"
 #include "platform/physics/BoxCollider.h"
@@ -11,6 +13,7 @@
 #include "player/kit/MineExplosion.h"
 #include "scenes/prefabs/PlayerPrefab.h"
 #include "scenes/prefabs/RangeTargets.h"
+#include "scenes/prefabs/RocketLauncherPrefab.h"
 #include "scenes/prefabs/Soldier.h"
 
 namespace fs {
@@ -59,7 +62,7 @@ void BuildCombatRange(Scene& /*scene*/) {
   Look(floor, PrimitiveKind::Box, {80, 1, 80}, {0.45f, 0.47f, 0.42f, 1});
   CreateObject("Directional Light").transform().SetEulerAngles({50, -30, 0});
 
-  MakePlayerRig();
+  const PlayerRig rig = MakePlayerRig();
 
   // Layer 0: an explosive barrel, a mine and a fruit.
   SceneObject& barrel = Target("ExplosiveBarrel", -12, LayerIndex(HitLayer::Default), TagName(HitTag::Metal));
@@ -114,6 +117,21 @@ void BuildCombatRange(Scene& /*scene*/) {
   // Pickups beside the player.
   MakeWeaponPickup(4).transform().SetPosition({3, 0.3f, 2});
   MakeAmmoPickup(30).transform().SetPosition({-3, 0.3f, 2});
+
+  // The rocket launcher, and beyond the targets a wall with a soldier in front of it, who
+  // falls to a rocket, and one behind it, whom the wall shields.
+  MakeRocketLauncher(rig);
+  SceneObject& wall = CreateObject("RocketWall");
+  wall.SetTag("Stone");
+  wall.transform().SetPosition({0, 1.5f, 24});
+  wall.AddComponent<BoxCollider>(glm::vec3(5, 3, 0.5f));
+  Look(wall, PrimitiveKind::Box, {5, 3, 0.5f}, {0.6f, 0.58f, 0.52f, 1});
+  for (const auto& [name, z] : {std::pair{"RocketSoldierFront", 21.0f}, std::pair{"RocketSoldierBehind", 26.0f}}) {
+    SceneObject& s = BuildSoldier({.faction = 2, .hitPoints = 100, .shotDamage = 0});
+    s.SetName(name);
+    s.transform().SetPosition({1.2f, 0, z});
+    s.transform().SetEulerAngles({0, 180, 0});
+  }
 }
 
 }  // namespace fs

@@ -36,7 +36,7 @@ TEST(SoundBankTest, LoopsJoinWithoutAJump) {
   // The step from the last sample to the first is no bigger than the steps the music takes
   // anyway around it: a loop that cut off its ringing notes would step further.
   constexpr size_t kAround = 882;  // 20 ms
-  for (std::string_view name : {"music_loop", "menu_music", "heartbeat"}) {
+  for (std::string_view name : {"music_loop", "menu_music", "heartbeat", "engine_loop", "tyre_skid"}) {
     SCOPED_TRACE(name);
     const std::span<const float> s = SoundBank::Get(name).samples();
     ASSERT_GT(s.size(), 2 * kAround);
