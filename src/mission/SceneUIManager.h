@@ -11,13 +11,18 @@
 #include <string>
 #include <vector>
 
-#include <glm/glm.hpp>
-
 #include "core/Constants.h"
+#include "mission/ArmourGauge.h"
+#include "mission/AutoFireSwitch.h"
 #include "mission/DoubleCoinsOffer.h"
+#include "mission/KillFeedback.h"
+#include "mission/LoadingCover.h"
+#include "mission/MissionBriefing.h"
 #include "mission/MissionEvents.h"
 #include "mission/MissionLighting.h"
 #include "mission/MissionScreenLinks.h"
+#include "mission/ObjectivePickups.h"
+#include "mission/PauseDialogue.h"
 #include "mission/RateUsPrompt.h"
 #include "mission/ReviveOffer.h"
 #include "mission/ScopeHint.h"
@@ -34,7 +39,6 @@ class Button;
 class FPSPlayer;
 class Image;
 class Minimap;
-class Slider;
 class Text;
 
 class SceneUIManager : public CombatHud, public MissionOutcome {
@@ -64,16 +68,9 @@ class SceneUIManager : public CombatHud, public MissionOutcome {
   /// Per level index: seconds given to pick up the loot, and whether the level drops loot.
   std::vector<int> levelWonWaitTime;
   std::vector<bool> isLootLevel;
-  /// Per level index: the mission statement of the pause dialogue and the line shown in play.
-  std::vector<std::string> missions;
-  std::vector<std::string> inGameMissions;
   int totalscore = 0;
   /// The mode index ("ChapterSelected") read when the controller starts.
   int chapterSelected = 0;
-  /// 250 while the head-shot bonus shows; state of its count-up.
-  int score_counter = 0;
-  float timer = 0;
-  float finalScore = 0;
 
   // ---- scene objects -----------------------------------------------------------------------
   /// Banner asking for the loot, or announcing the objective; its first child is a text.
@@ -81,20 +78,11 @@ class SceneUIManager : public CombatHud, public MissionOutcome {
   Ref<SceneObject> gameCompleteDialogue;
   Ref<SceneObject> gameOverDialogue;
   Ref<SceneObject> PANEL;
-  Ref<SceneObject> headshotImage;
-  Ref<SceneObject> simpleKillImage;
-  Ref<SceneObject> loading;
   Ref<SceneObject> minimapCanvas;
-  Ref<SceneObject> LoadingImage;
-  Ref<SceneObject> American_Logo;
-  Ref<SceneObject> Russian_Logo;
-  Ref<SceneObject> German_logo;
+  LoadingCover loadingCover;
   /// The captain's orders panel shown before the completion dialogue in chapter 1.
   Ref<SceneObject> captainPanel;
-  /// Objective pickups of the story levels: the time bomb, the sniper rifle and the key.
-  Ref<SceneObject> timeBombPickup;
-  Ref<SceneObject> sniperRiflePickup;
-  Ref<SceneObject> keyPickup;
+  ObjectivePickups objectivePickups;
   /// The on-foot player and its body.
   Ref<SceneObject> fPSPlayer;
   Ref<FPSPlayer> fps_player_script;
@@ -108,8 +96,7 @@ class SceneUIManager : public CombatHud, public MissionOutcome {
   Ref<Text> totalKillText, totalHeadShotsText, totalScoreText;
   Ref<Text> totalKillCollonText, totalHeadShotsCollonText, totalScoreCollonText;
   Ref<Text> coinsText;
-  /// The head-shot bonus counter.
-  Ref<Text> HeadShotCounterText;
+  KillFeedback killFeedback;
   ReviveOffer revive;
   DoubleCoinsOffer doubleCoins;
 
@@ -187,8 +174,6 @@ class SceneUIManager : public CombatHud, public MissionOutcome {
   static inline bool& isSniper = Constants::session.isSniper;
   /// Look sensitivity while scoped, both axes.
   static constexpr float kScopedSensitivity = 0.035f;
-  /// Real seconds before the briefing's accept button appears.
-  static constexpr float kAcceptDelay = 4;
 
   /// What the screen asks of the rig, the scene's lighting and the localisation.
   MissionScreenLinks links;
@@ -213,43 +198,19 @@ class SceneUIManager : public CombatHud, public MissionOutcome {
   // Scope.
   Ref<SceneObject> zoomSlider, zoomImage;
   ScopeHint scopeHint;
-  /// Look sensitivity.
-  Ref<Slider> slider;
-  // Armour: the bar (its first child is the fill) and the button that puts it on.
-  Ref<SceneObject> jacket, jacketButton;
-  /// Remaining and initial armour strength, hit points.
-  float jacketPower = 0;
-  float tempJacketPower = 0;
-  // Auto fire: its toggle shows the colour of the current state.
-  bool autoShoot = false;
-  Ref<Image> autoShootToogle;
-  glm::vec4 autoShootOn{0.35f, 0.85f, 0.35f, 1};
-  glm::vec4 autoShootOff{0.55f, 0.55f, 0.55f, 1};
-  Ref<SceneObject> firebuttonNew;
+  ArmourGauge armour;
+  AutoFireSwitch autoFire;
   Ref<SceneObject> grab;
   Ref<SceneObject> fireButtonRocketLauncher, WeaponLauncher_GameObj;
-  Ref<SceneObject> pauseDialogue, objectiveDialogue;
-  Ref<Text> pauseMissionStatementText, inGameMission;
-  Ref<Text> LevelNumberTextForObjectiveDg;
-  std::vector<std::string> tips;
-  Ref<Text> tipsText, loadingText;
+  PauseDialogue pause;
+  MissionBriefing briefing;
   MissionLighting lighting;
   Ref<SceneObject> freeMode, zombieMode;
   Ref<SceneObject> fakeAdButton;
-  Ref<SceneObject> tutorialImage;
   Ref<SceneObject> targetDistanceIndicator;
   Ref<Text> distanceText;
   int rft = 0;
-  Event<> onResumeEvent;
-  Event<> onMissionAccept_Event;
-  bool isPaused = false;
   Ref<SceneObject> run;
-  // Briefing.
-  Ref<SceneObject> missionStatement;
-  Ref<Text> missionStatementText;
-  Ref<SceneObject> missionAcceptedButton;
-  /// The enemy activator's hint of the second level.
-  Ref<SceneObject> TriggerIndicatorDialogue;
   WeaponClaim weaponClaim;
   Ref<SceneObject> nightVision_GB;
   /// The last address `promotion_game_click_links` opened.
@@ -270,7 +231,7 @@ class SceneUIManager : public CombatHud, public MissionOutcome {
   // What the player's weapons tell the screen (see CombatHud).
   void SetReloading(bool reloading) override;
   void ShowRun(bool show) override;
-  bool IsAutoShooting() const override { return autoShoot; }
+  bool IsAutoShooting() const override { return autoFire.autoShoot; }
   void ValueChangeCheck();
   void HideBigBanner();
   /// The briefing, `time` real seconds from now.
@@ -291,12 +252,7 @@ class SceneUIManager : public CombatHud, public MissionOutcome {
   void SetUpScreen();
   void UpdateScreen();
   void ApplyLevelLighting();
-  void ChooseTip();
   Routine ActivatedWeapon(float seconds);
-  Routine MissionStatementRoutine(float time);
-  Routine ActiveAcceptedButton();
-  Routine DelayAfterMissionAcceptedOkButton();
-  Routine IndicatorDialogueActivationController();
   Routine loadscope();
 
   Routine PickLoot_Coroutine();
@@ -307,15 +263,12 @@ class SceneUIManager : public CombatHud, public MissionOutcome {
   Routine waitForDialogue(int i);
   Routine delay();
   Routine HideAfter(Ref<SceneObject> object, float seconds);
-  Routine StartCounter(float duration, float start, float target);
-  Routine HeadShotImageOff();
   /// Final score lines, the coins, the completion dialogue and its event; once per mission.
   void ShowCompletionDialogue();
   void ShowFailureDialogue(const std::string& reason, MissionMoment moment);
   void Send(MissionMoment moment) const;
   void UnlockNextLevel() const;
   void AdvanceLevel() const;
-  void ShowFlagLogo() const;
   void LoadInBackground(const std::string& sceneName) const;
   const std::string& ActiveSceneName() const;
   bool Decided() const { return failed_ || unlocked_; }

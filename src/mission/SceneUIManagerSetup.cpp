@@ -33,16 +33,10 @@
 #include "platform/ui/Text.h"
 #include "player/kit/FPSPlayer.h"
 #include "services/AdsManagerWrapper.h"
-#include "services/AdsUtility.h"
+#include "mission/MissionBanners.h"
 
 namespace fs {
 namespace {
-
-template <class T>
-const T* AtLevel(const std::vector<T>& perLevel) {
-  const int level = Constants::levelSelected;
-  return level >= 0 && level < static_cast<int>(perLevel.size()) ? &perLevel[level] : nullptr;
-}
 
 bool IsStoryScene(const std::string& name) { return name == "GamePlay" || name == "Desert" || name == "NightMode"; }
 
@@ -50,24 +44,6 @@ bool IsFreeOrZombieMode(int mode) { return mode == 3 || mode == 4; }
 
 // The modes whose enemies are counted on the screen: the story chapters and the vehicle modes.
 bool CountsKills(int mode) { return !IsFreeOrZombieMode(mode); }
-
-void HideBanners() {
-  if (AdsManagerWrapper* ads = AdsManagerWrapper::Instance.get()) ads->HideBannerAds();
-}
-
-void ShowPauseBanner() {
-  if (AdsManagerWrapper* ads = AdsManagerWrapper::Instance.get()) {
-    ads->HideBannerAds();
-    ads->ShowRectBanner(AdSize::MediumRectangle(), AdPosition::BottomLeft);
-  }
-}
-
-// Tips whose text is a phrase key of the localisation tables.
-constexpr std::array<const char*, 3> kTranslatedTips = {
-    "Take head shots to earn maximum coins...",
-    "Buy high specs weapons to save yourself...",
-    "Use special glasses to see hidden enemies...",
-};
 
 }  // namespace
 
@@ -89,11 +65,8 @@ void SceneUIManager::SetUpScreen() {
   Time::SetTimeScale(0);
   // 4. Counts and level number.
   SetText(HealthPickUpCountText, std::to_string(Prefs::GetInt("HealthPickUpsCount")));
-  SetText(LevelNumberTextForObjectiveDg, fmt::format("Level - {}", level + 1));
-  if (freeOrZombie) {
-    if (LevelNumberTextForObjectiveDg) LevelNumberTextForObjectiveDg->gameObject().SetActive(false);
-    Show(fakeAdButton, true);
-  }
+  briefing.ShowLevelNumber(freeOrZombie);
+  if (freeOrZombie) Show(fakeAdButton, true);
   // 5. Lighting of the first chapter's scene.
   if (ActiveSceneName() == "GamePlay") ApplyLevelLighting();
   // 6. Keys created on first play.
@@ -102,33 +75,32 @@ void SceneUIManager::SetUpScreen() {
   // 7. The active gun, once the rig has settled.
   StartRoutine("ActivatedWeapon", ActivatedWeapon(3));
   fpsPlayerComponent = fps_player_script;
-  Show(pauseDialogue, false);
+  pause.Hide();
   // 8. Language, tip and loading line, flag logo.
   if (Prefs::HasKey("Language")) {
     Change_Language(Prefs::GetString("Language"));
   } else {
     Prefs::SetString("Language", "English");
   }
-  ChooseTip();
-  ShowFlagLogo();
+  loadingCover.ChooseTip();
+  loadingCover.ShowFlagLogo();
   // 9. Music.
   if (AudioManager* audio = AudioManager::instance.get()) audio->PlayBgSound();
   rft = Constants::rocketfire;
   // 10. Tutorial overlay on first play, then the briefing.
   if (Prefs::GetInt("IsTurorialPlayed") != 0) {
-    Show(tutorialImage, false);
+    Show(briefing.tutorialImage, false);
   } else {
     Prefs::SetInt("IsTurorialPlayed", 1);
   }
   ActivateMissionStatement(0);
   // 11. Armour and look sensitivity.
-  jacketPower = tempJacketPower = Constants::jacketPower;
-  if (slider) slider->onValueChanged.AddListener([self = Ref<SceneUIManager>(this)](float) {
+  armour.Start(Constants::jacketPower);
+  if (pause.slider) pause.slider->onValueChanged.AddListener([self = Ref<SceneUIManager>(this)](float) {
     if (self) self->ValueChangeCheck();
   });
   ValueChangeCheck();
   ActivateInGameMissionStatement();
-  Show(jacketButton, Prefs::GetInt(Constants::jacket) == 1);
   // 12. Mode roots; the free and zombie modes have no grenades or health pick-ups.
   if (chapterSelected == 3) Show(freeMode, true);
   if (chapterSelected == 4) Show(zombieMode, true);
@@ -144,17 +116,6 @@ void SceneUIManager::ApplyLevelLighting() {
   if (!LightingOfLevel(Constants::levelSelected)) return;
   lighting.Apply(gameObject().scene(), Constants::levelSelected);
   scopeHint.Arm();
-}
-
-void SceneUIManager::ChooseTip() {
-  if (!tips.empty()) {
-    std::string tip = tips[Random::Range(0, static_cast<int>(tips.size()))];
-    if (std::find(kTranslatedTips.begin(), kTranslatedTips.end(), tip) != kTranslatedTips.end()) {
-      tip = Localization::GetTranslation(tip);
-    }
-    SetText(tipsText, tip);
-  }
-  SetText(loadingText, Localization::GetTranslation("Loading"));
 }
 
 Routine SceneUIManager::ActivatedWeapon(float seconds) {
@@ -197,29 +158,12 @@ void SceneUIManager::ButtonPressed(Button& b) {
   Prefs::SetInt(Constants::turorial, 1);
   if (AudioManager* audio = AudioManager::instance.get()) audio->PlayButtonSound();
   const std::string& name = b.gameObject().name();
-  if (name == "Pause") {
-    ShowPauseBanner();
-    isPaused = true;
-    onPause_Event.Invoke();
-    if (const auto* text = AtLevel(missions)) SetText(pauseMissionStatementText, *text);
-    if (AudioManager* audio = AudioManager::instance.get()) audio->StopBgMusic();
-    Show(pauseDialogue, true);
-  }
-  if (name == "Resume") {
-    Time::SetTimeScale(1);
-    HideBanners();
-    isPaused = false;
-    onResumeEvent.Invoke();
-    if (AudioManager* audio = AudioManager::instance.get()) audio->ResumeBgMusic();
-    Show(pauseDialogue, false);
-  }
+  if (name == "Pause") pause.Open(briefing.Statement(), onPause_Event);
+  if (name == "Resume") pause.Resume();
   if (name == "Restart") Restart();
   if (name == "Next") NextLevel();
   if (name == "Home") Home();
-  if (name == "Ok") {
-    Show(objectiveDialogue, false);
-    Time::SetTimeScale(1);
-  }
+  if (name == "Ok") briefing.CloseObjective();
 }
 
 // ---- HUD operations --------------------------------------------------------------------------
@@ -231,40 +175,18 @@ void SceneUIManager::ZoomSliderActive(bool t) {
   if (!links.setLookSensitivity) return;
   if (t) {
     links.setLookSensitivity(kScopedSensitivity, true);
-  } else if (slider) {
-    links.setLookSensitivity(slider->value(), false);
+  } else {
+    pause.ApplyLookSensitivity(links);
   }
 }
 
-void SceneUIManager::ShieldOn() {
-  if (Prefs::GetInt(Constants::jacket) != 1) {
-    Log::Trace("ShieldOn: no armour to put on");
-    return;
-  }
-  Prefs::SetInt(Constants::jacket, 0);
-  if (links.setInvulnerable) links.setInvulnerable(true);
-  Show(jacketButton, false);
-  Show(jacket, true);
-}
+void SceneUIManager::ShieldOn() { armour.PutOn(links); }
 
-void SceneUIManager::JacketDamage(float damage) {
-  jacketPower -= damage;
-  Transform* fill = jacket && jacket->transform().childCount() > 0 ? &jacket->transform().GetChild(0) : nullptr;
-  if (jacketPower > 0) {
-    if (fill && tempJacketPower > 0) fill->SetLocalScale({1, jacketPower / tempJacketPower, 1});
-    return;
-  }
-  if (fill) fill->SetLocalScale({1, 0, 1});
-  if (links.setInvulnerable) links.setInvulnerable(false);
-}
+void SceneUIManager::JacketDamage(float damage) { armour.Take(damage, links); }
 
-void SceneUIManager::AutoShoot() {
-  autoShoot = !autoShoot;
-  Show(firebuttonNew, !autoShoot);
-  if (autoShootToogle) autoShootToogle->color = autoShoot ? autoShootOn : autoShootOff;
-}
+void SceneUIManager::AutoShoot() { autoFire.Toggle(); }
 
-void SceneUIManager::FireButtonRL(bool t) { Show(firebuttonNew, t); }
+void SceneUIManager::FireButtonRL(bool t) { autoFire.ShowFireButton(t); }
 
 void SceneUIManager::GrabGun(bool flag) { Show(grab, flag); }
 
@@ -275,75 +197,24 @@ void SceneUIManager::showTargetDistanceIndicator(bool t) {
   if (distanceText) distanceText->gameObject().SetActive(t);
 }
 
-void SceneUIManager::ValueChangeCheck() {
-  if (slider && links.setLookSensitivity) links.setLookSensitivity(slider->value(), false);
-}
+void SceneUIManager::ValueChangeCheck() { pause.ApplyLookSensitivity(links); }
 
-void SceneUIManager::HideBigBanner() { HideBanners(); }
+void SceneUIManager::HideBigBanner() { HideMissionBanners(); }
 
 Routine SceneUIManager::loadscope() { return scopeHint.Load(links); }
 
 // ---- briefing --------------------------------------------------------------------------------
 
-void SceneUIManager::ActivateMissionStatement(float time) {
-  StartRoutine("ActivateMissionStatement", MissionStatementRoutine(time));
-}
+void SceneUIManager::ActivateMissionStatement(float time) { briefing.Open(*this, time, chapterSelected, links); }
 
-Routine SceneUIManager::MissionStatementRoutine(float time) {
-  co_await RealSeconds(time);
-  const std::string scene = ActiveSceneName();
-  if (scene == "FreeZombieMode" && chapterSelected == 3) {
-    SetText(missionStatementText, "Eliminate All Dirty Soldiers");
-  } else if (scene == "FreeZombieMode" && chapterSelected == 4) {
-    SetText(missionStatementText, "Eliminate All Zombies");
-  } else if (scene != "FreeZombieMode") {
-    if (const auto* text = AtLevel(missions)) SetText(missionStatementText, *text);
-  }
-  Show(missionStatement, true);
-  if (!(links.isVideoPlaying && links.isVideoPlaying())) ShowPauseBanner();
-  StartRoutine("ActiveAcceptedButton", ActiveAcceptedButton());
-}
-
-Routine SceneUIManager::ActiveAcceptedButton() {
-  co_await RealSeconds(kAcceptDelay);
-  Show(missionAcceptedButton, true);
-  Time::SetTimeScale(0);
-}
-
-void SceneUIManager::MissionAccepted(SceneObject& obj) {
-  // A briefing opened a second time (the tutorial's skip does that) may still be waiting to
-  // show itself or its button; either would freeze the game again after it was accepted.
-  StopRoutine("ActivateMissionStatement");
-  StopRoutine("ActiveAcceptedButton");
-  Time::SetTimeScale(1);
-  obj.SetActive(false);
-  HideBanners();
-  StartRoutine("DelayAfterMissionAcceptedOkButton", DelayAfterMissionAcceptedOkButton());
-  if (Constants::levelSelected == 1 && TriggerIndicatorDialogue) {
-    StartRoutine("IndicatorDialogueActivationController", IndicatorDialogueActivationController());
-  }
-  onMissionAccept_Event.Invoke();
-}
-
-Routine SceneUIManager::DelayAfterMissionAcceptedOkButton() {
-  co_await RealSeconds(1);
-  AdsUtility::gamePlay_ = 1;
-}
-
-Routine SceneUIManager::IndicatorDialogueActivationController() {
-  Show(TriggerIndicatorDialogue, true);
-  co_await Seconds(3);
-  Show(TriggerIndicatorDialogue, false);
-}
+void SceneUIManager::MissionAccepted(SceneObject& obj) { briefing.Accept(*this, obj); }
 
 void SceneUIManager::OnTutorialSkipButtonPressed() {
-  Show(tutorialImage, false);
+  Show(briefing.tutorialImage, false);
   ActivateMissionStatement(0);
 }
 
-void SceneUIManager::ActivateInGameMissionStatement() {
-  if (const auto* text = AtLevel(inGameMissions)) SetText(inGameMission, *text);
-}
+void SceneUIManager::ActivateInGameMissionStatement() { briefing.ShowInGameLine(); }
 
 void SceneUIManager::CutsceneLogicOkButton() {
   if (!(links.isGameplayVideo && links.isGameplayVideo()) || chapterSelected != 0) return;
