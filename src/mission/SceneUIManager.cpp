@@ -75,15 +75,6 @@ void SceneUIManager::Awake() {
   instance = this;
 }
 
-void SceneUIManager::SetReloading(bool reloading) {
-  isReloading = reloading;
-  if (!reloading && reloadImage) reloadImage->gameObject().SetActive(false);
-}
-
-void SceneUIManager::ShowRun(bool show) {
-  if (run) run->SetActive(show);
-}
-
 void SceneUIManager::Start() {
   MainMenu_ViewPresenter::isAd = true;
   // Play takes back the game's own frame rate from the menu's.
@@ -110,8 +101,6 @@ void SceneUIManager::Update() {
 }
 
 void SceneUIManager::OnDestroy() { MissionLog::End(); }
-
-const std::string& SceneUIManager::ActiveSceneName() const { return gameObject().scene().name(); }
 
 void SceneUIManager::Send(MissionMoment moment) const {
   if (auto name = MissionEventName(moment, Constants::modeSelection_Index, Constants::levelSelected)) {
@@ -392,6 +381,20 @@ void SceneUIManager::OnrewardedButtonClicekd() { doubleCoins.Open(); }
 
 // The double-coins button starts its own video.
 void SceneUIManager::ShowRewarded_DoubleCoins() {}
+
+// ---- buttons ---------------------------------------------------------------------------------
+
+void SceneUIManager::ButtonPressed(Button& b) {
+  Prefs::SetInt(Constants::turorial, 1);
+  if (AudioManager* audio = AudioManager::instance.get()) audio->PlayButtonSound();
+  const std::string& name = b.gameObject().name();
+  if (name == "Pause") pause.Open(briefing.Statement(), onPause_Event);
+  if (name == "Resume") pause.Resume();
+  if (name == "Restart") Restart();
+  if (name == "Next") NextLevel();
+  if (name == "Home") Home();
+  if (name == "Ok") briefing.CloseObjective();
+}
 
 // ---- leaving the mission ---------------------------------------------------------------------
 

@@ -3,7 +3,8 @@
 // objective gate, the countdown after a won level, the unlock of the next level, the score
 // count-up and coin reward, the completion and failure dialogues, the rate-us prompt every
 // third level, the revive and double-coin rewards, and the moves to the next level, a restart
-// or the main menu — and shows the head-shot and kill feedback during play.
+// or the main menu — and shows the head-shot and kill feedback during play. The in-mission
+// screen it also is (set-up, HUD operations, briefing, pause) is `MissionHudController`.
 //
 // The first outcome decided wins: once a failure has started, or a won level has reached its
 // unlock, later calls of the other outcome are ignored (with a trace line), so one mission
@@ -12,43 +13,28 @@
 #include <vector>
 
 #include "core/Constants.h"
-#include "mission/ArmourGauge.h"
-#include "mission/AutoFireSwitch.h"
+#include "core/MissionOutcome.h"
 #include "mission/DoubleCoinsOffer.h"
 #include "mission/KillFeedback.h"
-#include "mission/LoadingCover.h"
-#include "mission/MissionBriefing.h"
 #include "mission/MissionEvents.h"
-#include "mission/MissionLighting.h"
-#include "mission/MissionScreenLinks.h"
+#include "mission/MissionHudController.h"
 #include "mission/ObjectivePickups.h"
-#include "mission/PauseDialogue.h"
 #include "mission/RateUsPrompt.h"
 #include "mission/ReviveOffer.h"
-#include "mission/ScopeHint.h"
-#include "mission/WeaponClaim.h"
 #include "platform/event/Event.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
-#include "core/MissionOutcome.h"
-#include "player/kit/CombatHud.h"
 
 namespace fs {
 
 class Button;
-class FPSPlayer;
-class Image;
-class Minimap;
 class Text;
 
-class SceneUIManager : public CombatHud, public MissionOutcome {
+class SceneUIManager : public MissionHudController, public MissionOutcome {
  public:
   static inline Ref<SceneUIManager> instance;
   /// The bridge barrel has been destroyed; survives a reload of the scene.
   static inline bool& isMainBridgeDestroyed = Constants::session.isMainBridgeDestroyed;
-  /// The scripted scope zoom of the first level holds the camera on its target; an NPC's
-  /// death ends it.
-  static inline bool& isTarget = Constants::session.isTarget;
 
   /// Worth of a kill and of a head shot, in coins.
   static constexpr int kKillScore = 100;
@@ -69,8 +55,6 @@ class SceneUIManager : public CombatHud, public MissionOutcome {
   std::vector<int> levelWonWaitTime;
   std::vector<bool> isLootLevel;
   int totalscore = 0;
-  /// The mode index ("ChapterSelected") read when the controller starts.
-  int chapterSelected = 0;
 
   // ---- scene objects -----------------------------------------------------------------------
   /// Banner asking for the loot, or announcing the objective; its first child is a text.
@@ -79,13 +63,9 @@ class SceneUIManager : public CombatHud, public MissionOutcome {
   Ref<SceneObject> gameOverDialogue;
   Ref<SceneObject> PANEL;
   Ref<SceneObject> minimapCanvas;
-  LoadingCover loadingCover;
   /// The captain's orders panel shown before the completion dialogue in chapter 1.
   Ref<SceneObject> captainPanel;
   ObjectivePickups objectivePickups;
-  /// The on-foot player and its body.
-  Ref<SceneObject> fPSPlayer;
-  Ref<FPSPlayer> fps_player_script;
 
   // ---- texts and controls ------------------------------------------------------------------
   /// Shows the countdown after a won level.
@@ -100,8 +80,6 @@ class SceneUIManager : public CombatHud, public MissionOutcome {
   ReviveOffer revive;
   DoubleCoinsOffer doubleCoins;
 
-  /// Listeners told that play is suspended.
-  Event<> onPause_Event;
   /// The loot placer drops the level's loot.
   Event<> onSpawnLoot;
 
@@ -169,92 +147,10 @@ class SceneUIManager : public CombatHud, public MissionOutcome {
   void RateUsStarBtnCallBack(int starNumber);
   void RateUsCrossBtnCallBack();
 
-  // ==== the mission screen: set-up, per-frame work, buttons and HUD operations ============
-  /// The first level's scripted scope moment has started (`isTarget` holds the camera).
-  static inline bool& isSniper = Constants::session.isSniper;
-  /// Look sensitivity while scoped, both axes.
-  static constexpr float kScopedSensitivity = 0.035f;
-
-  /// What the screen asks of the rig, the scene's lighting and the localisation.
-  MissionScreenLinks links;
-
-  // Controls hidden on the first level of the first two chapters until the tutorial shows them.
-  Ref<SceneObject> joyStick, gunChange_BTN, reload_BTN, autoShoot_BTN;
-  Ref<SceneObject> gernadeButton_GB;
-  Ref<Text> gernadeCountText;
-  Ref<SceneObject> healthPickUpImage_GB;
-  Ref<Text> HealthPickUpCountText;
-  Ref<Minimap> miniMap;
-  /// Candidate minimap targets of the vehicle and free modes; the last active one is followed.
-  std::vector<Ref<SceneObject>> miniMap_Targets;
-  Ref<FPSPlayer> fpsPlayerComponent;
-  /// The active gun has been found (3 s of real time after start): from then on its model
-  /// hides while scoped.
-  bool weaponBehaviorComponent = false;
-  /// Kills of this mission over the enemy total.
-  Ref<Text> killCounterText;
-  Ref<Image> reloadImage;
-  bool isReloading = false;
-  // Scope.
-  Ref<SceneObject> zoomSlider, zoomImage;
-  ScopeHint scopeHint;
-  ArmourGauge armour;
-  AutoFireSwitch autoFire;
-  Ref<SceneObject> grab;
-  Ref<SceneObject> fireButtonRocketLauncher, WeaponLauncher_GameObj;
-  PauseDialogue pause;
-  MissionBriefing briefing;
-  MissionLighting lighting;
-  Ref<SceneObject> freeMode, zombieMode;
-  Ref<SceneObject> fakeAdButton;
-  Ref<SceneObject> targetDistanceIndicator;
-  Ref<Text> distanceText;
-  int rft = 0;
-  Ref<SceneObject> run;
-  WeaponClaim weaponClaim;
-  Ref<SceneObject> nightVision_GB;
-  /// The last address `promotion_game_click_links` opened.
-  std::string openedPromotion;
-
   /// Every mission button calls this with itself; its name picks what happens.
   void ButtonPressed(Button& b);
-  void ZoomSliderActive(bool t) override;
-  /// The armour takes `damage` hit points while it is worn.
-  void JacketDamage(float damage) override;
-  void ShieldOn();
-  void AutoShoot();
-  void FireButtonRL(bool t);
-  void GrabGun(bool flag) override;
-  void TransParent(bool t);
-  void Check() { isTarget = false; }
-  void showTargetDistanceIndicator(bool t) override;
-  // What the player's weapons tell the screen (see CombatHud).
-  void SetReloading(bool reloading) override;
-  void ShowRun(bool show) override;
-  bool IsAutoShooting() const override { return autoFire.autoShoot; }
-  void ValueChangeCheck();
-  void HideBigBanner();
-  /// The briefing, `time` real seconds from now.
-  void ActivateMissionStatement(float time);
-  void MissionAccepted(SceneObject& obj);
-  void OnTutorialSkipButtonPressed();
-  void ActivateInGameMissionStatement();
-  void CutsceneLogicOkButton();
-  void OpenClaimWeaponPopup();
-  void WatchVideoToClaim_Weapon();
-  void ClaimWeapon();
-  void EnableNightMode();
-  void Change_Language(const std::string& language);
-  void promotion_game_click_links(const std::string& s);
 
  private:
-  // Mission screen.
-  void SetUpScreen();
-  void UpdateScreen();
-  void ApplyLevelLighting();
-  Routine ActivatedWeapon(float seconds);
-  Routine loadscope();
-
   Routine PickLoot_Coroutine();
   Routine ChecLevelObjectiveCompleted();
   void RunCountdown();
@@ -270,7 +166,6 @@ class SceneUIManager : public CombatHud, public MissionOutcome {
   void UnlockNextLevel() const;
   void AdvanceLevel() const;
   void LoadInBackground(const std::string& sceneName) const;
-  const std::string& ActiveSceneName() const;
   bool Decided() const { return failed_ || unlocked_; }
 
   bool completionStarted_ = false;  // GameComplete has run its gate

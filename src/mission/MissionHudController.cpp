@@ -1,7 +1,6 @@
-// The mission screen half of the mission controller: what it sets up when the mission scene
-// starts, its per-frame work, the named-button dispatcher, the HUD operations (scope, armour,
-// auto fire, hints, look sensitivity), the briefing, the weapon claim, night vision and the
-// language switch.
+// The in-mission screen: what it sets up when the mission scene starts, its per-frame work,
+// the HUD operations (scope, armour, auto fire, hints, look sensitivity), the briefing, the
+// weapon claim, night vision and the language switch.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -12,7 +11,7 @@
 #include "core/Constants.h"
 #include "core/_DataManager.h"
 #include "mission/LevelHandler.h"
-#include "mission/SceneUIManager.h"
+#include "mission/MissionHudController.h"
 #include "mission/ShowIf.h"
 #include "platform/animation/Animator.h"
 #include "platform/kits/minimap/Minimap.h"
@@ -47,11 +46,13 @@ bool CountsKills(int mode) { return !IsFreeOrZombieMode(mode); }
 
 }  // namespace
 
+const std::string& MissionHudController::ActiveSceneName() const { return gameObject().scene().name(); }
+
 // ---- set-up ----------------------------------------------------------------------------------
 
 // The steps the outcome half does not already take at start, in the order the mission
 // needs them: the mission begins frozen until the briefing is accepted.
-void SceneUIManager::SetUpScreen() {
+void MissionHudController::SetUpScreen() {
   const int level = Constants::levelSelected;
   const bool freeOrZombie = IsFreeOrZombieMode(chapterSelected);
   // 1. The first level of the first two chapters hides the controls the tutorial introduces.
@@ -96,7 +97,7 @@ void SceneUIManager::SetUpScreen() {
   ActivateMissionStatement(0);
   // 11. Armour and look sensitivity.
   armour.Start(Constants::jacketPower);
-  if (pause.slider) pause.slider->onValueChanged.AddListener([self = Ref<SceneUIManager>(this)](float) {
+  if (pause.slider) pause.slider->onValueChanged.AddListener([self = Ref<MissionHudController>(this)](float) {
     if (self) self->ValueChangeCheck();
   });
   ValueChangeCheck();
@@ -112,20 +113,20 @@ void SceneUIManager::SetUpScreen() {
   if (weaponClaim.OfferedOn(Constants::levelSelected)) OpenClaimWeaponPopup();
 }
 
-void SceneUIManager::ApplyLevelLighting() {
+void MissionHudController::ApplyLevelLighting() {
   if (!LightingOfLevel(Constants::levelSelected)) return;
   lighting.Apply(gameObject().scene(), Constants::levelSelected);
   scopeHint.Arm();
 }
 
-Routine SceneUIManager::ActivatedWeapon(float seconds) {
+Routine MissionHudController::ActivatedWeapon(float seconds) {
   co_await RealSeconds(seconds);
   weaponBehaviorComponent = static_cast<bool>(links.showGunModel);
 }
 
 // ---- per frame -------------------------------------------------------------------------------
 
-void SceneUIManager::UpdateScreen() {
+void MissionHudController::UpdateScreen() {
   // 1. The scripted scope moment keeps the camera on its target.
   scopeHint.HoldCamera();
   // 2. Grenades: the weapon carries what the player owns; the button shows while any are left.
@@ -152,23 +153,18 @@ void SceneUIManager::UpdateScreen() {
   }
 }
 
-// ---- buttons ---------------------------------------------------------------------------------
-
-void SceneUIManager::ButtonPressed(Button& b) {
-  Prefs::SetInt(Constants::turorial, 1);
-  if (AudioManager* audio = AudioManager::instance.get()) audio->PlayButtonSound();
-  const std::string& name = b.gameObject().name();
-  if (name == "Pause") pause.Open(briefing.Statement(), onPause_Event);
-  if (name == "Resume") pause.Resume();
-  if (name == "Restart") Restart();
-  if (name == "Next") NextLevel();
-  if (name == "Home") Home();
-  if (name == "Ok") briefing.CloseObjective();
-}
-
 // ---- HUD operations --------------------------------------------------------------------------
 
-void SceneUIManager::ZoomSliderActive(bool t) {
+void MissionHudController::SetReloading(bool reloading) {
+  isReloading = reloading;
+  if (!reloading && reloadImage) reloadImage->gameObject().SetActive(false);
+}
+
+void MissionHudController::ShowRun(bool show) {
+  if (run) run->SetActive(show);
+}
+
+void MissionHudController::ZoomSliderActive(bool t) {
   Show(zoomSlider, t);
   Show(zoomImage, t);
   if (weaponBehaviorComponent && Constants::gunSelected != 3 && links.showGunModel) links.showGunModel(!t);
@@ -180,43 +176,43 @@ void SceneUIManager::ZoomSliderActive(bool t) {
   }
 }
 
-void SceneUIManager::ShieldOn() { armour.PutOn(links); }
+void MissionHudController::ShieldOn() { armour.PutOn(links); }
 
-void SceneUIManager::JacketDamage(float damage) { armour.Take(damage, links); }
+void MissionHudController::JacketDamage(float damage) { armour.Take(damage, links); }
 
-void SceneUIManager::AutoShoot() { autoFire.Toggle(); }
+void MissionHudController::AutoShoot() { autoFire.Toggle(); }
 
-void SceneUIManager::FireButtonRL(bool t) { autoFire.ShowFireButton(t); }
+void MissionHudController::FireButtonRL(bool t) { autoFire.ShowFireButton(t); }
 
-void SceneUIManager::GrabGun(bool flag) { Show(grab, flag); }
+void MissionHudController::GrabGun(bool flag) { Show(grab, flag); }
 
-void SceneUIManager::TransParent(bool t) { Constants::transparent = t; }
+void MissionHudController::TransParent(bool t) { Constants::transparent = t; }
 
-void SceneUIManager::showTargetDistanceIndicator(bool t) {
+void MissionHudController::showTargetDistanceIndicator(bool t) {
   Show(targetDistanceIndicator, t);
   if (distanceText) distanceText->gameObject().SetActive(t);
 }
 
-void SceneUIManager::ValueChangeCheck() { pause.ApplyLookSensitivity(links); }
+void MissionHudController::ValueChangeCheck() { pause.ApplyLookSensitivity(links); }
 
-void SceneUIManager::HideBigBanner() { HideMissionBanners(); }
+void MissionHudController::HideBigBanner() { HideMissionBanners(); }
 
-Routine SceneUIManager::loadscope() { return scopeHint.Load(links); }
+Routine MissionHudController::loadscope() { return scopeHint.Load(links); }
 
 // ---- briefing --------------------------------------------------------------------------------
 
-void SceneUIManager::ActivateMissionStatement(float time) { briefing.Open(*this, time, chapterSelected, links); }
+void MissionHudController::ActivateMissionStatement(float time) { briefing.Open(*this, time, chapterSelected, links); }
 
-void SceneUIManager::MissionAccepted(SceneObject& obj) { briefing.Accept(*this, obj); }
+void MissionHudController::MissionAccepted(SceneObject& obj) { briefing.Accept(*this, obj); }
 
-void SceneUIManager::OnTutorialSkipButtonPressed() {
+void MissionHudController::OnTutorialSkipButtonPressed() {
   Show(briefing.tutorialImage, false);
   ActivateMissionStatement(0);
 }
 
-void SceneUIManager::ActivateInGameMissionStatement() { briefing.ShowInGameLine(); }
+void MissionHudController::ActivateInGameMissionStatement() { briefing.ShowInGameLine(); }
 
-void SceneUIManager::CutsceneLogicOkButton() {
+void MissionHudController::CutsceneLogicOkButton() {
   if (!(links.isGameplayVideo && links.isGameplayVideo()) || chapterSelected != 0) return;
   const int level = Constants::levelSelected;
   if (level != 0 && level != 3) return;
@@ -227,35 +223,35 @@ void SceneUIManager::CutsceneLogicOkButton() {
 
 // ---- weapon claim ----------------------------------------------------------------------------
 
-void SceneUIManager::OpenClaimWeaponPopup() { weaponClaim.Open(); }
+void MissionHudController::OpenClaimWeaponPopup() { weaponClaim.Open(); }
 
-void SceneUIManager::WatchVideoToClaim_Weapon() {
+void MissionHudController::WatchVideoToClaim_Weapon() {
   AdsManagerWrapper* ads = AdsManagerWrapper::Instance.get();
   if (!ads) {
     Log::Trace("WatchVideoToClaim_Weapon: no ad facade");
     return;
   }
-  ads->ShowRewardedVideo([self = Ref<SceneUIManager>(this)] {
+  ads->ShowRewardedVideo([self = Ref<MissionHudController>(this)] {
     if (self) self->ClaimWeapon();
   });
 }
 
-void SceneUIManager::ClaimWeapon() { weaponClaim.Claim(links, IsStoryScene(ActiveSceneName())); }
+void MissionHudController::ClaimWeapon() { weaponClaim.Claim(links, IsStoryScene(ActiveSceneName())); }
 
 // ---- night vision, language, promotion -------------------------------------------------------
 
-void SceneUIManager::EnableNightMode() {
+void MissionHudController::EnableNightMode() {
   if (ActiveSceneName() != "NightMode" || !nightVision_GB) return;
   nightVision_GB->SetActive(!nightVision_GB->activeSelf());
   RenderSettings::Of(gameObject().scene()).nightVision = nightVision_GB->activeSelf();
 }
 
-void SceneUIManager::Change_Language(const std::string& language) {
+void MissionHudController::Change_Language(const std::string& language) {
   Localization::SetCurrentLanguage(language);
   Prefs::SetString("Language", Localization::CurrentLanguage());
 }
 
-void SceneUIManager::promotion_game_click_links(const std::string& s) {
+void MissionHudController::promotion_game_click_links(const std::string& s) {
   openedPromotion = s;
   Browser::OpenURL(s);
 }
