@@ -10,7 +10,6 @@
 #include "core/FrameRate.h"
 #include "core/Saturating.h"
 #include "core/_DataManager.h"
-#include "frontend/MainMenu_ViewPresenter.h"
 #include "mission/LevelHandler.h"
 #include "mission/MissionLog.h"
 #include "mission/ShowIf.h"
@@ -76,7 +75,8 @@ void SceneUIManager::Awake() {
 }
 
 void SceneUIManager::Start() {
-  MainMenu_ViewPresenter::isAd = true;
+  // From now on the title screen's play button asks for an interstitial first.
+  Constants::session.isAd = true;
   // Play takes back the game's own frame rate from the menu's.
   UsePlayFrameRate();
   chapterSelected = Prefs::GetInt("ChapterSelected");
