@@ -2,7 +2,6 @@
 // the HUD operations (scope, armour, auto fire, hints, look sensitivity), the briefing, the
 // weapon claim, night vision and the language switch.
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include <fmt/format.h>
@@ -19,7 +18,6 @@
 #include "platform/object/SceneObject.h"
 #include "platform/object/Transform.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/random/Random.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/Scene.h"

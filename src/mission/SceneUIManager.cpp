@@ -1,7 +1,6 @@
 #include "mission/SceneUIManager.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <fmt/format.h>
 
@@ -20,7 +19,6 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/kit/FPSPlayer.h"
 #include "services/AdsManagerWrapper.h"
