@@ -255,7 +255,7 @@ void Autoplay::ReportHealth(const char* outcome) {
   const FPSPlayer* player = FindObjectOfType<FPSPlayer>();
   const SceneUIManager* ui = SceneUIManager::instance.get();
   Log::Tracef("autoplay: level {} {} with {} of {} hit points, armour {}", Constants::levelSelected + 1, outcome,
-              player ? player->hitPoints : 0.0f, startHitPoints_, ui ? ui->jacketPower : 0.0f);
+              player ? player->hitPoints : 0.0f, startHitPoints_, ui ? ui->armour.jacketPower : 0.0f);
 }
 
 void Autoplay::ChangeEmptyGun() {

@@ -29,6 +29,13 @@ struct Hit {
   /// The body part hit, when the source knows it.
   Rigidbody* body = nullptr;
 
+  /// The same hit taking `hitPoints` instead.
+  Hit WithAmount(float hitPoints) const {
+    Hit h = *this;
+    h.amount = hitPoints;
+    return h;
+  }
+
   /// The same hit with `amount` multiplied by `factor`.
   Hit Scaled(float factor) const {
     Hit h = *this;

@@ -209,7 +209,7 @@ Routine Tutorial::Completion() {
   Show(compeleteObj, true);
   co_await Seconds(kCompletionShown);
   Show(tutorialObj, false);
-  if (SceneUIManager* ui = SceneUIManager::instance.get()) Show(ui->loading, true);
+  if (SceneUIManager* ui = SceneUIManager::instance.get()) Show(ui->loadingCover.loading, true);
   leaving_ = true;
   Runtime::Get().scenes().LoadSceneAsync("MainMenu");
   Prefs::SetInt("tutorial", 1);

@@ -21,7 +21,7 @@ void UITextTypeWriter::Start() {
     story = "Eliminate All Zombies";
   } else if (SceneUIManager* ui = SceneUIManager::instance.get()) {
     const int level = Constants::levelSelected;
-    if (level >= 0 && level < static_cast<int>(ui->missions.size())) story = ui->missions[level];
+    if (level >= 0 && level < static_cast<int>(ui->briefing.missions.size())) story = ui->briefing.missions[level];
   }
   StartRoutine(BeginTyping());
 }

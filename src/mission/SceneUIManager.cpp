@@ -1,7 +1,6 @@
 #include "mission/SceneUIManager.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <fmt/format.h>
 
@@ -10,7 +9,6 @@
 #include "core/FrameRate.h"
 #include "core/Saturating.h"
 #include "core/_DataManager.h"
-#include "frontend/MainMenu_ViewPresenter.h"
 #include "mission/LevelHandler.h"
 #include "mission/MissionLog.h"
 #include "mission/ShowIf.h"
@@ -21,7 +19,6 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/kit/FPSPlayer.h"
 #include "services/AdsManagerWrapper.h"
@@ -41,23 +38,6 @@ int TotalScore(int heads, int kills) { return SaturatingAdd(HeadShotScore(heads)
 
 // The count-up of the total score line.
 constexpr const char* kTotalCounter = "TotalScoreCounter";
-
-// The level-objective pickup a story level hands out once its enemies are down.
-enum class ObjectivePickup { None, TimeBomb, SniperRifle, Key };
-
-ObjectivePickup PickupOfLevel(int levelIndex) {
-  switch (levelIndex) {
-    case 1: return ObjectivePickup::TimeBomb;
-    case 3:
-    case 5:
-    case 7:
-    case 12:
-    case 14:
-    case 16: return ObjectivePickup::SniperRifle;
-    case 11: return ObjectivePickup::Key;
-    default: return ObjectivePickup::None;
-  }
-}
 
 // The mission's end: the music gives way to the level's end sound.
 void PlayEndOfLevel(bool completed) {
@@ -92,17 +72,9 @@ void SceneUIManager::Awake() {
   instance = this;
 }
 
-void SceneUIManager::SetReloading(bool reloading) {
-  isReloading = reloading;
-  if (!reloading && reloadImage) reloadImage->gameObject().SetActive(false);
-}
-
-void SceneUIManager::ShowRun(bool show) {
-  if (run) run->SetActive(show);
-}
-
 void SceneUIManager::Start() {
-  MainMenu_ViewPresenter::isAd = true;
+  // From now on the title screen's play button asks for an interstitial first.
+  Constants::session.isAd = true;
   // Play takes back the game's own frame rate from the menu's.
   UsePlayFrameRate();
   chapterSelected = Prefs::GetInt("ChapterSelected");
@@ -115,7 +87,7 @@ void SceneUIManager::Start() {
   Constants::ClearMissionCounters();
   Show(gameCompleteDialogue, false);
   Show(gameOverDialogue, false);
-  Show(loading, false);
+  loadingCover.Show(false);
   MissionLog::Begin(ActiveSceneName());
   Send(MissionMoment::Started);
   SetUpScreen();
@@ -127,8 +99,6 @@ void SceneUIManager::Update() {
 }
 
 void SceneUIManager::OnDestroy() { MissionLog::End(); }
-
-const std::string& SceneUIManager::ActiveSceneName() const { return gameObject().scene().name(); }
 
 void SceneUIManager::Send(MissionMoment moment) const {
   if (auto name = MissionEventName(moment, Constants::modeSelection_Index, Constants::levelSelected)) {
@@ -165,14 +135,7 @@ void SceneUIManager::GameComplete() {
     isLevelWon = true;
     return;
   }
-  if (IsStoryScene(ActiveSceneName())) {
-    switch (PickupOfLevel(level)) {
-      case ObjectivePickup::TimeBomb: Show(timeBombPickup, true); break;
-      case ObjectivePickup::SniperRifle: Show(sniperRiflePickup, true); break;
-      case ObjectivePickup::Key: Show(keyPickup, true); break;
-      case ObjectivePickup::None: break;
-    }
-  }
+  if (IsStoryScene(ActiveSceneName())) objectivePickups.ShowFor(level);
   if (pickTheLoot_GB && pickTheLoot_GB->transform().childCount() > 0) {
     SetText(pickTheLoot_GB->transform().GetChild(0).gameObject().GetComponent<Text>(), objective->objectiveString);
   }
@@ -363,36 +326,9 @@ void SceneUIManager::AfterVehicleDestroyed() {
 
 // ---- kill feedback ---------------------------------------------------------------------------
 
-void SceneUIManager::HeadShot() {
-  Show(simpleKillImage, false);
-  Show(headshotImage, true);
-  if (AudioManager::instance) AudioManager::instance->PlayHeadShotSounds();
-  score_counter = kHeadShotScore;
-  StartRoutine("StartCounter", StartCounter(1.7f, 0, kHeadShotScore));
-  StartRoutine("HeadShotImageOff", HeadShotImageOff());
-}
+void SceneUIManager::HeadShot() { killFeedback.HeadShot(*this, kHeadShotScore); }
 
-Routine SceneUIManager::StartCounter(float duration, float start, float target) {
-  while (timer < duration) {
-    timer += Time::DeltaTime();
-    finalScore = std::ceil((target - start) * std::clamp(timer / duration, 0.0f, 1.0f)) + start;
-    SetText(HeadShotCounterText, std::to_string(static_cast<int>(finalScore)));
-    co_await NextFrame();
-  }
-}
-
-Routine SceneUIManager::HeadShotImageOff() {
-  co_await Seconds(2);
-  Show(headshotImage, false);
-  SetText(HeadShotCounterText, "");
-  score_counter = 0;
-  timer = 0;
-}
-
-void SceneUIManager::SimpleKIllImage() {
-  Show(simpleKillImage, true);
-  StartRoutine("HideSimpleKill", HideAfter(simpleKillImage, 2));
-}
+void SceneUIManager::SimpleKIllImage() { killFeedback.Kill(*this); }
 
 // ---- revive and double coins -----------------------------------------------------------------
 
@@ -444,18 +380,24 @@ void SceneUIManager::OnrewardedButtonClicekd() { doubleCoins.Open(); }
 // The double-coins button starts its own video.
 void SceneUIManager::ShowRewarded_DoubleCoins() {}
 
+// ---- buttons ---------------------------------------------------------------------------------
+
+void SceneUIManager::ButtonPressed(Button& b) {
+  Prefs::SetInt(Constants::turorial, 1);
+  if (AudioManager* audio = AudioManager::instance.get()) audio->PlayButtonSound();
+  const std::string& name = b.gameObject().name();
+  if (name == "Pause") pause.Open(briefing.Statement(), onPause_Event);
+  if (name == "Resume") pause.Resume();
+  if (name == "Restart") Restart();
+  if (name == "Next") NextLevel();
+  if (name == "Home") Home();
+  if (name == "Ok") briefing.CloseObjective();
+}
+
 // ---- leaving the mission ---------------------------------------------------------------------
 
 void SceneUIManager::AdvanceLevel() const {
   Constants::AdvanceLevel();
-}
-
-void SceneUIManager::ShowFlagLogo() const {
-  const int country = Prefs::GetInt("IsCountrySelected");
-  if (country < 0 || country > 2) return;
-  Show(German_logo, country == 2);
-  Show(Russian_Logo, country == 1);
-  Show(American_Logo, country == 0);
 }
 
 void SceneUIManager::LoadInBackground(const std::string& sceneName) const {
@@ -465,12 +407,12 @@ void SceneUIManager::LoadInBackground(const std::string& sceneName) const {
 void SceneUIManager::NextLevel() {
   Constants::oneTime = true;
   AdvanceLevel();
-  ShowFlagLogo();
-  Show(loading, true);
+  loadingCover.ShowFlagLogo();
+  loadingCover.Show(true);
   Time::SetTimeScale(1);
   Show(minimapCanvas, false);
   Send(MissionMoment::NextLevel);
-  if (LoadingImage) LoadInBackground("GunSelection");
+  if (loadingCover.LoadingImage) LoadInBackground("GunSelection");
 }
 
 void SceneUIManager::Restart() {
@@ -496,7 +438,7 @@ void SceneUIManager::SkipLevel_WatchVideo() {
 void SceneUIManager::SkipLevel() {
   UnlockNextLevel();
   AdvanceLevel();
-  Show(loading, true);
+  loadingCover.Show(true);
   Time::SetTimeScale(1);
   Show(minimapCanvas, false);
   Send(MissionMoment::Skipped);

@@ -3,7 +3,8 @@
 // objective gate, the countdown after a won level, the unlock of the next level, the score
 // count-up and coin reward, the completion and failure dialogues, the rate-us prompt every
 // third level, the revive and double-coin rewards, and the moves to the next level, a restart
-// or the main menu — and shows the head-shot and kill feedback during play.
+// or the main menu — and shows the head-shot and kill feedback during play. The in-mission
+// screen it also is (set-up, HUD operations, briefing, pause) is `MissionHudController`.
 //
 // The first outcome decided wins: once a failure has started, or a won level has reached its
 // unlock, later calls of the other outcome are ignored (with a trace line), so one mission
@@ -11,40 +12,29 @@
 #include <string>
 #include <vector>
 
-#include <glm/glm.hpp>
-
 #include "core/Constants.h"
+#include "core/MissionOutcome.h"
 #include "mission/DoubleCoinsOffer.h"
+#include "mission/KillFeedback.h"
 #include "mission/MissionEvents.h"
-#include "mission/MissionLighting.h"
-#include "mission/MissionScreenLinks.h"
+#include "mission/MissionHudController.h"
+#include "mission/ObjectivePickups.h"
 #include "mission/RateUsPrompt.h"
 #include "mission/ReviveOffer.h"
-#include "mission/ScopeHint.h"
-#include "mission/WeaponClaim.h"
 #include "platform/event/Event.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
-#include "core/MissionOutcome.h"
-#include "player/kit/CombatHud.h"
 
 namespace fs {
 
 class Button;
-class FPSPlayer;
-class Image;
-class Minimap;
-class Slider;
 class Text;
 
-class SceneUIManager : public CombatHud, public MissionOutcome {
+class SceneUIManager : public MissionHudController, public MissionOutcome {
  public:
   static inline Ref<SceneUIManager> instance;
   /// The bridge barrel has been destroyed; survives a reload of the scene.
   static inline bool& isMainBridgeDestroyed = Constants::session.isMainBridgeDestroyed;
-  /// The scripted scope zoom of the first level holds the camera on its target; an NPC's
-  /// death ends it.
-  static inline bool& isTarget = Constants::session.isTarget;
 
   /// Worth of a kill and of a head shot, in coins.
   static constexpr int kKillScore = 100;
@@ -64,16 +54,7 @@ class SceneUIManager : public CombatHud, public MissionOutcome {
   /// Per level index: seconds given to pick up the loot, and whether the level drops loot.
   std::vector<int> levelWonWaitTime;
   std::vector<bool> isLootLevel;
-  /// Per level index: the mission statement of the pause dialogue and the line shown in play.
-  std::vector<std::string> missions;
-  std::vector<std::string> inGameMissions;
   int totalscore = 0;
-  /// The mode index ("ChapterSelected") read when the controller starts.
-  int chapterSelected = 0;
-  /// 250 while the head-shot bonus shows; state of its count-up.
-  int score_counter = 0;
-  float timer = 0;
-  float finalScore = 0;
 
   // ---- scene objects -----------------------------------------------------------------------
   /// Banner asking for the loot, or announcing the objective; its first child is a text.
@@ -81,23 +62,10 @@ class SceneUIManager : public CombatHud, public MissionOutcome {
   Ref<SceneObject> gameCompleteDialogue;
   Ref<SceneObject> gameOverDialogue;
   Ref<SceneObject> PANEL;
-  Ref<SceneObject> headshotImage;
-  Ref<SceneObject> simpleKillImage;
-  Ref<SceneObject> loading;
   Ref<SceneObject> minimapCanvas;
-  Ref<SceneObject> LoadingImage;
-  Ref<SceneObject> American_Logo;
-  Ref<SceneObject> Russian_Logo;
-  Ref<SceneObject> German_logo;
   /// The captain's orders panel shown before the completion dialogue in chapter 1.
   Ref<SceneObject> captainPanel;
-  /// Objective pickups of the story levels: the time bomb, the sniper rifle and the key.
-  Ref<SceneObject> timeBombPickup;
-  Ref<SceneObject> sniperRiflePickup;
-  Ref<SceneObject> keyPickup;
-  /// The on-foot player and its body.
-  Ref<SceneObject> fPSPlayer;
-  Ref<FPSPlayer> fps_player_script;
+  ObjectivePickups objectivePickups;
 
   // ---- texts and controls ------------------------------------------------------------------
   /// Shows the countdown after a won level.
@@ -108,13 +76,10 @@ class SceneUIManager : public CombatHud, public MissionOutcome {
   Ref<Text> totalKillText, totalHeadShotsText, totalScoreText;
   Ref<Text> totalKillCollonText, totalHeadShotsCollonText, totalScoreCollonText;
   Ref<Text> coinsText;
-  /// The head-shot bonus counter.
-  Ref<Text> HeadShotCounterText;
+  KillFeedback killFeedback;
   ReviveOffer revive;
   DoubleCoinsOffer doubleCoins;
 
-  /// Listeners told that play is suspended.
-  Event<> onPause_Event;
   /// The loot placer drops the level's loot.
   Event<> onSpawnLoot;
 
@@ -182,123 +147,10 @@ class SceneUIManager : public CombatHud, public MissionOutcome {
   void RateUsStarBtnCallBack(int starNumber);
   void RateUsCrossBtnCallBack();
 
-  // ==== the mission screen: set-up, per-frame work, buttons and HUD operations ============
-  /// The first level's scripted scope moment has started (`isTarget` holds the camera).
-  static inline bool& isSniper = Constants::session.isSniper;
-  /// Look sensitivity while scoped, both axes.
-  static constexpr float kScopedSensitivity = 0.035f;
-  /// Real seconds before the briefing's accept button appears.
-  static constexpr float kAcceptDelay = 4;
-
-  /// What the screen asks of the rig, the scene's lighting and the localisation.
-  MissionScreenLinks links;
-
-  // Controls hidden on the first level of the first two chapters until the tutorial shows them.
-  Ref<SceneObject> joyStick, gunChange_BTN, reload_BTN, autoShoot_BTN;
-  Ref<SceneObject> gernadeButton_GB;
-  Ref<Text> gernadeCountText;
-  Ref<SceneObject> healthPickUpImage_GB;
-  Ref<Text> HealthPickUpCountText;
-  Ref<Minimap> miniMap;
-  /// Candidate minimap targets of the vehicle and free modes; the last active one is followed.
-  std::vector<Ref<SceneObject>> miniMap_Targets;
-  Ref<FPSPlayer> fpsPlayerComponent;
-  /// The active gun has been found (3 s of real time after start): from then on its model
-  /// hides while scoped.
-  bool weaponBehaviorComponent = false;
-  /// Kills of this mission over the enemy total.
-  Ref<Text> killCounterText;
-  Ref<Image> reloadImage;
-  bool isReloading = false;
-  // Scope.
-  Ref<SceneObject> zoomSlider, zoomImage;
-  ScopeHint scopeHint;
-  /// Look sensitivity.
-  Ref<Slider> slider;
-  // Armour: the bar (its first child is the fill) and the button that puts it on.
-  Ref<SceneObject> jacket, jacketButton;
-  /// Remaining and initial armour strength, hit points.
-  float jacketPower = 0;
-  float tempJacketPower = 0;
-  // Auto fire: its toggle shows the colour of the current state.
-  bool autoShoot = false;
-  Ref<Image> autoShootToogle;
-  glm::vec4 autoShootOn{0.35f, 0.85f, 0.35f, 1};
-  glm::vec4 autoShootOff{0.55f, 0.55f, 0.55f, 1};
-  Ref<SceneObject> firebuttonNew;
-  Ref<SceneObject> grab;
-  Ref<SceneObject> fireButtonRocketLauncher, WeaponLauncher_GameObj;
-  Ref<SceneObject> pauseDialogue, objectiveDialogue;
-  Ref<Text> pauseMissionStatementText, inGameMission;
-  Ref<Text> LevelNumberTextForObjectiveDg;
-  std::vector<std::string> tips;
-  Ref<Text> tipsText, loadingText;
-  MissionLighting lighting;
-  Ref<SceneObject> freeMode, zombieMode;
-  Ref<SceneObject> fakeAdButton;
-  Ref<SceneObject> tutorialImage;
-  Ref<SceneObject> targetDistanceIndicator;
-  Ref<Text> distanceText;
-  int rft = 0;
-  Event<> onResumeEvent;
-  Event<> onMissionAccept_Event;
-  bool isPaused = false;
-  Ref<SceneObject> run;
-  // Briefing.
-  Ref<SceneObject> missionStatement;
-  Ref<Text> missionStatementText;
-  Ref<SceneObject> missionAcceptedButton;
-  /// The enemy activator's hint of the second level.
-  Ref<SceneObject> TriggerIndicatorDialogue;
-  WeaponClaim weaponClaim;
-  Ref<SceneObject> nightVision_GB;
-  /// The last address `promotion_game_click_links` opened.
-  std::string openedPromotion;
-
   /// Every mission button calls this with itself; its name picks what happens.
   void ButtonPressed(Button& b);
-  void ZoomSliderActive(bool t) override;
-  /// The armour takes `damage` hit points while it is worn.
-  void JacketDamage(float damage) override;
-  void ShieldOn();
-  void AutoShoot();
-  void FireButtonRL(bool t);
-  void GrabGun(bool flag) override;
-  void TransParent(bool t);
-  void Check() { isTarget = false; }
-  void showTargetDistanceIndicator(bool t) override;
-  // What the player's weapons tell the screen (see CombatHud).
-  void SetReloading(bool reloading) override;
-  void ShowRun(bool show) override;
-  bool IsAutoShooting() const override { return autoShoot; }
-  void ValueChangeCheck();
-  void HideBigBanner();
-  /// The briefing, `time` real seconds from now.
-  void ActivateMissionStatement(float time);
-  void MissionAccepted(SceneObject& obj);
-  void OnTutorialSkipButtonPressed();
-  void ActivateInGameMissionStatement();
-  void CutsceneLogicOkButton();
-  void OpenClaimWeaponPopup();
-  void WatchVideoToClaim_Weapon();
-  void ClaimWeapon();
-  void EnableNightMode();
-  void Change_Language(const std::string& language);
-  void promotion_game_click_links(const std::string& s);
 
  private:
-  // Mission screen.
-  void SetUpScreen();
-  void UpdateScreen();
-  void ApplyLevelLighting();
-  void ChooseTip();
-  Routine ActivatedWeapon(float seconds);
-  Routine MissionStatementRoutine(float time);
-  Routine ActiveAcceptedButton();
-  Routine DelayAfterMissionAcceptedOkButton();
-  Routine IndicatorDialogueActivationController();
-  Routine loadscope();
-
   Routine PickLoot_Coroutine();
   Routine ChecLevelObjectiveCompleted();
   void RunCountdown();
@@ -307,17 +159,13 @@ class SceneUIManager : public CombatHud, public MissionOutcome {
   Routine waitForDialogue(int i);
   Routine delay();
   Routine HideAfter(Ref<SceneObject> object, float seconds);
-  Routine StartCounter(float duration, float start, float target);
-  Routine HeadShotImageOff();
   /// Final score lines, the coins, the completion dialogue and its event; once per mission.
   void ShowCompletionDialogue();
   void ShowFailureDialogue(const std::string& reason, MissionMoment moment);
   void Send(MissionMoment moment) const;
   void UnlockNextLevel() const;
   void AdvanceLevel() const;
-  void ShowFlagLogo() const;
   void LoadInBackground(const std::string& sceneName) const;
-  const std::string& ActiveSceneName() const;
   bool Decided() const { return failed_ || unlocked_; }
 
   bool completionStarted_ = false;  // GameComplete has run its gate

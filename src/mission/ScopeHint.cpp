@@ -2,7 +2,7 @@
 
 #include "core/Constants.h"
 #include "mission/LevelHandler.h"
-#include "mission/SceneUIManager.h"
+#include "mission/MissionHudController.h"
 #include "platform/animation/Animator.h"
 #include "platform/object/SceneObject.h"
 #include "platform/object/Transform.h"
@@ -20,11 +20,11 @@ Routine ScopeHint::Load(const MissionScreenLinks& links) const {
   if (zoomButton) {
     if (auto* animator = zoomButton->GetComponent<Animator>()) animator->SetEnabled(true);
   }
-  SceneUIManager::isTarget = true;
+  MissionHudController::isTarget = true;
 }
 
 void ScopeHint::HoldCamera() const {
-  if (!SceneUIManager::isTarget || !zoomTarget) return;
+  if (!MissionHudController::isTarget || !zoomTarget) return;
   if (LevelHandler* handler = LevelHandler::instance.get(); handler && handler->playerCamera) {
     handler->playerCamera->LookAt(zoomTarget->position());
   }

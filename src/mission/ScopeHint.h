@@ -1,6 +1,6 @@
 #pragma once
 // The first level's scope hint: the zoom button pulses, 5 s in the scope comes on by itself,
-// and while `SceneUIManager::isTarget` holds, the camera stays on the hint's target until an
+// and while `MissionHudController::isTarget` holds, the camera stays on the hint's target until an
 // enemy's death ends the moment.
 #include "mission/MissionScreenLinks.h"
 #include "platform/object/Ref.h"

@@ -60,19 +60,23 @@ void BuildSoldier(const LevelSoldier& s, Transform& content, int index) {
   ai->waypointGroup = waypoints;
 }
 
-// The pickup slot of the loot placer that the mission controller shows for this level.
+// The pickup slot of the loot placer that the mission controller shows, by level index.
+struct PickupSlotOfLevel {
+  int levelIndex;
+  Ref<SceneObject> PickLoot::*slot;
+};
+constexpr PickupSlotOfLevel kPickupSlots[] = {
+    {1, &PickLoot::timeBombPickUp_Level_2},  {3, &PickLoot::sniperPickUp_Level_4},
+    {5, &PickLoot::sniperPickUp_Level_6},    {7, &PickLoot::sniperPickUp_Level_8},
+    {11, &PickLoot::keyPickUp_Level_12},     {12, &PickLoot::sniperPickUp_Level_13},
+    {14, &PickLoot::sniperPickUp_Level_15},  {16, &PickLoot::sniperPickUp_Level_17},
+};
+
 Ref<SceneObject>* PickupSlot(PickLoot& loot, int levelIndex) {
-  switch (levelIndex) {
-    case 1: return &loot.timeBombPickUp_Level_2;
-    case 3: return &loot.sniperPickUp_Level_4;
-    case 5: return &loot.sniperPickUp_Level_6;
-    case 7: return &loot.sniperPickUp_Level_8;
-    case 11: return &loot.keyPickUp_Level_12;
-    case 12: return &loot.sniperPickUp_Level_13;
-    case 14: return &loot.sniperPickUp_Level_15;
-    case 16: return &loot.sniperPickUp_Level_17;
-    default: return nullptr;
+  for (const PickupSlotOfLevel& entry : kPickupSlots) {
+    if (entry.levelIndex == levelIndex) return &(loot.*entry.slot);
   }
+  return nullptr;
 }
 
 void BuildPickup(ObjectivePickupKind kind, const LevelProp& p, int levelIndex, PickLoot& loot) {

@@ -63,9 +63,9 @@ void LinkMissionScreenToRig(SceneUIManager& ui, const PlayerRig& rig) {
     rig.pointer->screenWantsPointer = [ui = Ref<SceneUIManager>(&ui)] {
       if (!ui) return false;
       for (const Ref<SceneObject>* panel :
-           {&ui->pauseDialogue, &ui->missionStatement, &ui->objectiveDialogue, &ui->weaponClaim.claimWeaponPopup, &ui->revive.healthPopup,
+           {&ui->pause.pauseDialogue, &ui->briefing.missionStatement, &ui->briefing.objectiveDialogue, &ui->weaponClaim.claimWeaponPopup, &ui->revive.healthPopup,
             &ui->doubleCoins.rewardedPopup, &ui->rateUs.rateUsPopup, &ui->captainPanel, &ui->gameCompleteDialogue, &ui->gameOverDialogue,
-            &ui->loading}) {
+            &ui->loadingCover.loading}) {
         if (*panel && (*panel)->activeInHierarchy()) return true;
       }
       return false;

@@ -64,7 +64,7 @@ void BuildLevels(LevelHandler& handler, const LevelData& data, bool vehicleScene
 // The screen's fire, zoom and reload controls drive the rig's input as a finger holds them.
 void BindTouchControls(SceneUIManager& ui, InputControl& input) {
   const Ref<InputControl> in(&input);
-  if (SceneObject* fire = ui.firebuttonNew.get()) {
+  if (SceneObject* fire = ui.autoFire.firebuttonNew.get()) {
     if (auto* b = fire->GetComponent<Button>()) {
       b->onPointerDown.AddListener([in] {
         if (in) in->Fire(true);
@@ -146,11 +146,11 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   ui.fPSPlayer = body;
   ui.fps_player_script = player;
   // The loot placer drops the loot and holds the objective pickup the controller shows.
-  ui.timeBombPickup = loot.timeBombPickUp_Level_2;
-  ui.keyPickup = loot.keyPickUp_Level_12;
+  ui.objectivePickups.timeBombPickup = loot.timeBombPickUp_Level_2;
+  ui.objectivePickups.keyPickup = loot.keyPickUp_Level_12;
   for (const Ref<SceneObject>* rifle : {&loot.sniperPickUp_Level_4, &loot.sniperPickUp_Level_6, &loot.sniperPickUp_Level_8,
                                         &loot.sniperPickUp_Level_13, &loot.sniperPickUp_Level_15, &loot.sniperPickUp_Level_17}) {
-    if (*rifle) ui.sniperRiflePickup = *rifle;
+    if (*rifle) ui.objectivePickups.sniperRiflePickup = *rifle;
   }
   ui.onSpawnLoot.AddListener([placer = Ref<PickLoot>(&loot)] {
     if (placer) placer->Instantiate_Loots();

@@ -147,12 +147,12 @@ playerHealth& TopLeft(SceneUIManager& ui, Transform& hud) {
   fill.rectTransform().anchorMax = {1, 1};
   fill.rectTransform().pivot = {0.5f, 0};
   fill.rectTransform().sizeDelta = {0, 0};
-  ui.jacket = Hidden(jacket.gameObject());
+  ui.armour.jacket = Hidden(jacket.gameObject());
   Button& shield = MissionButton(ui, hud, "JacketButton", "ARMOUR", kTopLeft, {60, -60}, {110, 56},
                                  [&ui] { ui.ShieldOn(); });
   // The pointer is held in play, so the keys and the pad click these buttons.
   Keyed(shield, "Armour");
-  ui.jacketButton = shield.gameObject();
+  ui.armour.jacketButton = shield.gameObject();
   // 3. Night vision.
   Button& night = MissionButton(ui, hud, "NightVision", "NV", kTopLeft, {190, -60}, {80, 56},
                                 [&ui] { ui.EnableNightMode(); });
@@ -172,7 +172,7 @@ void TopCentre(SceneUIManager& ui, Transform& hud) {
   // Two lines wide enough to wrap a long order, narrow enough to stay clear of the minimap on
   // the narrowest screen, and high enough to leave the kill and head-shot banners above the
   // crosshair their own room.
-  ui.inGameMission = Label(hud, "InGameMission", "", kTopCentre, {0, -76}, {520, 60}, 22);
+  ui.briefing.inGameMission = Label(hud, "InGameMission", "", kTopCentre, {0, -76}, {520, 60}, 22);
 }
 
 void TopRight(SceneUIManager& ui, Transform& hud) {
@@ -200,7 +200,7 @@ void Controls(SceneUIManager& ui, Transform& hud, playerHealth& health) {
   fire.onPointerUp.AddListener([] {
     if (DynamicReticle::instance) DynamicReticle::instance->OnButtonIsFiring(false);
   });
-  ui.firebuttonNew = fire.gameObject();
+  ui.autoFire.firebuttonNew = fire.gameObject();
 
   ui.reload_BTN = RoundControl(ui, hud, "Reload", "R", {-40, 210}, 100).gameObject();
   ui.scopeHint.zoomButton = RoundControl(ui, hud, "Zoom", "ZOOM", {-40, 330}, 100).gameObject();
@@ -211,8 +211,8 @@ void Controls(SceneUIManager& ui, Transform& hud, playerHealth& health) {
   Button& autoFire = RoundControl(ui, hud, "AutoShoot", "AUTO", {-210, 280}, 100, [&ui] { ui.AutoShoot(); });
   // The keyboard's and the pad's fire-mode buttons work the same switch.
   Keyed(autoFire, "Fire Mode");
-  ui.autoShootToogle = autoFire.GetComponent<Image>();
-  ui.autoShootToogle->color = ui.autoShootOff;
+  ui.autoFire.autoShootToogle = autoFire.GetComponent<Image>();
+  ui.autoFire.autoShootToogle->color = ui.autoFire.autoShootOff;
   ui.autoShoot_BTN = autoFire.gameObject();
   ui.gunChange_BTN = Holding(RoundControl(ui, hud, "GunChange", "GUN", {-330, 40}, 100), "Select Next Weapon").gameObject();
   Holding(RoundControl(ui, hud, "Drop", "DROP", {-330, 280}, 100), "Drop Weapon");
@@ -378,21 +378,21 @@ Image& Dialog(Transform& canvas, std::string name, std::string title, glm::vec2 
 
 SceneObject& ShadeOf(Image& box) { return box.transform().parent()->gameObject(); }
 
-void PauseDialogue(SceneUIManager& ui, Transform& canvas) {
+void PausePanel(SceneUIManager& ui, Transform& canvas) {
   Image& pause = Dialog(canvas, "PauseDialogue", "PAUSED", {760, 460});
   Transform& p = pause.transform();
   // The order wraps at a readable size rather than shrinking to one line.
-  ui.pauseMissionStatementText = Label(p, "PauseMissionStatementText", "", kCentre, {0, 80}, {680, 110}, 26);
+  ui.pause.pauseMissionStatementText = Label(p, "PauseMissionStatementText", "", kCentre, {0, 80}, {680, 110}, 26);
   Label(p, "SensitivityLabel", "LOOK", kCentre, {-250, -30}, {140, 40}, 24);
   Slider& sensitivity = CreateSlider(p, "Sensitivity", 0.5f, 4, 2);
   sensitivity.rectTransform().Place(kCentre, {60, -30}, {420, 40});
-  ui.slider = sensitivity;
+  ui.pause.slider = sensitivity;
   MissionButton(ui, p, "Home", "HOME", kCentre, {-230, -160}, {180, 64});
   MissionButton(ui, p, "Restart", "RESTART", kCentre, {0, -160}, {180, 64});
   MissionButton(ui, p, "Resume", "RESUME", kCentre, {230, -160}, {180, 64});
-  ui.pauseDialogue = Hidden(ShadeOf(pause));
-  canvas.gameObject().AddComponent<PauseKeys>().pauseDialogue = ui.pauseDialogue;
-  canvas.gameObject().AddComponent<BackgroundPause>().pauseDialogue = ui.pauseDialogue;
+  ui.pause.pauseDialogue = Hidden(ShadeOf(pause));
+  canvas.gameObject().AddComponent<PauseKeys>().pauseDialogue = ui.pause.pauseDialogue;
+  canvas.gameObject().AddComponent<BackgroundPause>().pauseDialogue = ui.pause.pauseDialogue;
 }
 
 void Briefing(SceneUIManager& ui, Transform& canvas) {
@@ -400,24 +400,24 @@ void Briefing(SceneUIManager& ui, Transform& canvas) {
   Transform& b = briefing.transform();
   Text& story = Label(b, "MissionStatementText", "", kCentre, {0, 20}, {740, 200}, 30);
   story.gameObject().AddComponent<UITextTypeWriter>().speed = 0.03f;
-  ui.missionStatementText = story;
+  ui.briefing.missionStatementText = story;
   Button& accept = MissionButton(ui, b, "MissionAccepted", "ACCEPT", kCentre, {0, -150}, {220, 64});
   accept.onClick.AddListener([self = Ref<SceneUIManager>(&ui), panel = Ref<SceneObject>(&ShadeOf(briefing))] {
     if (self && panel) self->MissionAccepted(*panel);
   });
-  ui.missionAcceptedButton = Hidden(accept.gameObject());
-  ui.missionStatement = Hidden(ShadeOf(briefing));
+  ui.briefing.missionAcceptedButton = Hidden(accept.gameObject());
+  ui.briefing.missionStatement = Hidden(ShadeOf(briefing));
 
   Image& objective = Dialog(canvas, "ObjectiveDialogue", "OBJECTIVE", {640, 320});
-  ui.LevelNumberTextForObjectiveDg = Label(objective.transform(), "LevelNumber", "", kCentre, {0, 30}, {560, 50}, 30);
+  ui.briefing.LevelNumberTextForObjectiveDg = Label(objective.transform(), "LevelNumber", "", kCentre, {0, 30}, {560, 50}, 30);
   MissionButton(ui, objective.transform(), "Ok", "OK", kCentre, {0, -100}, {180, 64});
-  ui.objectiveDialogue = Hidden(ShadeOf(objective));
+  ui.briefing.objectiveDialogue = Hidden(ShadeOf(objective));
 
   Image& hint = CreateImage(canvas, "TriggerIndicatorDialogue", kPanel, Image::Shape::RoundedRect);
   // Between the order line and the crosshair.
   hint.rectTransform().Place(kTopCentre, {0, -142}, {560, 44});
   Label(hint.transform(), "Label", "ENEMIES AHEAD: FOLLOW THE ARROW", kCentre, {0, 0}, {540, 40}, 24);
-  ui.TriggerIndicatorDialogue = Hidden(hint.gameObject());
+  ui.briefing.TriggerIndicatorDialogue = Hidden(hint.gameObject());
 }
 
 void Tutorial(SceneUIManager& ui, Transform& canvas) {
@@ -436,8 +436,8 @@ void Tutorial(SceneUIManager& ui, Transform& canvas) {
           "Move with the left stick, look by dragging on the right,\nfire with FIRE");
   MissionButton(ui, band.transform(), "SkipTutorial", "SKIP", kCentre, {430, 0}, {200, 64},
                 [&ui] { ui.OnTutorialSkipButtonPressed(); });
-  ui.tutorialImage = tutorial.gameObject();
-  ui.onMissionAccept_Event.AddListener([overlay = Ref<SceneObject>(&tutorial.gameObject())] {
+  ui.briefing.tutorialImage = tutorial.gameObject();
+  ui.briefing.onMissionAccept_Event.AddListener([overlay = Ref<SceneObject>(&tutorial.gameObject())] {
     if (overlay) overlay->SetActive(false);
   });
 }
@@ -476,10 +476,10 @@ void NightVisionOverlay(SceneUIManager& ui, Transform& canvas) {
 
 // The loading cover's lines: the tip under the loading label.
 void LoadingLines(SceneUIManager& ui) {
-  ui.tips = {"Take head shots to earn maximum coins...", "Buy high specs weapons to save yourself...",
+  ui.loadingCover.tips = {"Take head shots to earn maximum coins...", "Buy high specs weapons to save yourself...",
              "Use special glasses to see hidden enemies..."};
-  if (ui.LoadingImage) ui.loadingText = ui.LoadingImage->GetComponent<Text>();
-  if (ui.loading) ui.tipsText = Label(ui.loading->transform(), "TipsText", "", kCentre, {0, -90}, {1000, 44}, 26);
+  if (ui.loadingCover.LoadingImage) ui.loadingCover.loadingText = ui.loadingCover.LoadingImage->GetComponent<Text>();
+  if (ui.loadingCover.loading) ui.loadingCover.tipsText = Label(ui.loadingCover.loading->transform(), "TipsText", "", kCentre, {0, -90}, {1000, 44}, 26);
 }
 
 // Buttons of the outcome dialogues reach the dispatcher too. The three it sends on by name
@@ -516,8 +516,8 @@ void HudGivesWayToTheOutcome(SceneUIManager& ui, SceneObject& hud) {
 // Leaving a mission from the pause dialogue shows the loading cover beneath it; the cover has
 // the screen to itself.
 void DialoguesGiveWayToTheLoadingCover(SceneUIManager& ui, SceneObject& dialogs) {
-  if (!ui.loading) return;
-  auto& follow = ui.loading->AddComponent<OnEnableDisable>();
+  if (!ui.loadingCover.loading) return;
+  auto& follow = ui.loadingCover.loading->AddComponent<OnEnableDisable>();
   follow.onEnable_Event.AddListener([dialogs = Ref<SceneObject>(&dialogs)] {
     if (dialogs) dialogs->SetActive(false);
   });
@@ -557,7 +557,7 @@ void BuildMissionScreen(SceneUIManager& ui, Transform& view) {
   dialogCanvas.expand = true;
   Transform& dialogs = dialogCanvas.transform();
   NightVisionOverlay(ui, dialogs);
-  PauseDialogue(ui, dialogs);
+  PausePanel(ui, dialogs);
   Briefing(ui, dialogs);
   ClaimPopup(ui, dialogs);
   Tutorial(ui, dialogs);

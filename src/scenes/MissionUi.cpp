@@ -142,13 +142,13 @@ void PlayFeedback(SceneUIManager& ui, Transform& canvas, const LevelData& data) 
   Image& head = CreateImage(canvas, "HeadshotImage", kLost, Image::Shape::RoundedRect);
   head.rectTransform().Place({0.5f, 0.5f}, {0, 160}, {260, 70});
   TextAt(head.transform(), "Label", "HEAD SHOT", {0, 8}, {240, 40}, 30);
-  ui.HeadShotCounterText = TextAt(head.transform(), "HeadShotCounterText", "", {0, -22}, {240, 30}, 22);
-  ui.headshotImage = Hidden(head.gameObject());
+  ui.killFeedback.HeadShotCounterText = TextAt(head.transform(), "HeadShotCounterText", "", {0, -22}, {240, 30}, 22);
+  ui.killFeedback.headshotImage = Hidden(head.gameObject());
 
   Image& kill = CreateImage(canvas, "SimpleKillImage", {0.15f, 0.15f, 0.15f, 0.85f}, Image::Shape::RoundedRect);
   kill.rectTransform().Place({0.5f, 0.5f}, {0, 160}, {160, 50});
   TextAt(kill.transform(), "Label", "KILL", {0, 0}, {140, 40}, 28);
-  ui.simpleKillImage = Hidden(kill.gameObject());
+  ui.killFeedback.simpleKillImage = Hidden(kill.gameObject());
 
   Image& captain = CreateImage(canvas, "CaptainPanel", kPanel, Image::Shape::RoundedRect);
   captain.rectTransform().Place({0.5f, 0}, {0, 120}, {900, 160});
@@ -162,16 +162,16 @@ void PlayFeedback(SceneUIManager& ui, Transform& canvas, const LevelData& data) 
   ui.captainPanel = Hidden(captain.gameObject());
 }
 
-void LoadingCover(SceneUIManager& ui, Transform& canvas) {
+void LoadingScreen(SceneUIManager& ui, Transform& canvas) {
   Image& cover = CreatePanel(canvas, "Loading", kCover);
   Transform& c = cover.transform();
   Text& label = TextAt(c, "LoadingImage", "LOADING...", {0, 0}, {600, 80}, 48);
-  ui.LoadingImage = label.gameObject();
+  ui.loadingCover.LoadingImage = label.gameObject();
   const FlagLogos logos = MakeFlagLogos(c);
-  ui.American_Logo = logos.american;
-  ui.German_logo = logos.german;
-  ui.Russian_Logo = logos.russian;
-  ui.loading = Hidden(cover.gameObject());
+  ui.loadingCover.American_Logo = logos.american;
+  ui.loadingCover.German_logo = logos.german;
+  ui.loadingCover.Russian_Logo = logos.russian;
+  ui.loadingCover.loading = Hidden(cover.gameObject());
 }
 
 }  // namespace
@@ -180,8 +180,8 @@ void BuildMissionUi(SceneUIManager& ui, const LevelData& data) {
   for (const LevelEntry& level : data.levels) {
     ui.levelWonWaitTime.push_back(level.levelWonWaitTime);
     ui.isLootLevel.push_back(level.isLootLevel);
-    ui.missions.push_back(level.mission);
-    ui.inGameMissions.push_back(level.inGameMission);
+    ui.briefing.missions.push_back(level.mission);
+    ui.briefing.inGameMissions.push_back(level.inGameMission);
   }
   Canvas& minimap = CreateCanvas("MinimapCanvas", 5);
   CreateImage(minimap.transform(), "Minimap", {0.1f, 0.2f, 0.1f, 0.7f}, Image::Shape::Circle)
@@ -194,7 +194,7 @@ void BuildMissionUi(SceneUIManager& ui, const LevelData& data) {
   CompletionDialogue(ui, canvas);
   FailureDialogue(ui, canvas);
   Popups(ui, canvas);
-  LoadingCover(ui, canvas);
+  LoadingScreen(ui, canvas);
 }
 
 }  // namespace fs

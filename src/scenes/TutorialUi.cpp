@@ -136,7 +136,7 @@ void Controls(Tutorial& tutorial, SceneUIManager& ui, const PlayerRig& rig) {
     return found ? &found->gameObject() : nullptr;
   };
   tutorial.joyStick = ui.joyStick;
-  tutorial.fire = ui.firebuttonNew;
+  tutorial.fire = ui.autoFire.firebuttonNew;
   tutorial.autoShoot = ui.autoShoot_BTN;
   tutorial.swipeWeapon = ui.gunChange_BTN;
   tutorial.zoom = ui.scopeHint.zoomButton;
@@ -155,7 +155,7 @@ void Controls(Tutorial& tutorial, SceneUIManager& ui, const PlayerRig& rig) {
   tutorial.outcomePanels = {ui.captainPanel, ui.gameCompleteDialogue, ui.gameOverDialogue};
 
   const Ref<Tutorial> self(&tutorial);
-  Listen(ui.firebuttonNew, self, &Tutorial::Shoot);
+  Listen(ui.autoFire.firebuttonNew, self, &Tutorial::Shoot);
   Listen(ui.autoShoot_BTN, self, &Tutorial::AutoShoot);
   Listen(ui.gunChange_BTN, self, &Tutorial::ChangeGun);
   Listen(ui.scopeHint.zoomButton, self, &Tutorial::Zoom);

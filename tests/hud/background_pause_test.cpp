@@ -15,7 +15,7 @@ namespace {
 class BackgroundPauseTest : public MissionTest {
  protected:
   Device& device() { return *runtime().GetSystem<Device>(); }
-  bool Paused() { return ui().pauseDialogue && ui().pauseDialogue->activeInHierarchy(); }
+  bool Paused() { return ui().pause.pauseDialogue && ui().pause.pauseDialogue->activeInHierarchy(); }
 };
 
 // The device reports what the window's events say (focus lost and gained, minimised and

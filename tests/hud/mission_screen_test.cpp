@@ -107,15 +107,15 @@ TEST_F(MissionScreenTest, TheArmourTakesTheDamageUntilItIsUsedUp) {
   StartMission(0, 2);
   std::vector<bool> invulnerable;
   ui().links.setInvulnerable = [&](bool on) { invulnerable.push_back(on); };
-  ASSERT_TRUE(Shown(ui().jacketButton));
+  ASSERT_TRUE(Shown(ui().armour.jacketButton));
   ASSERT_TRUE(Press("JacketButton"));
   EXPECT_EQ(Prefs::GetInt("jacket"), 0);
-  EXPECT_FALSE(Shown(ui().jacketButton));
-  ASSERT_TRUE(Shown(ui().jacket));
+  EXPECT_FALSE(Shown(ui().armour.jacketButton));
+  ASSERT_TRUE(Shown(ui().armour.jacket));
   EXPECT_EQ(invulnerable, std::vector<bool>{true});
 
-  ui().jacketPower = ui().tempJacketPower = 300;
-  const Transform& fill = ui().jacket->transform().GetChild(0);
+  ui().armour.jacketPower = ui().armour.tempJacketPower = 300;
+  const Transform& fill = ui().armour.jacket->transform().GetChild(0);
   ui().JacketDamage(100);
   EXPECT_NEAR(fill.localScale().y, 2.0f / 3.0f, 1e-5f);
   EXPECT_EQ(invulnerable.size(), 1u);
@@ -148,13 +148,13 @@ TEST_F(MissionScreenTest, AnyNamedButtonMarksTheTutorialAsSeen) {
 TEST_F(MissionScreenTest, PauseShowsTheMissionAndResumeGoesBackToPlay) {
   StartMission(0, 2);
   ASSERT_TRUE(Press("Pause"));
-  EXPECT_TRUE(ui().isPaused);
-  EXPECT_TRUE(Shown(ui().pauseDialogue));
-  EXPECT_EQ(TextOf(ui().pauseMissionStatementText), ui().missions[2]);
+  EXPECT_TRUE(ui().pause.isPaused);
+  EXPECT_TRUE(Shown(ui().pause.pauseDialogue));
+  EXPECT_EQ(TextOf(ui().pause.pauseMissionStatementText), ui().briefing.missions[2]);
   EXPECT_FALSE(Press("Reload"));  // the dialogue covers the controls
   ASSERT_TRUE(Press("Resume"));
-  EXPECT_FALSE(ui().isPaused);
-  EXPECT_FALSE(Shown(ui().pauseDialogue));
+  EXPECT_FALSE(ui().pause.isPaused);
+  EXPECT_FALSE(Shown(ui().pause.pauseDialogue));
   EXPECT_EQ(Time::TimeScale(), 1);
 }
 
@@ -165,12 +165,12 @@ TEST_F(MissionScreenTest, ThePauseDialogueCoversThePlayFeedback) {
   ui().HeadShot();
   ASSERT_TRUE(Press("Pause"));
   StepFrames(1);
-  ASSERT_TRUE(Shown(ui().headshotImage));
+  ASSERT_TRUE(Shown(ui().killFeedback.headshotImage));
   UiSystem& system = *runtime().GetSystem<UiSystem>();
   system.Layout();
-  const SceneObject* top = system.RaycastAt(RectTransform::Of(*ui().headshotImage).screenRect().center());
+  const SceneObject* top = system.RaycastAt(RectTransform::Of(*ui().killFeedback.headshotImage).screenRect().center());
   ASSERT_NE(top, nullptr);
-  EXPECT_TRUE(top == ui().pauseDialogue.get() || top->transform().IsChildOf(ui().pauseDialogue->transform()))
+  EXPECT_TRUE(top == ui().pause.pauseDialogue.get() || top->transform().IsChildOf(ui().pause.pauseDialogue->transform()))
       << top->name() << " lies above the pause dialogue";
 }
 
@@ -211,15 +211,15 @@ TEST_F(MissionScreenTest, TheBriefingHoldsTheMissionFrozenUntilItsButtonIsPresse
     ASSERT_EQ(ActiveScene(), "FreeZombieMode");
     EXPECT_EQ(Time::TimeScale(), 0);
     Step(0.2);
-    EXPECT_TRUE(Shown(ui().missionStatement));
+    EXPECT_TRUE(Shown(ui().briefing.missionStatement));
     Step(3.6);  // real time while frozen: the text has been typed out
-    EXPECT_EQ(TextOf(ui().missionStatementText), c.text);
-    EXPECT_FALSE(Shown(ui().missionAcceptedButton));
+    EXPECT_EQ(TextOf(ui().briefing.missionStatementText), c.text);
+    EXPECT_FALSE(Shown(ui().briefing.missionAcceptedButton));
     Step(0.3);
-    EXPECT_TRUE(Shown(ui().missionAcceptedButton));
+    EXPECT_TRUE(Shown(ui().briefing.missionAcceptedButton));
     ASSERT_TRUE(Press("MissionAccepted"));
     EXPECT_EQ(Time::TimeScale(), 1);
-    EXPECT_FALSE(Shown(ui().missionStatement));
+    EXPECT_FALSE(Shown(ui().briefing.missionStatement));
   }
 }
 
@@ -234,29 +234,29 @@ TEST_F(MissionScreenTest, SkippingTheHintNeverFreezesAnAcceptedMission) {
     SCOPED_TRACE(c.skips ? "skipped" : "accepted with the hint up");
     Prefs::SetInt("IsTurorialPlayed", 0);
     OpenMission(0, 2);
-    Step(SceneUIManager::kAcceptDelay + 0.1);
-    ASSERT_TRUE(Shown(ui().tutorialImage));
+    Step(MissionBriefing::kAcceptDelay + 0.1);
+    ASSERT_TRUE(Shown(ui().briefing.tutorialImage));
     if (c.skips) {
       ASSERT_TRUE(Press("SkipTutorial"));
       StepFrames(1);
-      EXPECT_FALSE(Shown(ui().tutorialImage));
-      EXPECT_TRUE(Shown(ui().missionStatement));
+      EXPECT_FALSE(Shown(ui().briefing.tutorialImage));
+      EXPECT_TRUE(Shown(ui().briefing.missionStatement));
     }
     ASSERT_TRUE(Press("MissionAccepted"));
-    Step(SceneUIManager::kAcceptDelay + 0.5);
+    Step(MissionBriefing::kAcceptDelay + 0.5);
     EXPECT_EQ(Time::TimeScale(), 1);
-    EXPECT_FALSE(Shown(ui().missionStatement));
-    EXPECT_FALSE(Shown(ui().tutorialImage));
+    EXPECT_FALSE(Shown(ui().briefing.missionStatement));
+    EXPECT_FALSE(Shown(ui().briefing.tutorialImage));
   }
 }
 
 TEST_F(MissionScreenTest, TheSecondLevelShowsTheEnemyHintForThreeSecondsAfterTheBriefing) {
   StartMission(0, 1);
-  EXPECT_TRUE(Shown(ui().TriggerIndicatorDialogue));
+  EXPECT_TRUE(Shown(ui().briefing.TriggerIndicatorDialogue));
   Step(2.9);
-  EXPECT_TRUE(Shown(ui().TriggerIndicatorDialogue));
+  EXPECT_TRUE(Shown(ui().briefing.TriggerIndicatorDialogue));
   Step(0.2);
-  EXPECT_FALSE(Shown(ui().TriggerIndicatorDialogue));
+  EXPECT_FALSE(Shown(ui().briefing.TriggerIndicatorDialogue));
 }
 
 TEST_F(MissionScreenTest, TheFirstLevelsScriptedScopeLocksTheCameraUntilChecked) {
@@ -377,10 +377,10 @@ TEST_F(MissionScreenTest, TheStoredLanguageIsAppliedAndTheLoadingLinesTranslated
     Prefs::SetString("Language", c.stored);
     OpenMission(0, 2);
     EXPECT_EQ(Prefs::GetString("Language"), c.kept);
-    EXPECT_EQ(TextOf(ui().loadingText), c.loading);
-    const std::string tip = TextOf(ui().tipsText);
+    EXPECT_EQ(TextOf(ui().loadingCover.loadingText), c.loading);
+    const std::string tip = TextOf(ui().loadingCover.tipsText);
     bool translated = false;
-    for (const std::string& key : ui().tips) translated |= tip == Localization::GetTranslation(key);
+    for (const std::string& key : ui().loadingCover.tips) translated |= tip == Localization::GetTranslation(key);
     EXPECT_TRUE(translated) << tip;
   }
   Prefs::DeleteKey("Language");
@@ -451,20 +451,20 @@ TEST_F(MissionScreenTest, EveryDialogueFitsTheScreenWithoutOverlaps) {
        [&] {
          Prefs::SetInt("IsTurorialPlayed", 0);
          OpenMission(0, 2);
-         Step(SceneUIManager::kAcceptDelay + 0.1);
-         return std::vector{ui().missionStatement, ui().tutorialImage};
+         Step(MissionBriefing::kAcceptDelay + 0.1);
+         return std::vector{ui().briefing.missionStatement, ui().briefing.tutorialImage};
        }},
       {"pause",
        [&] {
          StartMission(0, 2);
          Press("Pause");
-         return std::vector{ui().pauseDialogue};
+         return std::vector{ui().pause.pauseDialogue};
        }},
       {"objective",
        [&] {
          StartMission(1, 2);
-         ui().objectiveDialogue->SetActive(true);
-         return std::vector{ui().objectiveDialogue};
+         ui().briefing.objectiveDialogue->SetActive(true);
+         return std::vector{ui().briefing.objectiveDialogue};
        }},
       {"gun claim offered",
        [&] {

@@ -116,7 +116,7 @@ TEST_F(TutorialTest, TheActionStepsEndByTheKeysAndTheMouseToo) {
     StepFrames(2);
     EXPECT_TRUE(tutorial().controlIndex[c.step]);
     if (c.step == 3) {
-      EXPECT_TRUE(ui().autoShoot) << "the fire-mode key did not work the auto switch";
+      EXPECT_TRUE(ui().autoFire.autoShoot) << "the fire-mode key did not work the auto switch";
     }
   }
 }
@@ -149,7 +149,7 @@ TEST_F(TutorialTest, TwelveStepsByThePlayersInputsEndInTheMainMenu) {
   if (_DataManager::Instance) _DataManager::Instance->SetGrenade(3);
   OpenMission(0, 0);
   ASSERT_TRUE(Find());
-  Step(SceneUIManager::kAcceptDelay + 3);
+  Step(MissionBriefing::kAcceptDelay + 3);
   EXPECT_FALSE(Shown(tutorial().tutorialObj));
   ASSERT_TRUE(Press("MissionAccepted"));
   ui().fps_player_script->invulnerable = true;
@@ -217,7 +217,7 @@ TEST_F(TutorialTest, TwelveStepsByThePlayersInputsEndInTheMainMenu) {
   const double leaving = SecondsUntil([] { return Prefs::GetInt("tutorial") == 1; }, 4);
   EXPECT_NEAR(panel + leaving, 5.5, kSlack);
   ASSERT_EQ(ActiveScene(), "GamePlay");
-  EXPECT_TRUE(Shown(ui().loading));
+  EXPECT_TRUE(Shown(ui().loadingCover.loading));
   EXPECT_FALSE(Shown(t.tutorialObj));
   EXPECT_LT(SecondsUntil([this] { return ActiveScene() == "MainMenu"; }, 10), 10);
   EXPECT_EQ(ActiveScene(), "MainMenu");

@@ -32,7 +32,7 @@ class MissionTest : public GameTest {
     AcceptBriefing();
   }
   void AcceptBriefing() {
-    Step(SceneUIManager::kAcceptDelay + 0.1);
+    Step(MissionBriefing::kAcceptDelay + 0.1);
     ASSERT_TRUE(Press("MissionAccepted"));
   }
   LevelHandler& handler() { return *LevelHandler::instance; }

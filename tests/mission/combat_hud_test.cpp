@@ -21,17 +21,17 @@ TEST_F(CombatHudTest, TheMissionControllerIsTheScreenTheWeaponsTalkTo) {
   EXPECT_TRUE(ui().isReloading);
   hud.SetReloading(false);
   EXPECT_FALSE(ui().isReloading);
-  ui().autoShoot = true;
+  ui().autoFire.autoShoot = true;
   EXPECT_TRUE(hud.IsAutoShooting());
 
   FPSPlayer* body = FindObjectOfType<FPSPlayer>();
   ASSERT_NE(body, nullptr);
   body->invulnerable = true;
   const float hitPoints = body->hitPoints;
-  const float armour = ui().jacketPower;
+  const float armour = ui().armour.jacketPower;
   body->ApplyDamage({.amount = 30});
   EXPECT_EQ(body->hitPoints, hitPoints);
-  EXPECT_LT(ui().jacketPower, armour) << "the armour takes the hit while it is worn";
+  EXPECT_LT(ui().armour.jacketPower, armour) << "the armour takes the hit while it is worn";
 }
 
 TEST_F(CombatHudTest, PuttingOnArmourMakesTheRealBodyInvulnerableUntilTheArmourIsSpent) {
@@ -42,7 +42,7 @@ TEST_F(CombatHudTest, PuttingOnArmourMakesTheRealBodyInvulnerableUntilTheArmourI
   ui().ShieldOn();
   EXPECT_TRUE(body->invulnerable);
   const float hitPoints = body->hitPoints;
-  body->ApplyDamage({.amount = ui().jacketPower + 1});
+  body->ApplyDamage({.amount = ui().armour.jacketPower + 1});
   EXPECT_EQ(body->hitPoints, hitPoints);
   EXPECT_FALSE(body->invulnerable) << "spent armour hands the damage back to the body";
 }

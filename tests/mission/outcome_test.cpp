@@ -328,9 +328,9 @@ TEST_F(OutcomeTest, TheDialoguesButtonsLeaveTheMission) {
   ASSERT_TRUE(Press("Next"));
   EXPECT_EQ(Constants::levelSelected, 0);
   EXPECT_EQ(Constants::currentLevel, 21);
-  EXPECT_TRUE(Shown(ui().loading));
-  EXPECT_TRUE(Shown(ui().German_logo));
-  EXPECT_FALSE(Shown(ui().American_Logo));
+  EXPECT_TRUE(Shown(ui().loadingCover.loading));
+  EXPECT_TRUE(Shown(ui().loadingCover.German_logo));
+  EXPECT_FALSE(Shown(ui().loadingCover.American_Logo));
   EXPECT_FALSE(Shown(ui().minimapCanvas));
   EXPECT_EQ(Events().back(), "Chapter_1_Level_1Next_Level_Called");
   StepFrames(SceneManager::kAsyncLoadFrames + 2);
@@ -402,17 +402,17 @@ TEST_F(OutcomeTest, KillFeedbackAndTheReviveOffer) {
   StartMission(0, 5);
   ui().SimpleKIllImage();
   ui().HeadShot();
-  EXPECT_TRUE(Shown(ui().headshotImage));
-  EXPECT_FALSE(Shown(ui().simpleKillImage));
-  EXPECT_EQ(ui().score_counter, 250);
+  EXPECT_TRUE(Shown(ui().killFeedback.headshotImage));
+  EXPECT_FALSE(Shown(ui().killFeedback.simpleKillImage));
+  EXPECT_EQ(ui().killFeedback.score_counter, 250);
   Step(0.85);
-  EXPECT_NEAR(std::stoi(ui().HeadShotCounterText->text), 125, 3);
+  EXPECT_NEAR(std::stoi(ui().killFeedback.HeadShotCounterText->text), 125, 3);
   Step(0.9);
-  EXPECT_EQ(ui().HeadShotCounterText->text, "250");
+  EXPECT_EQ(ui().killFeedback.HeadShotCounterText->text, "250");
   Step(0.3);
-  EXPECT_FALSE(Shown(ui().headshotImage));
-  EXPECT_EQ(ui().HeadShotCounterText->text, "");
-  EXPECT_EQ(ui().score_counter, 0);
+  EXPECT_FALSE(Shown(ui().killFeedback.headshotImage));
+  EXPECT_EQ(ui().killFeedback.HeadShotCounterText->text, "");
+  EXPECT_EQ(ui().killFeedback.score_counter, 0);
 
   ui().HealthResetFunction();
   EXPECT_EQ(Time::TimeScale(), 0.0f);

@@ -38,8 +38,8 @@ void MyExplosiveObject::Start() {
   if (isComputer && transform().childCount() > 0) computerParticle = transform().GetChild(0).gameObject();
 }
 
-void MyExplosiveObject::ApplyDamage(float damage) {
-  hitPoints -= damage;
+void MyExplosiveObject::ApplyDamage(const Hit& hit) {
+  hitPoints -= hit.amount;
   if ((isMachineGun || isHeliEnemy) && damageImage) {
     damageImage->fillAmount = startingHitPoint > 0 ? std::max(hitPoints, 0.0f) / startingHitPoint : 0;
   }

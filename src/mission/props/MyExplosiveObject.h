@@ -64,8 +64,8 @@ class MyExplosiveObject : public MissionExplosiveTarget {
   static constexpr float kNextEnemyDelay = 1.5f;
 
   void Start() override;
-  /// Takes `damage` hit points; the target explodes once they reach 0.
-  void ApplyDamage(float damage) override;
+  /// Takes the hit's hit points; the target explodes once they reach 0.
+  void ApplyDamage(const Hit& hit) override;
 
  private:
   Routine Detonate();

@@ -70,7 +70,10 @@ void TimeBomb::ResetDefuseTime() {
 }
 
 void TimeBomb::Bomb_Exploded() {
-  if (ExplosiveObject* explosive = explosiveObject.get()) explosive->ApplyDamage(kDetonationDamage);
+  if (ExplosiveObject* explosive = explosiveObject.get()) explosive->ApplyDamage({.amount = kDetonationDamage,
+                                                                           .point = transform().position(),
+                                                                           .attacker = &transform(),
+                                                                           .source = HitSource::Explosion});
   gameObject().SetActive(false);
 }
 

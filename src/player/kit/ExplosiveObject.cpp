@@ -18,9 +18,9 @@ Routine ExplosiveObject::Fuse() {
   Detonate();
 }
 
-void ExplosiveObject::ApplyDamage(float damage) {
+void ExplosiveObject::ApplyDamage(const Hit& hit) {
   if (detonated_) return;
-  hitPoints -= damage;
+  hitPoints -= hit.amount;
   if (hitPoints <= 0) Detonate();
 }
 

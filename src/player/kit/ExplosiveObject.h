@@ -2,6 +2,7 @@
 // Something that blows up: a barrel shot until its hit points run out, or a grenade whose fuse
 // burns down. The blast damages the NPCs, path enemies and player within its radius; an
 // explosive that counts as an enemy of the mission adds a kill.
+#include "core/Hit.h"
 #include "platform/event/Event.h"
 #include "platform/object/Behaviour.h"
 
@@ -23,7 +24,8 @@ class ExplosiveObject : public Behaviour {
   Event<> OnDetonate;
 
   void Start() override;
-  void ApplyDamage(float damage);
+  /// Takes the hit's hit points; the blast comes once they run out.
+  void ApplyDamage(const Hit& hit);
   void Detonate();
   bool detonated() const { return detonated_; }
 

@@ -4,6 +4,7 @@
 // and the blasts (`ExplosiveObject`, `MineExplosion`) find these on the hit object and call
 // them; the game's path enemy, zombie, civilian, cage and prop components derive from the one
 // that fits them, so the weapons never depend on those components' own code.
+#include "core/Hit.h"
 #include "platform/object/Behaviour.h"
 
 namespace fs {
@@ -18,7 +19,7 @@ class PathEnemyTarget : public Behaviour {
 /// explosive targets, falling fruit and breakables.
 class AmountDamageTarget : public Behaviour {
  public:
-  virtual void ApplyDamage(float amount) = 0;
+  virtual void ApplyDamage(const Hit& hit) = 0;
 };
 
 /// Which of the amount targets an object carries; the dispatch asks for one kind per layer.

@@ -24,7 +24,7 @@ Routine MineExplosion::Armed() {
   Detonate(true);
 }
 
-void MineExplosion::ApplyDamage(float /*damage*/) { Detonate(false); }
+void MineExplosion::ApplyDamage(const Hit& /*hit*/) { Detonate(false); }
 
 void MineExplosion::Detonate(bool stepped) {
   if (detonated_) return;

@@ -2,6 +2,7 @@
 // A buried mine: the player or an NPC stepping into its trigger sets it off after a short
 // delay; a shot sets it off at once. A mine set off by a step marks the next death as a mine
 // death.
+#include "core/Hit.h"
 #include "platform/object/Behaviour.h"
 
 namespace fs {
@@ -15,7 +16,8 @@ class MineExplosion : public Behaviour {
   float triggerDelay = 0.4f;
 
   void OnTriggerEnter(Collider& other) override;
-  void ApplyDamage(float damage);
+  /// Any hit sets the mine off at once, whatever it takes.
+  void ApplyDamage(const Hit& hit);
   bool detonated() const { return detonated_; }
 
  private:

@@ -237,7 +237,12 @@ void WeaponBehavior::HitObject(const RaycastHit& hit, glm::vec3 direction, bool 
                              ForceMode::Impulse);
   }
   // 2. The damage of this hit, 3. sent where the layer of the object says.
-  DispatchLayer(target, meleeActive ? offhandMeleeDamage : float(gun.damage), direction);
+  DispatchLayer(target, {.amount = meleeActive ? offhandMeleeDamage : float(gun.damage),
+                         .direction = direction,
+                         .point = AttackerPosition(),
+                         .attacker = myTransform.get(),
+                         .source = meleeActive ? HitSource::Melee : HitSource::Bullet,
+                         .byPlayer = true});
   // 4. Head hits and impact looks belong to the first ray only.
   if (isSecondCast) return;
   // 5. to 7. Head hits.
@@ -250,7 +255,7 @@ void WeaponBehavior::HitObject(const RaycastHit& hit, glm::vec3 direction, bool 
   }
 }
 
-void WeaponBehavior::DispatchLayer(SceneObject& target, float amount, glm::vec3 direction) {
+void WeaponBehavior::DispatchLayer(SceneObject& target, const Hit& shot) {
   FPSPlayer* body = FPSPlayerComponent.get();
   auto marker = [body] {
     if (body) body->UpdateHitTime();
@@ -258,39 +263,33 @@ void WeaponBehavior::DispatchLayer(SceneObject& target, float amount, glm::vec3 
   switch (static_cast<HitLayer>(target.layer())) {
     case HitLayer::Default:
       if (auto* fruit = target.GetComponent<FallingFruitTarget>()) {
-        fruit->ApplyDamage(amount);
+        fruit->ApplyDamage(shot);
         marker();
       }
       if (auto* breakable = target.GetComponent<BreakableTarget>()) {
-        breakable->ApplyDamage(amount);
+        breakable->ApplyDamage(shot);
         marker();
       } else if (auto* explosive = target.GetComponent<ExplosiveObject>()) {
-        explosive->ApplyDamage(amount);
+        explosive->ApplyDamage(shot);
         marker();
       } else if (auto* mine = target.GetComponent<MineExplosion>()) {
-        mine->ApplyDamage(amount);
+        mine->ApplyDamage(shot);
         marker();
       }
       break;
     case HitLayer::Breakable:
       if (auto* breakable = target.GetComponent<BreakableTarget>()) {
-        breakable->ApplyDamage(amount);
+        breakable->ApplyDamage(shot);
         marker();
       }
       break;
     case HitLayer::MissionTarget:
       if (auto* explosive = target.GetComponent<MissionExplosiveTarget>()) {
-        explosive->ApplyDamage(amount);
+        explosive->ApplyDamage(shot);
         marker();
       }
       break;
     case HitLayer::Npc: {
-      const Hit shot{.amount = amount,
-                     .direction = direction,
-                     .point = AttackerPosition(),
-                     .attacker = myTransform.get(),
-                     .source = meleeActive ? HitSource::Melee : HitSource::Bullet,
-                     .byPlayer = true};
       // A body hit after the last kill of the mission only shows the marker.
       auto* npc = target.GetComponent<CharacterDamage>();
       if (auto* ai = target.GetComponent<AI>(); npc && ai && ai->enabled()) {
@@ -318,12 +317,14 @@ void WeaponBehavior::DispatchLayer(SceneObject& target, float amount, glm::vec3 
       if (auto* cage = OnObjectOrParents<CageTarget>(target)) cage->OpenCageDoor();
       break;
     case HitLayer::Zombie:
-      if (auto* zombie = OnObjectOrParents<ZombieTarget>(target)) zombie->ApplyDamage(350);
-      if (auto* own = target.GetComponent<ZombieTarget>()) own->ApplyDamage(350);
+      if (auto* zombie = OnObjectOrParents<ZombieTarget>(target)) zombie->ApplyDamage(shot.WithAmount(kBodyHitDamage));
+      if (auto* own = target.GetComponent<ZombieTarget>()) own->ApplyDamage(shot.WithAmount(kBodyHitDamage));
       break;
     case HitLayer::FreeCivilian:
-      if (auto* civilian = OnObjectOrParents<FreeCivilianTarget>(target)) civilian->ApplyDamage(350);
-      if (auto* own = target.GetComponent<FreeCivilianTarget>()) own->ApplyDamage(350);
+      if (auto* civilian = OnObjectOrParents<FreeCivilianTarget>(target)) {
+        civilian->ApplyDamage(shot.WithAmount(kBodyHitDamage));
+      }
+      if (auto* own = target.GetComponent<FreeCivilianTarget>()) own->ApplyDamage(shot.WithAmount(kBodyHitDamage));
       break;
     default:
       break;
@@ -332,6 +333,11 @@ void WeaponBehavior::DispatchLayer(SceneObject& target, float amount, glm::vec3 
 
 void WeaponBehavior::DispatchHead(SceneObject& target, Collider& collider, glm::vec3 direction) {
   MissionOutcome* ui = MissionOutcome::Current();
+  const Hit headShot{.amount = kHeadShotDamage,
+                     .direction = direction,
+                     .point = AttackerPosition(),
+                     .attacker = myTransform.get(),
+                     .byPlayer = true};
   if (target.CompareTag(TagName(HitTag::Head)) && Constants::killCounter != Constants::totalEnemies) {
     if (auto* mover = OnObjectOrParents<PathMover>(target)) {
       // A path enemy's head stops it; it is no head shot.
@@ -340,27 +346,21 @@ void WeaponBehavior::DispatchHead(SceneObject& target, Collider& collider, glm::
       return;
     }
     Constants::CountHeadShot();
-    if (auto* npc = OnObjectOrParents<CharacterDamage>(target)) {
-      npc->ApplyDamage({.amount = 1000,
-                        .direction = direction,
-                        .point = AttackerPosition(),
-                        .attacker = myTransform.get(),
-                        .byPlayer = true});
-    }
+    if (auto* npc = OnObjectOrParents<CharacterDamage>(target)) npc->ApplyDamage(headShot);
     if (ui) ui->HeadShot();
   } else if (target.CompareTag(TagName(HitTag::HeadCivilian))) {
     collider.SetEnabled(false);
     if (auto* mover = OnObjectOrParents<PathMover>(target)) mover->Stop();
     if (auto* own = target.GetComponent<PathMover>()) own->Stop();
     Constants::CountHeadShot();
-    if (auto* civilian = OnObjectOrParents<FreeCivilianTarget>(target)) civilian->ApplyDamage(1000);
+    if (auto* civilian = OnObjectOrParents<FreeCivilianTarget>(target)) civilian->ApplyDamage(headShot);
     if (ui) ui->HeadShot();
   } else if (target.CompareTag(TagName(HitTag::HeadZombie))) {
     collider.SetEnabled(false);
     if (auto* agent = OnObjectOrParents<NavAgent>(target)) agent->SetEnabled(false);
     if (auto* own = target.GetComponent<NavAgent>()) own->SetEnabled(false);
     Constants::CountHeadShot();
-    if (auto* zombie = OnObjectOrParents<ZombieTarget>(target)) zombie->ApplyDamage(1000);
+    if (auto* zombie = OnObjectOrParents<ZombieTarget>(target)) zombie->ApplyDamage(headShot);
     if (ui) ui->HeadShot();
   }
 }

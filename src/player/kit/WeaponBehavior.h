@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "core/Hit.h"
 #include "core/HitLayers.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
@@ -47,6 +48,10 @@ class WeaponBehavior : public Behaviour {
   static constexpr int kPlayerLayer = LayerIndex(HitLayer::Player);
   /// Layers the player's rounds and aim ray test.
   static constexpr uint32_t kShotMask = Physics::kDefaultRaycastLayers & ~LayerBit(kPlayerLayer);
+  /// What a body hit takes from a zombie or a free-mode civilian, whatever the gun.
+  static constexpr float kBodyHitDamage = 350;
+  /// What a head shot takes: enough for any soldier, zombie or civilian.
+  static constexpr float kHeadShotDamage = 1000;
 
   // ---- inventory flags (the rig reads and writes these) -----------------------------------
   bool haveWeapon = false;        // owned
@@ -166,7 +171,7 @@ class WeaponBehavior : public Behaviour {
   void Recoil();
   void PlayShot(const char* fallback);
   /// Sends `amount` of damage to what the object's layer says it is.
-  void DispatchLayer(SceneObject& target, float amount, glm::vec3 direction);
+  void DispatchLayer(SceneObject& target, const Hit& shot);
   void DispatchHead(SceneObject& target, Collider& collider, glm::vec3 direction);
   glm::vec3 ShotDirection() const;
   /// Where the shooter stands: the main camera.

@@ -185,7 +185,7 @@ TEST_F(RewardButtonsTest, SkippingALevelTakesAWatchedVideo) {
     if (watched) {
       WatchToEnd();
       EXPECT_EQ(Constants::levelSelected, 4);
-      EXPECT_TRUE(Shown(ui().loading));
+      EXPECT_TRUE(Shown(ui().loadingCover.loading));
     } else {
       CloseEarly();
       Step(6);

@@ -26,7 +26,7 @@ TEST_F(PropsTest, TheBarrelOnTheBridgeBringsTheBridgeDownAndCompletesItsLevel) {
   EXPECT_LT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(bridge.position().x, bridge.position().z)), 1.0f);
   EXPECT_NEAR(at.y, spans[0]->position().y, 0.05f);
 
-  barrel->GetComponent<ExplosiveObject>()->ApplyDamage(1000);
+  barrel->GetComponent<ExplosiveObject>()->ApplyDamage({.amount = 1000});
   StepFrames(1);
   EXPECT_NE(FindObjectOfType<ExplosionEffect>(), nullptr);
   Step(1);

@@ -53,15 +53,15 @@ TEST_F(ExplosiveTargetTest, TheLastKillByATargetCompletesOnlyWhereItsSceneRuleSa
     }
     MyExplosiveObject& computer = MakeComputerTarget({.position = {0, 0, 5}, .hitPoints = 40, .countAsEnemy = true});
     StepFrames(1);
-    computer.ApplyDamage(25);
+    computer.ApplyDamage({.amount = 25});
     EXPECT_FALSE(computer.detonated);
     EXPECT_EQ(Constants::killCounter, 0);
-    computer.ApplyDamage(25);
+    computer.ApplyDamage({.amount = 25});
     EXPECT_TRUE(computer.detonated);
     EXPECT_EQ(Constants::killCounter, 1);
     EXPECT_EQ(CompletionStarted(), c.completes);
     // Further hits on the wreck count nothing more.
-    computer.ApplyDamage(100);
+    computer.ApplyDamage({.amount = 100});
     EXPECT_EQ(Constants::killCounter, 1);
   }
 }
@@ -86,7 +86,7 @@ TEST_F(ExplosiveTargetTest, ADestroyedComputerSmokesAndLosesItsScreen) {
   int told = 0;
   computer.onDestroyed.AddListener([&] { ++told; });
   StepFrames(1);
-  computer.ApplyDamage(10);
+  computer.ApplyDamage({.amount = 10});
   Transform& t = computer.transform();
   EXPECT_EQ(told, 1);
   EXPECT_TRUE(t.GetChild(0).gameObject().activeSelf());   // smoke
@@ -107,9 +107,9 @@ TEST_F(ExplosiveTargetTest, TheHelicopterPilotIsAKillThatCompletesTheLevel) {
   Ref<SceneObject> pilot = heli.heliEnemyDamage->gameObject();
   Ref<SceneObject> wreck = heli.destroyedHeli;
   StepFrames(1);
-  heli.ApplyDamage(50);
+  heli.ApplyDamage({.amount = 50});
   EXPECT_FLOAT_EQ(heli.damageImage->fillAmount, 0.75f);
-  heli.ApplyDamage(150);
+  heli.ApplyDamage({.amount = 150});
   EXPECT_FLOAT_EQ(heli.damageImage->fillAmount, 0);
   // At once: the pilot is hidden and counted, and the level completes.
   EXPECT_FALSE(pilot->activeSelf());
@@ -145,7 +145,7 @@ TEST_F(ExplosiveTargetTest, AJeepKillsItsRidersAndReleasesTheEnemiesItHeldBackOn
   Ref<SceneObject> marker = jeep.jeepPointParticle;
   StepFrames(1);
 
-  jeep.ApplyDamage(100);
+  jeep.ApplyDamage({.amount = 100});
   EXPECT_FALSE(marker->activeSelf());
   EXPECT_GT(riderDamage.hitPoints, 0);  // the riders die with the blast, 0.2 s on
   Step(0.25);
@@ -165,7 +165,7 @@ TEST_F(ExplosiveTargetTest, TheGunPostKeepsItsSandbagsAndLosesItsGun) {
   StartPlaying(0, 6, 1, 0);
   MyExplosiveObject& post = MakeMachineGunPost({.position = {0, 0, 12}, .hitPoints = 80});
   StepFrames(1);
-  post.ApplyDamage(80);
+  post.ApplyDamage({.amount = 80});
   EXPECT_FALSE(post.transform().GetChild(2).gameObject().activeSelf());
   EXPECT_FALSE(CompletionStarted());  // not an enemy, and one enemy is still up
   Step(0.25);

@@ -12,7 +12,7 @@ namespace {
 
 class HazardsTest : public PropsTest {
  protected:
-  static void Blow(SceneObject& object) { object.GetComponent<ExplosiveObject>()->ApplyDamage(1000); }
+  static void Blow(SceneObject& object) { object.GetComponent<ExplosiveObject>()->ApplyDamage({.amount = 1000}); }
 };
 
 TEST_F(HazardsTest, TheBarrelBlowsTheBridgeAndOnLevelFourShowsTheBrokenRoad) {

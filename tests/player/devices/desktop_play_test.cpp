@@ -37,13 +37,13 @@ class DesktopPlayTest : public WindowedMissionTest {
   /// The briefing of a level, its accept button showing; the player's own hand from here on.
   void OpenBriefing(int level) {
     OpenMission(0, level);
-    Step(SceneUIManager::kAcceptDelay + 0.1);
+    Step(MissionBriefing::kAcceptDelay + 0.1);
     ASSERT_TRUE(Located("MissionAccepted"));
   }
 
   std::optional<glm::vec2> Located(const char* name) { return runtime().GetSystem<UiSystem>()->Locate(name); }
   bool PointerHeld() { return SDL_GetRelativeMouseMode() == SDL_TRUE; }
-  bool Paused() { return ui().pauseDialogue && ui().pauseDialogue->activeInHierarchy(); }
+  bool Paused() { return ui().pause.pauseDialogue && ui().pause.pauseDialogue->activeInHierarchy(); }
 
   glm::vec3 ViewForward() { return FindWithTag("MainCamera")->transform().forward(); }
   float Yaw() {
@@ -102,7 +102,7 @@ class DesktopPlayTest : public WindowedMissionTest {
     }
   }
   float ControlsAlpha() {
-    const CanvasGroup* group = ui().firebuttonNew->GetComponent<CanvasGroup>();
+    const CanvasGroup* group = ui().autoFire.firebuttonNew->GetComponent<CanvasGroup>();
     return group ? group->alpha : 1.f;
   }
 
@@ -115,7 +115,7 @@ TEST_F(DesktopPlayTest, AcceptingTheBriefingByMouseLeavesTheViewAndTheClipAloneT
   const float yaw = Yaw(), pitch = Pitch();
 
   ClickOn("MissionAccepted");
-  EXPECT_FALSE(ui().missionStatement->activeSelf()) << "the click did not accept the mission";
+  EXPECT_FALSE(ui().briefing.missionStatement->activeSelf()) << "the click did not accept the mission";
   Step(3);  // the gun comes into hand
   WeaponBehavior& gun = InHand();
   EXPECT_EQ(gun.bulletsLeft, gun.bulletsPerClip) << "the click on ACCEPT fired";
@@ -235,7 +235,7 @@ TEST_F(DesktopPlayTest, TheKeysAndThePadClickTheMissionButtonsTheHeldPointerCann
   Prefs::SetInt(Constants::jacket, 1);
   Prefs::SetInt("HealthPickUpsCount", 5);
   OpenMission(2, 0);  // the night mission: night vision is its own
-  Step(SceneUIManager::kAcceptDelay + 0.1);
+  Step(MissionBriefing::kAcceptDelay + 0.1);
   ClickOn("MissionAccepted");
   StepFrames(2);
   ASSERT_TRUE(PointerHeld());
@@ -251,11 +251,11 @@ TEST_F(DesktopPlayTest, TheKeysAndThePadClickTheMissionButtonsTheHeldPointerCann
   };
   const auto armourReady = [this] {
     Prefs::SetInt(Constants::jacket, 1);
-    ui().jacketButton->SetActive(true);
-    ui().jacket->SetActive(false);
+    ui().armour.jacketButton->SetActive(true);
+    ui().armour.jacket->SetActive(false);
   };
   const auto armourOn = [this] {
-    return Prefs::GetInt(Constants::jacket) == 0 && !ui().jacketButton->activeSelf() && ui().jacket->activeSelf();
+    return Prefs::GetInt(Constants::jacket) == 0 && !ui().armour.jacketButton->activeSelf() && ui().armour.jacket->activeSelf();
   };
   const auto hurt = [&player] { player.hitPoints = 40; };
   int packs = 5;
@@ -263,7 +263,7 @@ TEST_F(DesktopPlayTest, TheKeysAndThePadClickTheMissionButtonsTheHeldPointerCann
     return player.hitPoints > 40 && Prefs::GetInt("HealthPickUpsCount") == --packs;
   };
   bool autoFire = false, night = false;
-  const auto fireModeSwitched = [this, &autoFire] { return ui().autoShoot == (autoFire = !autoFire); };
+  const auto fireModeSwitched = [this, &autoFire] { return ui().autoFire.autoShoot == (autoFire = !autoFire); };
   const auto nightSwitched = [this, &night] {
     return ui().nightVision_GB->activeSelf() == (night = !night) &&
            RenderSettings::Of(ui().gameObject().scene()).nightVision == night;
@@ -325,7 +325,7 @@ TEST_F(DesktopPlayTest, APadPlayerIsTaughtAutoFireByTheLeftSticksClick) {
   EXPECT_EQ(hint->text, "Click the left stick and your gun fires by itself");
   TapPad(PadButton::LeftStick);
   EXPECT_TRUE(tutorial.controlIndex[3]);
-  EXPECT_TRUE(ui().autoShoot);
+  EXPECT_TRUE(ui().autoFire.autoShoot);
 }
 
 }  // namespace

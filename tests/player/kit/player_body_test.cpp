@@ -91,7 +91,7 @@ TEST_F(PlayerBodyTest, AMineSetOffByAStepMarksTheDeathAsAMineDeath) {
     if (stepped) {
       player().transform().SetPosition(mine.transform().position());
     } else {
-      mine.GetComponent<MineExplosion>()->ApplyDamage(10);
+      mine.GetComponent<MineExplosion>()->ApplyDamage({.amount = 10});
     }
     Step(1);
     EXPECT_EQ(FindObject("Mine"), nullptr);

@@ -1,0 +1,35 @@
+#include "mission/PauseDialogue.h"
+
+#include "core/AudioManager.h"
+#include "mission/MissionBanners.h"
+#include "mission/ShowIf.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Slider.h"
+
+namespace fs {
+
+void PauseDialogue::Open(const std::string* missionStatement, const Event<>& onPause) {
+  ShowMissionDialogueBanner();
+  isPaused = true;
+  onPause.Invoke();
+  if (missionStatement) SetText(pauseMissionStatementText, *missionStatement);
+  if (AudioManager* audio = AudioManager::instance.get()) audio->StopBgMusic();
+  Show(pauseDialogue, true);
+}
+
+void PauseDialogue::Resume() {
+  Time::SetTimeScale(1);
+  HideMissionBanners();
+  isPaused = false;
+  onResumeEvent.Invoke();
+  if (AudioManager* audio = AudioManager::instance.get()) audio->ResumeBgMusic();
+  Show(pauseDialogue, false);
+}
+
+void PauseDialogue::Hide() const { Show(pauseDialogue, false); }
+
+void PauseDialogue::ApplyLookSensitivity(const MissionScreenLinks& links) const {
+  if (slider && links.setLookSensitivity) links.setLookSensitivity(slider->value(), false);
+}
+
+}  // namespace fs
