@@ -4,6 +4,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/imgutils.h>
+#include <libavutil/log.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
@@ -133,6 +134,8 @@ Codec VideoDecoder::Shared::OpenCodec(AVStream& stream, std::string& why) {
 
 bool VideoDecoder::Shared::Open(Format& format, int& video, int& audio, Codec& picture, Codec& soundCodec,
                                 std::string& why) {
+  // The library's own chatter about a bad file would go to stderr; our one line says it.
+  av_log_set_level(AV_LOG_QUIET);
   AVDictionary* settings = nullptr;
   // Only what our clips are made of is let near the file.
   av_dict_set(&settings, "format_whitelist", "matroska,webm", 0);

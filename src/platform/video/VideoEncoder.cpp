@@ -4,6 +4,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/audio_fifo.h>
+#include <libavutil/log.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
@@ -92,6 +93,7 @@ VideoEncoder::~VideoEncoder() = default;
 
 std::unique_ptr<VideoEncoder> VideoEncoder::Create(const std::filesystem::path& file, const Settings& settings,
                                                    std::string& error) {
+  av_log_set_level(AV_LOG_ERROR);
   auto s = std::make_unique<State>();
   s->settings = settings;
   const std::string name = file.string();
