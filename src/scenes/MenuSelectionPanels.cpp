@@ -98,7 +98,7 @@ void MakeModeEmblem(Transform& emblem, int mode) {
 
 // The story videos' cut-scene player, the game manager's two skip buttons of the opening
 // video on its surface: the one that asks for an ad, and the free one.
-videoManager& MakeStoryVideoPlayer(Transform& canvas, MenuManager& menu) {
+videoManager& MakeStoryVideoPlayer(Transform& canvas, MenuManager& menu, _GameManager& gm) {
   videoManager& video = MakeCutscenePlayer(canvas, false);
   Transform& surface = video.RawImage->transform();
   Button& watch = PhraseButton(surface, "WatchVideoSkip", "Skip", {1, 0}, {-20, 20}, {220, 64}, kAction, 26);
@@ -110,10 +110,8 @@ videoManager& MakeStoryVideoPlayer(Transform& canvas, MenuManager& menu) {
     });
     skip->gameObject().SetActive(false);
   }
-  if (auto* gm = FindObjectOfType<_GameManager>()) {
-    gm->WatchVideoSkip = watch.gameObject();
-    gm->skipVideo = free.gameObject();
-  }
+  gm.WatchVideoSkip = watch.gameObject();
+  gm.skipVideo = free.gameObject();
   video.onSkipped.AddListener([&menu] {
     if (auto level = menu.LevelPanelOfMode(Constants::modeSelection_Index)) level->SkipStoryVideos();
   });
@@ -287,8 +285,8 @@ void MakeModePanel(Transform& canvas, MenuManager& menu) {
   menu.modeSelection = root;
 }
 
-void MakeLevelPanels(Transform& canvas, MenuManager& menu, SceneObject& music) {
-  videoManager& video = MakeStoryVideoPlayer(canvas, menu);
+void MakeLevelPanels(Transform& canvas, MenuManager& menu, SceneObject& music, _GameManager& gameManager) {
+  videoManager& video = MakeStoryVideoPlayer(canvas, menu, gameManager);
   Ref<LevelSelection_ViewPresenter>* panels[] = {&menu._levelSelection_Panel_1, &menu._levelSelection_Panel_2,
                                                  &menu._levelSelection_Panel_3, &menu._levelSelection_Panel_4,
                                                  &menu._levelSelection_Panel_5};

@@ -17,6 +17,9 @@ namespace fs {
 
 videoManager& MakeCutscenePlayer(Transform& canvas, bool isGameplay) {
   Image& surface = CreatePanel(canvas, "RawImage", {0, 0, 0, 1});
+  // A mission's cut-scenes play over a level that goes on: the controls under them stay
+  // live. The menu's story videos hold the screen.
+  surface.raycastTarget = !isGameplay;
   Image& picture = CreatePanel(surface.transform(), "Picture", {1, 1, 1, 1});
   picture.preserveAspect = true;
   picture.aspectRatio = 16.0f / 9.0f;

@@ -146,7 +146,7 @@ TEST_F(MenuTest, TheBackKeyWalksTheMenuStackAndSkipsTheStoryVideos) {
   ASSERT_TRUE(level.IsStoryVideoPlaying());
   escape();
   EXPECT_FALSE(level.IsStoryVideoPlaying());
-  EXPECT_FALSE(Shown("VideoSurface"));
+  EXPECT_FALSE(Shown("RawImage"));
   EXPECT_TRUE(Shown(menu().GunSelectionPanel)) << "the videos end on the gun panel";
   EXPECT_EQ(menu().menuStack.size(), 2u) << "skipping pops nothing";
   Step(170);

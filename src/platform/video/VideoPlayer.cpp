@@ -40,6 +40,7 @@ void VideoPlayer::Play() {
   const VideoDecoder::Options options = decoding.value_or(VideoDecoder::Options{window, window});
   decodesPictures_ = options.pictures;
   decodesSound_ = options.sound;
+  uploads_ = window;
   decoder_ = std::make_unique<VideoDecoder>(clip, options);
   playing_ = true;
   paused_ = false;
@@ -103,8 +104,9 @@ void VideoPlayer::Update() {
 
 void VideoPlayer::ShowPicture() {
   if (!decoder_->TakePicture(clock_, picture_)) return;
-  texture_.Upload(picture_);
   ++framesShown_;
+  if (!uploads_) return;
+  texture_.Upload(picture_);
   if (targetImage) {
     targetImage->texture = texture_.name();
     if (picture_.height > 0) targetImage->aspectRatio = static_cast<float>(picture_.width) / picture_.height;

@@ -80,6 +80,7 @@ class VideoPlayer final : public Behaviour, public MixerStream {
   std::vector<float> sound_;
   bool decodesSound_ = false;
   bool decodesPictures_ = false;
+  bool uploads_ = false;  // a renderer (and its GL context) is there to take the pictures
   bool playing_ = false;
   bool paused_ = false;
   bool streaming_ = false;  // added to the mixer
