@@ -3,7 +3,6 @@
 // to one), and what a playing clip costs the main thread each frame (taking the due picture,
 // copying it into its texture, mixing its sound; target: median 0.5 ms or less). The second
 // needs a display (run under `xvfb-run -a`).
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -22,6 +21,7 @@
 #include "platform/ui/Image.h"
 #include "platform/video/VideoDecoder.h"
 #include "platform/video/VideoPlayer.h"
+#include "HiddenWindow.h"
 
 namespace fs {
 namespace {
@@ -62,31 +62,14 @@ void BM_DecodeOpeningClip(benchmark::State& state) {
 BENCHMARK(BM_DecodeOpeningClip)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void BM_PlayingClipMainThreadCost(benchmark::State& state) {
-  if (!std::getenv("DISPLAY")) {
-    state.SkipWithError("no DISPLAY: run under xvfb-run -a");
-    return;
-  }
-  static const bool displayHeld = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  if (!displayHeld) {
-    state.SkipWithError(SDL_GetError());
-    return;
-  }
   RuntimeOptions options;
   options.dataDirectory = std::filesystem::temp_directory_path() / "fieldstrike-bench-video";
   options.logToFile = false;
   Runtime runtime(options);
-  WindowOptions window;
-  window.hidden = true;
-  window.vSyncCount = 0;
-  std::string error;
-  std::unique_ptr<Renderer> made = Renderer::Create(window, error);
-  if (!made) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  std::unique_ptr<Renderer> made = OpenHiddenRenderer(state);
+  if (!made) return;
   runtime.AddSystem(std::move(made));
-  AudioSystem& audio = runtime.AddSystem(std::make_unique<AudioSystem>(std::make_unique<NullAudioDevice>()));
-  (void)audio;
+  runtime.AddSystem(std::make_unique<AudioSystem>(std::make_unique<NullAudioDevice>()));
   SceneObject& surface = CreateObject("Surface");
   Image& image = surface.AddComponent<Image>();
   SceneObject& object = CreateObject("VideoPlayer");

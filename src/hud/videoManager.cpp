@@ -39,16 +39,20 @@ void videoManager::OnDestroy() {
 }
 
 void videoManager::Update() {
+  // A clip whose surface was taken away (a skip, the back key, the end of the story) is not
+  // heard on.
+  const bool surfaceShown = RawImage && RawImage->activeInHierarchy();
+  if (!surfaceShown && videoPlayer && videoPlayer->isPlaying()) videoPlayer->Pause();
   // The subtitle line of the moment, in the current language.
   if (!subtitleText) return;
   std::string line;
-  if (videoPlayer && playing_ >= 0 && playing_ < static_cast<int>(Subtitles.size()) && RawImage &&
-      RawImage->activeInHierarchy()) {
+  if (surfaceShown && videoPlayer && playing_ >= 0 && playing_ < static_cast<int>(Subtitles.size())) {
     const double t = videoPlayer->time();
     for (const SubtitleCue& cue : Subtitles[static_cast<size_t>(playing_)]) {
       if (t >= cue.from && t < cue.to) line = Localization::GetTranslation(cue.key);
     }
   }
+  if (subtitleBand && subtitleBand->activeSelf() == line.empty()) subtitleBand->SetActive(!line.empty());
   if (subtitleText->text != line) subtitleText->text = std::move(line);
 }
 

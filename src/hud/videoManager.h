@@ -65,6 +65,8 @@ class videoManager : public Behaviour {
   Ref<Text> Captains_Text;
   /// Where the subtitle lines show (optional).
   Ref<Text> subtitleText;
+  /// Shown behind the subtitle while a line shows (optional).
+  Ref<SceneObject> subtitleBand;
   /// Told when the player skips the opening video (by ad or for free), so its screen can go on.
   Event<> onSkipped;
 

@@ -26,8 +26,14 @@ videoManager& MakeCutscenePlayer(Transform& canvas, bool isGameplay) {
   picture.raycastTarget = false;
   Image& blur = CreatePanel(surface.transform(), "Blur_Image", {0.3f, 0.3f, 0.32f, 0.65f});
   blur.gameObject().SetActive(false);
-  Text& subtitle = CreateText(surface.transform(), "Subtitle", "", 30, TextAnchor::MiddleCenter);
-  subtitle.rectTransform().Place({0.5f, 0}, {0, 70}, {1100, 90});
+  // The subtitle line on a dark band, readable over sky and snow alike.
+  Image& band = CreateImage(surface.transform(), "SubtitleBand", {0, 0, 0, 0.55f}, Image::Shape::RoundedRect);
+  band.rectTransform().Place({0.5f, 0}, {0, 70}, {1120, 72});
+  band.raycastTarget = false;
+  band.gameObject().SetActive(false);
+  Text& subtitle = CreateText(band.transform(), "Subtitle", "", 30, TextAnchor::MiddleCenter);
+  subtitle.rectTransform().Stretch(8);
+  subtitle.color = {1, 1, 1, 1};
   subtitle.raycastTarget = false;
   surface.gameObject().SetActive(false);
 
@@ -43,6 +49,7 @@ videoManager& MakeCutscenePlayer(Transform& canvas, bool isGameplay) {
   manager.RawImage = surface.gameObject();
   manager.Blur_Image = blur.gameObject();
   manager.subtitleText = subtitle;
+  manager.subtitleBand = band.gameObject();
   for (const CinematicScript& script : Cinematics()) {
     manager.Videos.push_back(AssetFolder() / "video" / (std::string(script.name) + ".webm"));
     std::vector<SubtitleCue>& cues = manager.Subtitles.emplace_back();

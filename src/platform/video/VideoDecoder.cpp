@@ -376,7 +376,8 @@ bool VideoDecoder::TakePicture(double clipSeconds, VideoPicture& out) {
     std::lock_guard lock(shared_->mutex);
     auto& queue = shared_->pictures;
     while (!queue.empty() && queue.front().time <= clipSeconds) {
-      if (took) shared_->spare.push_back(std::move(out));
+      // The picture `out` held goes back to be decoded into again.
+      if (!out.rgba.empty()) shared_->spare.push_back(std::move(out));
       out = std::move(queue.front());
       queue.pop_front();
       took = true;

@@ -67,8 +67,8 @@ class VideoDecoder {
   bool failed() const;
   ClipInfo info() const;
 
-  /// Takes every queued picture due by `clipSeconds`; `out` gets the latest of them. False,
-  /// with `out` untouched, when none was due.
+  /// Takes every queued picture due by `clipSeconds`; `out` gets the latest of them (its old
+  /// buffer is reused for later pictures). False, with `out` untouched, when none was due.
   bool TakePicture(double clipSeconds, VideoPicture& out);
   /// Fills `stereo` with the next frames of the sound track; frames not decoded yet are
   /// silence. Returns the frames that were real sound.
