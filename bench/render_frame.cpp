@@ -16,6 +16,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
+#include "HiddenWindow.h"
 
 namespace fs {
 namespace {
@@ -54,30 +55,12 @@ class WidgetGrid final : public UiDrawSource {
 };
 
 void BM_RenderFrame(benchmark::State& state) {
-  if (!std::getenv("DISPLAY")) {
-    state.SkipWithError("no DISPLAY: run under xvfb-run -a");
-    return;
-  }
-  // One display connection for the whole process: an X server resets when its last client
-  // leaves, and refuses the next row's window while it does.
-  static const bool displayHeld = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  if (!displayHeld) {
-    state.SkipWithError(SDL_GetError());
-    return;
-  }
   RuntimeOptions options;
   options.dataDirectory = std::filesystem::temp_directory_path() / "fieldstrike-bench-render";
   options.logToFile = false;
   Runtime runtime(options);
-  WindowOptions window;
-  window.hidden = true;
-  window.vSyncCount = 0;
-  std::string error;
-  std::unique_ptr<Renderer> made = Renderer::Create(window, error);
-  if (!made) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  std::unique_ptr<Renderer> made = OpenHiddenRenderer(state);
+  if (!made) return;
   Renderer& renderer = runtime.AddSystem(std::move(made));
   runtime.time().vSyncCount = 0;
   WidgetGrid ui(static_cast<int>(state.range(1)));

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "app/AssetFolderChoice.h"
+#include "app/ClipRenderer.h"
 #include "app/Autoplay.h"
 #include "app/PlayerTrack.h"
 #include "app/Report.h"
@@ -76,6 +77,11 @@ int App::Run() {
   Constants::ResetSession();
   Log::SetEcho(options_.trace);
   if (!LoadScript() || !ChooseAssetFolder(options_) || !OpenReport()) return 2;
+  if (!options_.renderClip.empty()) {
+    options_.headless = false;
+    options_.width = kClipWidth;
+    options_.height = kClipHeight;
+  }
   RuntimeOptions ro;
   ro.dataDirectory = options_.dataDirectory.empty() ? DefaultDataDirectory() : options_.dataDirectory;
   ro.seed = options_.seed;
@@ -92,6 +98,7 @@ int App::Run() {
     return 1;
   }
   RegisterScenes(runtime.scenes());
+  if (!options_.renderClip.empty()) return RenderClip(runtime, options_);
   runtime.AddSystem(std::make_unique<PlayerTrack>(runtime));
   if (options_.autoplay) {
     runtime.AddSystem(std::make_unique<Autoplay>(runtime, Autoplay::Settings{options_.mode, options_.level, options_.gun}));

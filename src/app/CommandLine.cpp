@@ -62,6 +62,8 @@ const char* CommandLineHelp() {
          "  --fullscreen          play full screen\n"
          "  --width W --height H  window size (default 1280x720)\n"
          "  --trace               echo the debug log to stderr\n"
+         "  --render-clip NAME FILE  draw story clip NAME (opening, conversation, bridge_down,\n"
+         "                        final_charge) in a hidden window and write it as WebM to FILE\n"
          "  --help                show this text\n";
 }
 
@@ -136,6 +138,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return fail(fmt::format("--frames: '{}' is not a positive whole number up to {}", v, kMaxRunFrames));
       }
       o.frames = n;
+    } else if (a == "--render-clip") {
+      std::string file;
+      if (!value(v) || v.empty() || !value(file) || file.empty()) return fail("--render-clip needs a clip name and a file");
+      o.renderClip = v;
+      o.renderClipFile = file;
     } else if (a == "--seed") {
       uint32_t n = 0;
       if (!value(v)) return fail("--seed needs a number");

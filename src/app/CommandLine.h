@@ -28,6 +28,10 @@ struct AppOptions {
   int width = 1280;
   int height = 720;
   bool trace = false;
+  /// `--render-clip NAME FILE`: draws the story clip NAME in a hidden window and writes it to
+  /// FILE, instead of playing.
+  std::string renderClip;
+  std::filesystem::path renderClipFile;
 };
 
 struct ParsedCommandLine {

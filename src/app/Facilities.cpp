@@ -67,10 +67,16 @@ void InstallRenderer(Runtime& runtime, const AppOptions& options, UiSystem& ui) 
   window.height = options.height;
   window.fullscreen = options.fullscreen;
   window.vSyncCount = runtime.time().vSyncCount;
+  // A clip being filmed is drawn off screen and read back every frame, as fast as it goes.
+  const bool filming = !options.renderClip.empty();
+  if (filming) {
+    window.hidden = true;
+    window.vSyncCount = 0;
+  }
   std::string error;
   std::unique_ptr<Renderer> made = Renderer::Create(window, error);
   if (!made) throw std::runtime_error(error);
-  made->SetKeepLastFrame(!options.screenshot.empty());
+  made->SetKeepLastFrame(!options.screenshot.empty() || filming);
   Renderer& renderer = runtime.AddSystem(std::move(made));
   renderer.AddUiSource(&runtime.AddSystem(std::make_unique<UiDrawBridge>(ui)));
 }

@@ -158,7 +158,7 @@ Routine LevelHandler::EnableZombieSpawnDetector() {
 Routine LevelHandler::CutscenePlay() {
   IsPickup = true;
   co_await Seconds(1);
-  // The level's cut-scene plays over these 16 s.
+  playCutsceneVideo.Invoke();
   co_await Seconds(16);
   const int level = Constants::levelSelected;
   if (level >= 0 && level < static_cast<int>(levelObjectives.size())) {
@@ -168,7 +168,7 @@ Routine LevelHandler::CutscenePlay() {
 
 Routine LevelHandler::Cutscene3() {
   co_await Seconds(1);
-  // The level's cut-scene plays, then the bomb goes off.
+  playCutsceneVideo.Invoke();
   co_await Seconds(45);
   if (SceneUIManager::instance) SceneUIManager::instance->GameComplete();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "mission/LevelData.h"
+#include "platform/event/Event.h"
 #include "platform/object/Behaviour.h"
 #include "player/PlayerPlacement.h"
 #include "platform/object/Ref.h"
@@ -44,6 +45,8 @@ class LevelHandler : public PlayerPlacement {
   Ref<SceneObject> zombieSpawnPointDetector;
   /// The bridge that goes in chapter level 4.
   Ref<SceneObject> Bridge;
+  /// Plays the level's cut-scene video (the scene's cut-scene player, set by the builder).
+  Event<> playCutsceneVideo;
 
   /// The preference int "ChapterSelected" taken at creation.
   int chapterSelected = 0;

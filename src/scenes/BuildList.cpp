@@ -4,6 +4,7 @@
 #include "scenes/SceneBuilders.h"
 #include "scenes/prefabs/CombatRange.h"
 #include "scenes/Showcase.h"
+#include "scenes/Cinematics.h"
 
 namespace fs {
 
@@ -18,6 +19,9 @@ void RegisterScenes(SceneManager& scenes) {
   scenes.Register("Scene_Gameplay_SnowForest", BuildMenuEnvironment);
   scenes.Register("Showcase", BuildShowcase);
   scenes.Register("CombatRange", BuildCombatRange);
+  for (const CinematicScript& script : Cinematics()) {
+    scenes.Register(CinematicSceneName(script), [&script](Scene& scene) { BuildCinematicScene(scene, script); });
+  }
 }
 
 }  // namespace fs

@@ -1,3 +1,4 @@
+#include "core/_GameManager.h"
 #include "core/AudioManager.h"
 #include "core/_SceneManager.h"
 #include "frontend/MainMenu_ViewPresenter.h"
@@ -22,7 +23,7 @@ using namespace menu_style;
 // The menu scene: managers, the ad facade (a second one gives way to the one kept from the
 // splash), the scene loader, then the panels back to front and the loading cover over them.
 void BuildMenuScene() {
-  MakeGameManagers();
+  _GameManager& gameManager = *MakeGameManagers().GetComponent<_GameManager>();
   SceneObject& music = MakeAudioManager("menu_music").gameObject();
   MakeShopSounds();
   BuildAdsManager();
@@ -45,7 +46,7 @@ void BuildMenuScene() {
   MakeTopPanel(canvas, menu);
   MakeTitlePanel(canvas, menu);
   MakeModePanel(canvas, menu);
-  MakeLevelPanels(canvas, menu, music);
+  MakeLevelPanels(canvas, menu, music, gameManager);
   MakeGunPanel(canvas, menu);
   MakeMenuDialogs(canvas, menu);
   menu.loadingScreen = MakeLoadingScreen(canvas);

@@ -7,6 +7,8 @@
 
 namespace fs {
 
+class _GameManager;
+
 class Button;
 class GDRPPopupCallbacks;
 class SceneObject;
@@ -59,7 +61,8 @@ void MakeTopPanel(Transform& canvas, MenuManager& menu);
 void MakeTitlePanel(Transform& canvas, MenuManager& menu);
 void MakeModePanel(Transform& canvas, MenuManager& menu);
 /// `music`: the object holding the menu music, silenced while the story videos play.
-void MakeLevelPanels(Transform& canvas, MenuManager& menu, SceneObject& music);
+/// The level panels with the story videos' player; `gameManager` holds the opening's skip buttons.
+void MakeLevelPanels(Transform& canvas, MenuManager& menu, SceneObject& music, _GameManager& gameManager);
 void MakeGunPanel(Transform& canvas, MenuManager& menu);
 /// The consent dialog, the withdraw question, the coins-for-video dialog and the settings
 /// panel with the language chooser (built last: it takes the other panels' labels).

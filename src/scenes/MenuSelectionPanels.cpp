@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/Constants.h"
+#include "core/_GameManager.h"
+#include "hud/videoManager.h"
 #include "frontend/LevelSelection_ViewPresenter.h"
 #include "frontend/MenuManager.h"
 #include "frontend/ModeSelection.h"
@@ -11,6 +13,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/MenuBuilders.h"
+#include "scenes/VideoUi.h"
 
 namespace fs {
 namespace {
@@ -93,26 +96,27 @@ void MakeModeEmblem(Transform& emblem, int mode) {
   }
 }
 
-// The shared surface the story videos play on, with the caption of the clip playing.
-struct VideoSurface {
-  SceneObject* root;
-  SceneObject* blur;
-  Text* caption;
-};
-
-VideoSurface MakeVideoSurface(Transform& canvas, MenuManager& menu) {
-  Image& screen = CreatePanel(canvas, "VideoSurface", {0.02f, 0.02f, 0.03f, 1});
-  Text& caption = PhraseText(screen.transform(), "VideoCaption", "Opening: The War Begins", {0.5f, 0.5f}, {0, 0},
-                             {1100, 80}, 40);
-  caption.color = kDim;
-  Image& blur = CreatePanel(screen.transform(), "VideoBlur", {0.3f, 0.3f, 0.3f, 0.6f});
-  blur.gameObject().SetActive(false);
-  Button& skip = PhraseButton(screen.transform(), "SkipVideo", "Skip", {1, 0}, {-20, 20}, {220, 64}, kButton, 26);
-  skip.onClick.AddListener([&menu] {
+// The story videos' cut-scene player, the game manager's two skip buttons of the opening
+// video on its surface: the one that asks for an ad, and the free one.
+videoManager& MakeStoryVideoPlayer(Transform& canvas, MenuManager& menu, _GameManager& gm) {
+  videoManager& video = MakeCutscenePlayer(canvas, false);
+  Transform& surface = video.RawImage->transform();
+  Button& watch = PhraseButton(surface, "WatchVideoSkip", "Skip", {1, 0}, {-20, 20}, {220, 64}, kAction, 26);
+  MenuLabel(watch.transform(), "Ad", "AD", {0, 1}, {28, -14}, {40, 22}, 16).color = kGold;
+  Button& free = PhraseButton(surface, "skipVideo", "Skip", {1, 0}, {-20, 20}, {220, 64}, kButton, 26);
+  for (Button* skip : {&watch, &free}) {
+    skip->onClick.AddListener([v = Ref<videoManager>(&video)] {
+      if (v) v->WatchVideoSkipVideo();
+    });
+    skip->gameObject().SetActive(false);
+  }
+  gm.WatchVideoSkip = watch.gameObject();
+  gm.skipVideo = free.gameObject();
+  video.onSkipped.AddListener([&menu] {
     if (auto level = menu.LevelPanelOfMode(Constants::modeSelection_Index)) level->SkipStoryVideos();
   });
-  screen.gameObject().SetActive(false);
-  return {&screen.gameObject(), &blur.gameObject(), &caption};
+  video.gameObject().SetActive(true);
+  return video;
 }
 
 // A small padlock: the shackle over the body.
@@ -170,7 +174,7 @@ void MakeLevelButton(LevelSelection_ViewPresenter& panel, Transform& grid, int i
   panel.img_levelsSprites.push_back(kButton);
 }
 
-LevelSelection_ViewPresenter& MakeLevelPanel(Transform& canvas, int mode, SceneObject& music, const VideoSurface& video) {
+LevelSelection_ViewPresenter& MakeLevelPanel(Transform& canvas, int mode, SceneObject& music, videoManager& video) {
   SceneObject& root = CreateObject(fmt::format("LevelPanel_{}", mode), &canvas);
   RectTransform::Of(root).Stretch();
   auto& panel = root.AddComponent<LevelSelection_ViewPresenter>();
@@ -207,17 +211,14 @@ LevelSelection_ViewPresenter& MakeLevelPanel(Transform& canvas, int mode, SceneO
   panel.panel = backdrop;
 
   panel.Audio = music;
-  panel.videoImage = video.root;
-  panel.blurImage = video.blur;
-  Ref<Text> caption(video.caption);
-  auto showCaption = [caption](const char* key) {
-    PhraseLabel* label = caption ? caption->GetComponent<PhraseLabel>() : nullptr;
-    if (!label) return;
-    label->key = key;
-    label->Refresh();
-  };
-  panel.playOpeningVideo.AddListener([showCaption] { showCaption("Opening: The War Begins"); });
-  panel.playConversationVideo.AddListener([showCaption] { showCaption("Briefing: The Captain's Orders"); });
+  panel.videoImage = video.RawImage;
+  panel.blurImage = video.Blur_Image;
+  panel.playOpeningVideo.AddListener([v = Ref<videoManager>(&video)] {
+    if (v) v->ShowBeginingVideo();
+  });
+  panel.playConversationVideo.AddListener([v = Ref<videoManager>(&video)] {
+    if (v) v->Conversation();
+  });
   root.SetActive(false);
   return panel;
 }
@@ -284,8 +285,8 @@ void MakeModePanel(Transform& canvas, MenuManager& menu) {
   menu.modeSelection = root;
 }
 
-void MakeLevelPanels(Transform& canvas, MenuManager& menu, SceneObject& music) {
-  const VideoSurface video = MakeVideoSurface(canvas, menu);
+void MakeLevelPanels(Transform& canvas, MenuManager& menu, SceneObject& music, _GameManager& gameManager) {
+  videoManager& video = MakeStoryVideoPlayer(canvas, menu, gameManager);
   Ref<LevelSelection_ViewPresenter>* panels[] = {&menu._levelSelection_Panel_1, &menu._levelSelection_Panel_2,
                                                  &menu._levelSelection_Panel_3, &menu._levelSelection_Panel_4,
                                                  &menu._levelSelection_Panel_5};
@@ -293,7 +294,7 @@ void MakeLevelPanels(Transform& canvas, MenuManager& menu, SceneObject& music) {
     *panels[i] = MakeLevelPanel(canvas, ModeSelection::kBarModes[i], music, video);
   }
   // The story videos cover every panel.
-  video.root->transform().SetAsLastSibling();
+  video.RawImage->transform().SetAsLastSibling();
 }
 
 }  // namespace fs

@@ -24,6 +24,7 @@
 #include "scenes/TutorialUi.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/MissionLinks.h"
+#include "scenes/MissionVideo.h"
 #include "scenes/prefabs/PlayerPrefab.h"
 #include "services/AdsManagerPrefab.h"
 
@@ -158,6 +159,7 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   BuildMissionUi(ui, data);
   BuildMissionScreen(ui, camera);
   LinkMissionScreenToRig(ui, playerRig);
+  BuildMissionVideo(ui, handler, playerRig, data);
   BindTouchControls(ui, *playerRig.input);
   // The tutorial belongs to the levels whose controls the HUD holds back for it: the first
   // level of the first two chapters. It teaches a new player only, and gives way to the

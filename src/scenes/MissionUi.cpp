@@ -127,7 +127,7 @@ void Popups(SceneUIManager& ui, Transform& canvas) {
   ui.revive.healthPopup = Hidden(health.gameObject());
 }
 
-void PlayFeedback(SceneUIManager& ui, Transform& canvas, const LevelData& data) {
+void PlayFeedback(SceneUIManager& ui, Transform& canvas) {
   Image& banner = CreateImage(canvas, "PickTheLoot", kPanel, Image::Shape::RoundedRect);
   banner.rectTransform().Place({0.5f, 1}, {0, -90}, {760, 70});
   TextAt(banner.transform(), "Text", "PICK UP THE LOOT", {0, 0}, {720, 60}, 30).color = kGold;
@@ -153,12 +153,8 @@ void PlayFeedback(SceneUIManager& ui, Transform& canvas, const LevelData& data) 
   Image& captain = CreateImage(canvas, "CaptainPanel", kPanel, Image::Shape::RoundedRect);
   captain.rectTransform().Place({0.5f, 0}, {0, 120}, {900, 160});
   TextAt(captain.transform(), "Title", "CAPTAIN", {-330, 50}, {200, 40}, 26).color = kGold;
-  // The captain's word on the level just won.
-  const int level = Constants::levelSelected;
-  const std::string orders = level >= 0 && level < static_cast<int>(data.levels.size())
-                                 ? "Good work, soldier. Orders carried out: " + data.levels[level].mission
-                                 : "Good work, soldier.";
-  TextAt(captain.transform(), "Orders", orders, {0, -10}, {840, 90}, 24);
+  // The captain's word on the level just won: the cut-scene player fills it in.
+  TextAt(captain.transform(), "Orders", "", {0, -10}, {840, 90}, 24);
   ui.captainPanel = Hidden(captain.gameObject());
 }
 
@@ -190,7 +186,7 @@ void BuildMissionUi(SceneUIManager& ui, const LevelData& data) {
   ui.minimapCanvas = minimap.gameObject();
 
   Transform& canvas = CreateCanvas("MissionCanvas", 10).transform();
-  PlayFeedback(ui, canvas, data);
+  PlayFeedback(ui, canvas);
   CompletionDialogue(ui, canvas);
   FailureDialogue(ui, canvas);
   Popups(ui, canvas);

@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/video/VideoPlayer.h"
 #include "services/AdsManagerWrapper.h"
 
 namespace fs::test {
@@ -101,8 +102,9 @@ TEST_F(LevelSelectionTest, TheFirstLevelChoiceOfAGameManagerPlaysTheStoryVideosF
   AudioSource& music = *FindObject("AudioManager")->GetComponent<AudioSource>();
   ASSERT_TRUE(Press("Level_0"));
   EXPECT_FALSE(_GameManager::isVideo);
-  EXPECT_TRUE(Shown("VideoSurface"));
-  EXPECT_EQ(FindObject("VideoCaption")->GetComponent<Text>()->text, "OPENING: THE WAR BEGINS");
+  EXPECT_TRUE(Shown("RawImage"));
+  const VideoPlayer& player = *FindObject("VideoPlayer")->GetComponent<VideoPlayer>();
+  EXPECT_EQ(player.clip.filename(), "opening.webm");
   EXPECT_FALSE(music.enabled());
   Time::SetTimeScale(0);  // the videos run on real time
   // Frames of a third of a second, the longest the clock takes, keep the 160 s short to run.
@@ -110,14 +112,15 @@ TEST_F(LevelSelectionTest, TheFirstLevelChoiceOfAGameManagerPlaysTheStoryVideosF
     for (double t = 0; t < seconds - 1e-6; t += 1.0 / 3) runtime().Frame(1.0 / 3);
   };
   wait(63.6);
-  EXPECT_EQ(FindObject("VideoCaption")->GetComponent<Text>()->text, "OPENING: THE WAR BEGINS");
+  EXPECT_EQ(player.clip.filename(), "opening.webm");
   wait(0.7);
-  EXPECT_EQ(FindObject("VideoCaption")->GetComponent<Text>()->text, "BRIEFING: THE CAPTAIN'S ORDERS");
+  EXPECT_EQ(player.clip.filename(), "conversation.webm");
+  EXPECT_TRUE(player.isPlaying());
   wait(95);
-  EXPECT_TRUE(Shown("VideoBlur"));
+  EXPECT_TRUE(Shown("Blur_Image"));
   EXPECT_FALSE(Shown(menu().GunSelectionPanel));
   wait(1);
-  EXPECT_FALSE(Shown("VideoSurface"));
+  EXPECT_FALSE(Shown("RawImage"));
   EXPECT_TRUE(Shown(menu().GunSelectionPanel));
   EXPECT_TRUE(music.enabled());
 }

@@ -5,6 +5,7 @@
 #include "frontend/ModeSelection.h"
 #include "frontend/TopPanel_ViewPresenter.h"
 #include "frontend/MenuTest.h"
+#include "platform/video/VideoPlayer.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
@@ -146,7 +147,9 @@ TEST_F(MenuTest, TheBackKeyWalksTheMenuStackAndSkipsTheStoryVideos) {
   ASSERT_TRUE(level.IsStoryVideoPlaying());
   escape();
   EXPECT_FALSE(level.IsStoryVideoPlaying());
-  EXPECT_FALSE(Shown("VideoSurface"));
+  EXPECT_FALSE(Shown("RawImage"));
+  StepFrames(1);
+  EXPECT_FALSE(FindObject("VideoPlayer")->GetComponent<VideoPlayer>()->isPlaying()) << "nor is it heard on";
   EXPECT_TRUE(Shown(menu().GunSelectionPanel)) << "the videos end on the gun panel";
   EXPECT_EQ(menu().menuStack.size(), 2u) << "skipping pops nothing";
   Step(170);

@@ -267,7 +267,7 @@ TEST_F(MissionScreenTest, TheFirstLevelsScriptedScopeLocksTheCameraUntilChecked)
   for (const Case c : {Case{0, true}, Case{3, false}, Case{1, false}}) {
     SCOPED_TRACE(c.level);
     SceneUIManager::isSniper = SceneUIManager::isTarget = false;
-    StartMission(0, c.level);
+    OpenMission(0, c.level);
     int zooms = 0;
     int videos = 0;
     ui().links.isGameplayVideo = [] { return true; };
@@ -276,7 +276,8 @@ TEST_F(MissionScreenTest, TheFirstLevelsScriptedScopeLocksTheCameraUntilChecked)
     SceneObject& target = CreateObject("ZoomTarget");
     target.transform().SetPosition(handler().playerCamera->position() + glm::vec3(10, 0, 0));
     ui().scopeHint.zoomTarget = &target.transform();
-    ui().CutsceneLogicOkButton();
+    // Accepting the briefing is the cut-scene OK.
+    AcceptBriefing();
     EXPECT_EQ(SceneUIManager::isSniper, c.level == 0 || c.level == 3);
     EXPECT_EQ(videos, SceneUIManager::isSniper ? 1 : 0);
     Step(5.1);

@@ -37,6 +37,9 @@ class AudioSystem final : public System {
   /// The recording device, or nullptr when the mix goes to a sound card.
   NullAudioDevice* recorder() { return recorder_; }
   const Mixer& mixer() const { return mixer_; }
+  /// A stream mixed with the sources from the next frame on (see `Mixer::AddStream`).
+  void AddStream(MixerStream* stream) { mixer_.AddStream(stream); }
+  void RemoveStream(const MixerStream* stream) { mixer_.RemoveStream(stream); }
 
   /// Mixes this frame's sound (after the frame's game code and animation).
   void Render() override;

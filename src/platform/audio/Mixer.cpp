@@ -125,6 +125,12 @@ bool Mixer::Render(Voice& voice, float* out, int count, float stepLeft, float st
   return alive;
 }
 
+void Mixer::AddStream(MixerStream* stream) {
+  if (stream && std::find(streams_.begin(), streams_.end(), stream) == streams_.end()) streams_.push_back(stream);
+}
+
+void Mixer::RemoveStream(const MixerStream* stream) { std::erase(streams_, stream); }
+
 void Mixer::Mix(std::span<float> out) {
   std::fill(out.begin(), out.end(), 0.0f);
   const int frames = static_cast<int>(out.size() / kChannels);
@@ -150,7 +156,10 @@ void Mixer::Mix(std::span<float> out) {
     if (!alive) Free(v);
   }
 
-  // 2. Master volume, gliding like the voices, then the soft clip.
+  // 2. The streams, after the voices.
+  for (MixerStream* stream : streams_) stream->AddInto(out);
+
+  // 3. Master volume, gliding like the voices, then the soft clip.
   const float masterStep = (masterTarget_ - master_) / static_cast<float>(frames);
   for (int i = 0; i < frames; ++i) {
     const float g = master_ + masterStep * static_cast<float>(i + 1);

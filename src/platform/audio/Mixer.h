@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/MixerStream.h"
 
 namespace fs {
 
@@ -59,6 +60,11 @@ class Mixer {
   void SetMasterVolume(float volume);
   float masterVolume() const { return masterTarget_; }
 
+  /// Adds a stream heard from the next mix on, before the master volume and the soft clip. It
+  /// must stay alive while added; adding one twice adds nothing.
+  void AddStream(MixerStream* stream);
+  void RemoveStream(const MixerStream* stream);
+
   /// Overwrites `out` (interleaved left, right) with the next `out.size() / 2` frames.
   void Mix(std::span<float> out);
 
@@ -82,6 +88,7 @@ class Mixer {
   void Free(Voice& voice);
 
   std::vector<Voice> voices_;
+  std::vector<MixerStream*> streams_;
   float master_ = 1;
   float masterTarget_ = 1;
 };

@@ -137,6 +137,10 @@ void DrawUi(const UiDrawList& list, ImDrawList& dl, const UiTextPath& text, glm:
       case Kind::Line:
         dl.AddLine(min, max, Colour(c.color), thickness);
         break;
+      case Kind::Picture:
+        dl.AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(c.texture)), min, max, ImVec2(0, 0),
+                    ImVec2(1, 1), Colour(c.color));
+        break;
     }
   }
 }

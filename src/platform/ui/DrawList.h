@@ -18,6 +18,7 @@ struct UiDrawCommand {
     CircleOutline,
     Text,         // `text` laid out inside [min, max]
     Line,         // from min to max, `thickness` pixels
+    Picture,      // `texture` stretched over [min, max], tinted by `color`
   };
   enum class Align { Left, Center, Right };
   enum class Fill { Horizontal, Vertical, Radial360 };
@@ -31,6 +32,8 @@ struct UiDrawCommand {
   // Rect and Circle: the part of the shape drawn, 0..1, and how it is cut.
   float fillAmount = 1;
   Fill fill = Fill::Horizontal;
+  // Picture: a texture name of the renderer's graphics library.
+  uint32_t texture = 0;
   // Text.
   std::string text;
   float fontSize = 24;  // pixels

@@ -42,7 +42,10 @@ void Image::Draw(const DrawContext& context, UiDrawList& out) const {
   const float unit = std::min(context.pixelScale.x, context.pixelScale.y);
   const bool outline = outlineWidth > 0;
   cmd.thickness = outline ? outlineWidth * unit : 1;
-  if (shape == Shape::Circle) {
+  if (texture != 0) {
+    cmd.kind = UiDrawCommand::Kind::Picture;
+    cmd.texture = texture;
+  } else if (shape == Shape::Circle) {
     cmd.kind = outline ? UiDrawCommand::Kind::CircleOutline : UiDrawCommand::Kind::Circle;
   } else {
     cmd.kind = outline ? UiDrawCommand::Kind::RectOutline : UiDrawCommand::Kind::Rect;

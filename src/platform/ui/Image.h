@@ -2,6 +2,8 @@
 // A coloured shape filling its rectangle: a rectangle, a rounded rectangle or a circle (the
 // game has no textures; its pictures are shapes in colour). A filled image draws only part
 // of itself: `fillAmount` of its width, of its height, or of a full turn.
+#include <cstdint>
+
 #include "platform/ui/Graphic.h"
 
 namespace fs {
@@ -32,6 +34,11 @@ class Image final : public Graphic {
   /// instead of stretching to it.
   bool preserveAspect = false;
   float aspectRatio = 1;
+
+  /// A picture drawn over the rectangle instead of the shape, tinted by the colour: a texture
+  /// name of the renderer's graphics library (0: none). Set by whatever owns the texture, such
+  /// as a video player.
+  uint32_t texture = 0;
 
   void Draw(const DrawContext& context, UiDrawList& out) const override;
 };

@@ -1,0 +1,16 @@
+#pragma once
+// Sound that is not a clip: a source the mixer asks for the next frames each time it mixes
+// (a video's sound track, decoded as it plays).
+#include <span>
+
+namespace fs {
+
+class MixerStream {
+ public:
+  virtual ~MixerStream() = default;
+  /// Adds the next `stereo.size() / 2` frames (interleaved left, right, 44.1 kHz) into
+  /// `stereo`, which already holds the voices' sum. Called on the thread that mixes.
+  virtual void AddInto(std::span<float> stereo) = 0;
+};
+
+}  // namespace fs
