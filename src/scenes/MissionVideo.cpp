@@ -72,7 +72,7 @@ void BuildMissionVideo(SceneUIManager& ui, LevelHandler& handler, const PlayerRi
   ui.links.isVideoPlaying = [] { return videoManager::isVideo; };
   // The briefing's accept is the cut-scene panel's OK: on the levels that have a scripted
   // scope moment it plays the level's clip (the controller checks the mode and level).
-  ui.onMissionAccept_Event.AddListener([screen = Ref<SceneUIManager>(&ui)] {
+  ui.briefing.onMissionAccept_Event.AddListener([screen = Ref<SceneUIManager>(&ui)] {
     if (screen) screen->CutsceneLogicOkButton();
   });
 }
