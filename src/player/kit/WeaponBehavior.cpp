@@ -196,6 +196,15 @@ glm::vec3 WeaponBehavior::AttackerPosition() const {
   return mainCamTransform ? mainCamTransform->position() : transform().position();
 }
 
+Hit WeaponBehavior::BodyShot(float amount, glm::vec3 direction) const {
+  return {.amount = amount,
+          .direction = direction,
+          .point = AttackerPosition(),
+          .attacker = myTransform.get(),
+          .source = meleeActive ? HitSource::Melee : HitSource::Bullet,
+          .byPlayer = true};
+}
+
 glm::vec3 WeaponBehavior::ShotDirection() const {
   const Transform& camera = mainCamTransform ? *mainCamTransform : transform();
   const bool zoomed = FPSPlayerComponent && FPSPlayerComponent->zoomed;
@@ -285,12 +294,7 @@ void WeaponBehavior::DispatchLayer(SceneObject& target, float amount, glm::vec3 
       }
       break;
     case HitLayer::Npc: {
-      const Hit shot{.amount = amount,
-                     .direction = direction,
-                     .point = AttackerPosition(),
-                     .attacker = myTransform.get(),
-                     .source = meleeActive ? HitSource::Melee : HitSource::Bullet,
-                     .byPlayer = true};
+      const Hit shot = BodyShot(amount, direction);
       // A body hit after the last kill of the mission only shows the marker.
       auto* npc = target.GetComponent<CharacterDamage>();
       if (auto* ai = target.GetComponent<AI>(); npc && ai && ai->enabled()) {
@@ -317,13 +321,16 @@ void WeaponBehavior::DispatchLayer(SceneObject& target, float amount, glm::vec3 
     case HitLayer::Cage:
       if (auto* cage = OnObjectOrParents<CageTarget>(target)) cage->OpenCageDoor();
       break;
+    // A zombie or civilian takes a fixed share whatever the gun; its own collider takes it twice.
     case HitLayer::Zombie:
-      if (auto* zombie = OnObjectOrParents<ZombieTarget>(target)) zombie->ApplyDamage(350);
-      if (auto* own = target.GetComponent<ZombieTarget>()) own->ApplyDamage(350);
+      if (auto* zombie = OnObjectOrParents<ZombieTarget>(target)) zombie->ApplyDamage(BodyShot(kBodyShare, direction));
+      if (auto* own = target.GetComponent<ZombieTarget>()) own->ApplyDamage(BodyShot(kBodyShare, direction));
       break;
     case HitLayer::FreeCivilian:
-      if (auto* civilian = OnObjectOrParents<FreeCivilianTarget>(target)) civilian->ApplyDamage(350);
-      if (auto* own = target.GetComponent<FreeCivilianTarget>()) own->ApplyDamage(350);
+      if (auto* civilian = OnObjectOrParents<FreeCivilianTarget>(target)) {
+        civilian->ApplyDamage(BodyShot(kBodyShare, direction));
+      }
+      if (auto* own = target.GetComponent<FreeCivilianTarget>()) own->ApplyDamage(BodyShot(kBodyShare, direction));
       break;
     default:
       break;
@@ -341,11 +348,7 @@ void WeaponBehavior::DispatchHead(SceneObject& target, Collider& collider, glm::
     }
     Constants::CountHeadShot();
     if (auto* npc = OnObjectOrParents<CharacterDamage>(target)) {
-      npc->ApplyDamage({.amount = 1000,
-                        .direction = direction,
-                        .point = AttackerPosition(),
-                        .attacker = myTransform.get(),
-                        .byPlayer = true});
+      npc->ApplyDamage(BodyShot(kHeadShot, direction));
     }
     if (ui) ui->HeadShot();
   } else if (target.CompareTag(TagName(HitTag::HeadCivilian))) {
@@ -353,14 +356,14 @@ void WeaponBehavior::DispatchHead(SceneObject& target, Collider& collider, glm::
     if (auto* mover = OnObjectOrParents<PathMover>(target)) mover->Stop();
     if (auto* own = target.GetComponent<PathMover>()) own->Stop();
     Constants::CountHeadShot();
-    if (auto* civilian = OnObjectOrParents<FreeCivilianTarget>(target)) civilian->ApplyDamage(1000);
+    if (auto* civilian = OnObjectOrParents<FreeCivilianTarget>(target)) civilian->ApplyDamage(BodyShot(kHeadShot, direction));
     if (ui) ui->HeadShot();
   } else if (target.CompareTag(TagName(HitTag::HeadZombie))) {
     collider.SetEnabled(false);
     if (auto* agent = OnObjectOrParents<NavAgent>(target)) agent->SetEnabled(false);
     if (auto* own = target.GetComponent<NavAgent>()) own->SetEnabled(false);
     Constants::CountHeadShot();
-    if (auto* zombie = OnObjectOrParents<ZombieTarget>(target)) zombie->ApplyDamage(1000);
+    if (auto* zombie = OnObjectOrParents<ZombieTarget>(target)) zombie->ApplyDamage(BodyShot(kHeadShot, direction));
     if (ui) ui->HeadShot();
   }
 }

@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "core/Hit.h"
 #include "core/HitLayers.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
@@ -171,6 +172,12 @@ class WeaponBehavior : public Behaviour {
   glm::vec3 ShotDirection() const;
   /// Where the shooter stands: the main camera.
   glm::vec3 AttackerPosition() const;
+  /// The player's hit of `amount` travelling along `direction`, as this weapon deals it.
+  Hit BodyShot(float amount, glm::vec3 direction) const;
+  /// What a shot takes from a zombie or free-mode civilian per component found (their own
+  /// collider finds it twice), and what any head shot deals.
+  static constexpr float kBodyShare = 350;
+  static constexpr float kHeadShot = 1000;
   Routine ReloadRoutine();
   Routine FlashRoutine();
   Routine GrenadeThrown();

@@ -30,11 +30,11 @@ class RangePathEnemy final : public RangeTarget<PathEnemyTarget> {
 
 class RangeZombie final : public RangeTarget<ZombieTarget> {
  public:
-  void ApplyDamage(float amount) override { Take(amount); }
+  void ApplyDamage(const Hit& hit) override { Take(hit.amount); }
 };
 class RangeCivilian final : public RangeTarget<FreeCivilianTarget> {
  public:
-  void ApplyDamage(float amount) override { Take(amount); }
+  void ApplyDamage(const Hit& hit) override { Take(hit.amount); }
 };
 class RangeMissionExplosive final : public RangeTarget<MissionExplosiveTarget> {
  public:

@@ -1,0 +1,13 @@
+#include "modes/PlayParkingAnimation.h"
+
+#include "platform/animation/Animation.h"
+
+namespace fs {
+
+void PlayParkingAnimation::Awake() {
+  if (m_Animation) return;
+  m_Animation = GetComponent<Animation>();
+  if (Animation* animation = m_Animation.get()) animation->Play(kClip);
+}
+
+}  // namespace fs
