@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "modes/FreeModeHandler.h"
 #include "modes/ModeLinks.h"
+#include "modes/ModeStats.h"
 #include "platform/animation/Animator.h"
 #include "platform/kits/minimap/MinimapItem.h"
 #include "platform/object/SceneObject.h"
@@ -41,7 +42,7 @@ void FreeModeCivilians::ApplyDamage(const Hit& hit) {
   // 3. The death, once.
   if (!once) {
     once = true;
-    if (FreeModeHandler* handler = FreeModeHandler::instance.get()) ++handler->killCount;
+    if (FreeModeHandler* handler = FreeModeHandler::instance.get()) ModeStats::Current().killCount = ++handler->killCount;
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play_CivillianSoldierDie_AudioSource();
     if (marker) marker->Hide();
     if (mover) mover->Stop();

@@ -1,6 +1,7 @@
 #include "modes/PlayParkingAnimation.h"
 
 #include "platform/animation/Animation.h"
+#include "platform/object/SceneObject.h"
 
 namespace fs {
 

@@ -7,6 +7,7 @@
 #include "modes/PlayerStart.h"
 #include "modes/ZombieSpawnPointDetector.h"
 #include "platform/animation/Animator.h"
+#include "platform/log/Log.h"
 #include "platform/object/SceneObject.h"
 #include "platform/random/Random.h"
 #include "platform/ui/Text.h"
@@ -47,6 +48,7 @@ Routine ZombieModeHandler::InstantiateZombie(glm::vec3 position) {
   co_await Seconds(reInstantiate_Time);
   const Prefab& zombie = zombies[Random::Range(0, static_cast<int>(zombies.size()))];
   clone = Instantiate(zombie, position, glm::quat(1, 0, 0, 0));
+  Log::Tracef("zombie mode: a zombie at {:.1f} {:.1f} {:.1f}", position.x, position.y, position.z);
   ++alive_;
   ModeStats& stats = ModeStats::Current();
   stats.maxAlive = std::max(stats.maxAlive, alive_);
