@@ -43,7 +43,9 @@ void ZombieController::Update() {
   if (glm::distance(transform().position(), target) > attackDistance) {
     isAttacking = false;
     if (onMesh) {
-      agent->SetDestination(target);
+      // A new path only once he has moved: asking again for the same point costs a path query
+      // a frame for every zombie of a horde and changes nothing.
+      if (!agent->hasPath() || glm::distance(agent->destination(), target) > kRepathDistance) agent->SetDestination(target);
       agent->Resume();
     }
     if (m_Animator) {

@@ -49,6 +49,8 @@ class ZombieController final : public ZombieTarget {
   /// The death has been handled.
   bool once = false;
 
+  /// Metres the player moves before the zombie's path to him is asked for again.
+  static constexpr float kRepathDistance = 0.5f;
   /// Child index of the coin in a zombie's tree.
   static constexpr size_t kCoinChild = 2;
 
