@@ -229,7 +229,7 @@ void Autoplay::Mission() {
     const bool closeIn = distance > (careful ? 7.0f : standStill ? 8.0f : 18.0f);
     if (EndlessMode()) {
       SetFire(onTarget, distance > 15);
-      EndlessMove(body, *target, distance);
+      EndlessMove(body, distance);
       return;
     }
     SetFire(onTarget && !(careful && closeIn) && !standStill, careful);

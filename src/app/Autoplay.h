@@ -68,7 +68,7 @@ class Autoplay final : public System {
   // coins when none is close, always on the move, backing off and reloading when one closes.
   bool EndlessMode() const;
   std::optional<Target> ChooseEndlessTarget(glm::vec3 eye) const;
-  void EndlessMove(glm::vec3 body, const Target& target, float distance);
+  void EndlessMove(glm::vec3 body, float distance);
   /// Traces the player's hit points once at the end of a mission.
   void ReportHealth(const char* outcome);
   void LetGo();

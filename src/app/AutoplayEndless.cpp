@@ -56,7 +56,8 @@ std::optional<Autoplay::Target> Autoplay::ChooseEndlessTarget(glm::vec3 eye) con
     t.aim = head ? head->position() : object->transform().position() + glm::vec3(0, 1.6f, 0);
     const float d = glm::length(t.aim - eye);
     t.toleranceDegrees = Tolerance(0.12f, d);
-    const float score = d + (Visible(eye, t) ? 0 : 200);
+    // Those in sight come first, and anything close enough to strike, seen or not.
+    const float score = d + (d < kTooClose || Visible(eye, t) ? 0 : 200);
     if (score < best) {
       best = score;
       threat = t;
@@ -75,18 +76,21 @@ std::optional<Autoplay::Target> Autoplay::ChooseEndlessTarget(glm::vec3 eye) con
   return coin ? coin : threat;
 }
 
-void Autoplay::EndlessMove(glm::vec3 body, const Target& target, float distance) {
+void Autoplay::EndlessMove(glm::vec3 body, float distance) {
   // 1. Always on the move: strafe, turning the other way now and then or when held up.
   if (++strafeFrames_ > kStrafeFrames || (frame_ % 20 == 0 && glm::length(body - lastBody_) < 0.01f)) {
     strafe_ = -strafe_;
     strafeFrames_ = 0;
   }
   lastBody_ = body;
-  // 2. A zombie in reach is backed away from; anything far is closed on.
-  const bool zombie = target.object && target.object->GetComponent<ZombieController>();
+  // 2. Away from any zombie in reach, seen or not; anything far is closed on.
+  float closest = std::numeric_limits<float>::max();
+  for (const ZombieController* zombie : FindObjectsOfType<ZombieController>()) {
+    if (!zombie->once) closest = std::min(closest, glm::distance(zombie->transform().position(), body));
+  }
   float forward = 0;
-  if (zombie && distance < kTooClose) forward = -1;
-  if (distance > kNear) forward = 0.7f;
+  if (closest < kTooClose) forward = -1;
+  else if (distance > kNear) forward = 0.7f;
   Input::Scripted().SetAxis("Horizontal", 0.8f * strafe_);
   Input::Scripted().SetAxis("Vertical", forward);
   // 3. An empty clip is filled on the way.
