@@ -29,6 +29,7 @@ void ZombieController::Awake() {
 }
 
 void ZombieController::Update() {
+  // A dead zombie neither follows nor strikes; its body only waits for removal.
   if (once) return;
   // 1. The player's body, once the mission screen is there to say where it is.
   if (!targetToFollow) {
@@ -72,6 +73,7 @@ void ZombieController::DamagePlayer() {
   if (once) return;
   const ModeLinks* links = ModeLinks::instance.get();
   if (!links) return;
+  // Dealt as an ordinary hit, not as a melee one.
   links->DamagePlayer({.amount = damageToPlayer,
                        .direction = targetToFollow ? targetToFollow->position() - transform().position() : glm::vec3(0),
                        .point = transform().position(),

@@ -110,6 +110,20 @@ ModeRoot BuildModeRoot(Transform& hud, const char* name, const char* caption) {
   return out;
 }
 
+// A mode's handler: the town's start points, the two player objects, the replacement delay and
+// the coin text are the same for both modes.
+template <class Handler>
+Handler& MakeHandler(const char* name, const TownData& town, const PlayerRig& rig, const ModeRoot& root, float delay) {
+  auto& handler = CreateObject(name).AddComponent<Handler>();
+  handler.playerPositions = StartPoints(town);
+  handler.fpsPlayer = rig.body;
+  handler.mainFpsPlayer = rig.root;
+  handler.reInstantiate_Time = delay;
+  handler.coinTextAnim = root.coinAnim;
+  handler.coinText = root.coinText;
+  return handler;
+}
+
 void LinkMode(SceneUIManager& ui, const PlayerRig& rig) {
   auto& links = CreateObject("ModeLinks").AddComponent<ModeLinks>();
   links.player = rig.body->transform();
@@ -137,14 +151,7 @@ void BuildZombieMode(const TownData& town, SceneUIManager& ui, const PlayerRig& 
     detector->AddComponent<BoxCollider>(town.detectorSize).SetTrigger(true);
     detector->AddComponent<ZombieSpawnPointDetector>();
   }
-  auto& handler = CreateObject("ZombieModeHandler").AddComponent<ZombieModeHandler>();
-  handler.playerPositions = StartPoints(town);
-  handler.fpsPlayer = rig.body;
-  handler.mainFpsPlayer = rig.root;
-  handler.zombies = ZombieTemplates();
-  handler.reInstantiate_Time = kZombieDelay;
-  handler.coinTextAnim = root.coinAnim;
-  handler.coinText = root.coinText;
+  MakeHandler<ZombieModeHandler>("ZombieModeHandler", town, rig, root, kZombieDelay).zombies = ZombieTemplates();
   // The dead walk at night.
   if (Light* sun = ui.lighting.directionalLight.get()) {
     if (const LightingPreset* night = LightingPreset::Find("night")) night->ApplyTo(RenderSettings::Current(), *sun);
@@ -173,14 +180,7 @@ void BuildFreeMode(const TownData& town, SceneUIManager& ui, const PlayerRig& ri
       }
     }
   }
-  auto& handler = CreateObject("FreeModeHandler").AddComponent<FreeModeHandler>();
-  handler.playerPositions = StartPoints(town);
-  handler.fpsPlayer = rig.body;
-  handler.mainFpsPlayer = rig.root;
-  handler.civilians = FreeCivilianTemplates();
-  handler.reInstantiate_Time = kCivilianDelay;
-  handler.coinTextAnim = root.coinAnim;
-  handler.coinText = root.coinText;
+  MakeHandler<FreeModeHandler>("FreeModeHandler", town, rig, root, kCivilianDelay).civilians = FreeCivilianTemplates();
 }
 
 }  // namespace
