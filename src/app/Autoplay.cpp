@@ -171,7 +171,8 @@ void Autoplay::Mission() {
       LetGo();
       // One standing still has lost on purpose and waits; one playing to win tries again, by
       // way of the menus and the armour shop when it can afford armour and has none.
-      if (settings_.tactic == Tactic::Win) {
+      // An endless mode is played until the player dies.
+      if (settings_.tactic == Tactic::Win && !EndlessMode()) {
         const _DataManager* data = _DataManager::Instance.get();
         const bool shop = data && !data->ArmorEnabled() && data->Coins() >= ArmorPanel_ViewPresenter::kArmorCost;
         Log::Tracef("autoplay: the mission failed; trying again{}", shop ? " in armour" : "");
@@ -226,6 +227,11 @@ void Autoplay::Mission() {
     // One standing still goes well within the enemies' firing range first.
     const bool standStill = settings_.tactic == Tactic::StandStill;
     const bool closeIn = distance > (careful ? 7.0f : standStill ? 8.0f : 18.0f);
+    if (EndlessMode()) {
+      SetFire(onTarget, distance > 15);
+      EndlessMove(body, distance);
+      return;
+    }
     SetFire(onTarget && !(careful && closeIn) && !standStill, careful);
     if (closeIn) {
       WalkToward(body, target->aim);
@@ -267,6 +273,7 @@ void Autoplay::ChangeEmptyGun() {
 }
 
 std::optional<Autoplay::Target> Autoplay::ChooseTarget(glm::vec3 eye) const {
+  if (EndlessMode()) return ChooseEndlessTarget(eye);
   // 1. The nearest living enemy, the head always: a head shot is the quickest kill.
   std::optional<Target> best;
   float bestScore = 1e9f;

@@ -64,6 +64,11 @@ class Autoplay final : public System {
   /// Holds the fire button in bursts while `wanted`; `singleRounds` presses once at a time.
   void SetFire(bool wanted, bool singleRounds);
   void ChangeEmptyGun();
+  // The endless modes, free and zombie (app/AutoplayEndless.cpp): the nearest threat's head,
+  // coins when none is close, always on the move, backing off and reloading when one closes.
+  bool EndlessMode() const;
+  std::optional<Target> ChooseEndlessTarget(glm::vec3 eye) const;
+  void EndlessMove(glm::vec3 body, float distance);
   /// Traces the player's hit points once at the end of a mission.
   void ReportHealth(const char* outcome);
   void LetGo();
@@ -88,6 +93,9 @@ class Autoplay final : public System {
   // The player's health over the mission being played, for the trace at its end.
   bool healthReported_ = false;
   float startHitPoints_ = -1;  // when play began
+  // The side the endless play strafes to, and frames since it last changed.
+  float strafe_ = 1;
+  int strafeFrames_ = 0;
 };
 
 }  // namespace fs

@@ -6,6 +6,7 @@
 #include "app/PlayerTrack.h"
 #include "core/Constants.h"
 #include "mission/MissionLog.h"
+#include "modes/ModeStats.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/analytics/AnalyticsService.h"
@@ -64,6 +65,11 @@ nlohmann::json BuildReport(const RunStats& stats, Runtime& runtime) {
   r["killCounter"] = Constants::killCounter;
   r["headShotCounter"] = Constants::headShotCounter;
   r["missions"] = Missions();
+  if (const ModeStats& stats = ModeStats::Current(); stats.played && (Constants::modeSelection_Index == 3 || Constants::modeSelection_Index == 4)) {
+    r["modeStats"] = {{"killCount", stats.killCount},   {"headShots", stats.headShots},
+                      {"coinsCollected", stats.coinsCollected}, {"maxAlive", stats.maxAlive},
+                      {"playerDied", stats.playerDied}, {"diedAt", Round3(stats.diedAt)}};
+  }
   const PrefsStore& prefs = runtime.prefs();
   if (prefs.HasKey(Constants::totalCoins)) r["coins"] = prefs.GetInt(Constants::totalCoins);
   r["unlocked"] = Unlocked(prefs);

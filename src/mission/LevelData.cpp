@@ -187,6 +187,47 @@ LevelEntry ReadLevel(const Reader& r, const json& level, const std::string& path
   return e;
 }
 
+TownPlace ReadPlace(const Reader& r, const json& p, const std::string& path) {
+  return {r.Vec3(p, path, "position", kPositions), r.Number(p, path, "yaw", -360, 360)};
+}
+
+std::vector<glm::vec3> ReadPoints(const Reader& r, const json& points, const std::string& path) {
+  if (!points.is_array()) r.Fail(path, "expected an array");
+  std::vector<glm::vec3> out;
+  for (size_t i = 0; i < points.size(); ++i) out.push_back(r.Point(points[i], fmt::format("{}/{}", path, i), kPositions));
+  return out;
+}
+
+TownData ReadTown(const Reader& r, const json& town, const std::string& path) {
+  if (!town.is_object()) r.Fail(path, "expected an object");
+  TownData t;
+  const json& blocks = r.OptionalArray(town, path, "blocks");
+  for (size_t i = 0; i < blocks.size(); ++i) t.blocks.push_back(ReadBlock(r, blocks[i], fmt::format("{}/blocks/{}", path, i)));
+  const json& starts = r.OptionalArray(town, path, "playerStarts");
+  for (size_t i = 0; i < starts.size(); ++i) {
+    t.playerStarts.push_back(ReadPlace(r, starts[i], fmt::format("{}/playerStarts/{}", path, i)));
+  }
+  t.zombieSpawnPoints = ReadPoints(r, r.OptionalArray(town, path, "zombieSpawnPoints"), path + "/zombieSpawnPoints");
+  if (town.contains("detectorSize")) t.detectorSize = r.Vec3(town, path, "detectorSize", kSizes);
+  const json& paths = r.OptionalArray(town, path, "civilianPaths");
+  for (size_t i = 0; i < paths.size(); ++i) {
+    const std::string at = fmt::format("{}/civilianPaths/{}", path, i);
+    TownPath p;
+    p.points = ReadPoints(r, r.Member(paths[i], at, "points"), at + "/points");
+    if (p.points.size() < 2) r.Fail(at + "/points", "expected at least 2 points");
+    p.closed = r.Bool(paths[i], at, "closed");
+    p.civilians = static_cast<int>(r.Number(paths[i], at, "civilians", 0, 20));
+    t.civilianPaths.push_back(std::move(p));
+  }
+  const json& loops = r.OptionalArray(town, path, "walkLoops");
+  for (size_t i = 0; i < loops.size(); ++i) t.walkLoops.push_back(ReadPoints(r, loops[i], fmt::format("{}/walkLoops/{}", path, i)));
+  const json& parked = r.OptionalArray(town, path, "parkedVehicles");
+  for (size_t i = 0; i < parked.size(); ++i) {
+    t.parkedVehicles.push_back(ReadPlace(r, parked[i], fmt::format("{}/parkedVehicles/{}", path, i)));
+  }
+  return t;
+}
+
 }  // namespace
 
 std::filesystem::path LevelDataPath(std::string_view sceneName) {
@@ -204,6 +245,7 @@ LevelData ParseLevelData(const json& document, const std::string& fileName, int 
   for (size_t i = 0; i < levels.size(); ++i) {
     data.levels.push_back(ReadLevel(r, levels[i], fmt::format("/levels/{}", i)));
   }
+  if (auto town = document.find("town"); town != document.end()) data.town = ReadTown(r, *town, "/town");
   return data;
 }
 

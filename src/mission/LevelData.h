@@ -19,6 +19,7 @@
 // the load with a `LevelDataError` naming the file, the JSON path of the bad entry and what is
 // wrong with it.
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -97,8 +98,43 @@ struct LevelEntry {
   std::vector<LevelProp> props;
 };
 
+/// A point the town places something at, facing `yaw` degrees.
+struct TownPlace {
+  glm::vec3 position{0};  // metres
+  float yaw = 0;          // degrees
+};
+
+/// A waypoint path of the town and how many free-mode civilians start on it.
+struct TownPath {
+  std::vector<glm::vec3> points;  // metres
+  /// The last point joins back to the first.
+  bool closed = false;
+  int civilians = 1;
+};
+
+/// The place of the endless modes (the free and zombie modes), in the scene file's optional
+/// "town" member:
+///
+///   "town": { "blocks": [ ...as a level's... ], "playerStarts": [ { "position": [..], "yaw": 0 } ],
+///             "zombieSpawnPoints": [[x, y, z], ...], "detectorSize": [x, y, z],
+///             "civilianPaths": [ { "points": [[..], ...], "closed": true, "civilians": 2 } ],
+///             "walkLoops": [ [[x, y, z], ...], ... ], "parkedVehicles": [ { "position": [..], "yaw": 0 } ] }
+struct TownData {
+  std::vector<LevelBlock> blocks;
+  std::vector<TownPlace> playerStarts;
+  std::vector<glm::vec3> zombieSpawnPoints;
+  /// Extent of the spawn-point detector's volume around the player, metres.
+  glm::vec3 detectorSize{60, 20, 60};
+  std::vector<TownPath> civilianPaths;
+  /// Loops of walk points for the walking civilians.
+  std::vector<std::vector<glm::vec3>> walkLoops;
+  std::vector<TownPlace> parkedVehicles;
+};
+
 struct LevelData {
   std::vector<LevelEntry> levels;
+  /// Only in the scene of the endless modes.
+  std::optional<TownData> town;
 };
 
 class LevelDataError : public std::runtime_error {

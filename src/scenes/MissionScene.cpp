@@ -7,6 +7,7 @@
 #include "npc/kit/NPCRegistry.h"
 #include "npc/kit/PlayerLink.h"
 #include "player/InputControl.h"
+#include "scenes/EndlessModes.h"
 #include "scenes/LevelContent.h"
 #include "scenes/prefabs/MissionProps.h"
 #include "mission/LevelData.h"
@@ -161,6 +162,10 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   LinkMissionScreenToRig(ui, playerRig);
   BuildMissionVideo(ui, handler, playerRig, data);
   BindTouchControls(ui, *playerRig.input);
+  // The free and zombie modes play in the town of the shared scene.
+  if (const int endless = Prefs::GetInt("ChapterSelected"); data.town && (endless == 3 || endless == 4)) {
+    BuildEndlessMode(endless, *data.town, ui, playerRig, handler);
+  }
   // The tutorial belongs to the levels whose controls the HUD holds back for it: the first
   // level of the first two chapters. It teaches a new player only, and gives way to the
   // mission's outcome, so a player who wins or fails first stays on his dialogue.

@@ -105,5 +105,27 @@ TEST(ReportTest, ThePlayerObjectTellsWhatTheViewDid) {
   EXPECT_NEAR(std::remainder(p["yaw"].get<double>(), 360.0), 100, 1);
 }
 
+// The endless modes through the playtester: the zombie mode keeps its three zombies coming and
+// counts the kills, the free mode its civilians; a levelled mode's report has no modeStats.
+TEST(ReportTest, TheEndlessModesReportWhatTheMatchCameTo) {
+  TempDir zombieDir;
+  const auto zombies = RunHeadless(zombieDir.path(), {"--scene", "FreeZombieMode", "--mode", "4", "--autoplay", "--seconds", "45"});
+  ASSERT_TRUE(zombies.contains("modeStats")) << zombies.dump(2);
+  const auto& z = zombies["modeStats"];
+  EXPECT_EQ(z["maxAlive"], 3);
+  EXPECT_GT(z["killCount"].get<int>(), 3);
+  EXPECT_GT(z["headShots"].get<int>(), 0);
+  for (const char* key : {"coinsCollected", "playerDied", "diedAt"}) EXPECT_TRUE(z.contains(key)) << key;
+
+  TempDir freeDir;
+  const auto free = RunHeadless(freeDir.path(), {"--scene", "FreeZombieMode", "--mode", "3", "--autoplay", "--seconds", "45"});
+  ASSERT_TRUE(free.contains("modeStats")) << free.dump(2);
+  EXPECT_GT(free["modeStats"]["killCount"].get<int>(), 0);
+  EXPECT_EQ(free["modeStats"]["maxAlive"], 0);
+
+  TempDir storyDir;
+  EXPECT_FALSE(RunHeadless(storyDir.path(), {"--scene", "GamePlay", "--mode", "0", "--level", "0", "--seconds", "2"}).contains("modeStats"));
+}
+
 }  // namespace
 }  // namespace fs::test

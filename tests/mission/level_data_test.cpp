@@ -219,3 +219,65 @@ TEST(LevelDataTest, AMissingOrBrokenFileIsNamed) {
 
 }  // namespace
 }  // namespace fs::test
+
+namespace fs::test {
+namespace {
+
+json GoodTown() {
+  return json::parse(R"({"blocks": [{"shape": "box", "position": [0, 2, 0], "size": [4, 4, 4], "colour": [0.5, 0.5, 0.5]}],
+                         "playerStarts": [{"position": [1, 0, 1], "yaw": 45}],
+                         "zombieSpawnPoints": [[10, 0, 0], [-10, 0, 0]], "detectorSize": [50, 10, 50],
+                         "civilianPaths": [{"points": [[0, 0, 5], [5, 0, 5]], "closed": false, "civilians": 2}],
+                         "walkLoops": [[[1, 0, 1], [2, 0, 2]]],
+                         "parkedVehicles": [{"position": [3, 0, 3], "yaw": 90}]})");
+}
+
+TEST(LevelDataTest, TheEndlessModesTownIsReadAndBadEntriesNamed) {
+  // The shipped town is a place to run round in for ten minutes.
+  const LevelData shipped = LoadLevelData("FreeZombieMode", kLevelsPerMode);
+  ASSERT_TRUE(shipped.town);
+  EXPECT_GE(shipped.town->zombieSpawnPoints.size(), 10u);
+  EXPECT_GE(shipped.town->playerStarts.size(), 2u);
+  EXPECT_FALSE(shipped.town->civilianPaths.empty());
+  EXPECT_FALSE(shipped.town->parkedVehicles.empty());
+  EXPECT_FALSE(LoadLevelData("GamePlay", kLevelsPerMode).town);
+
+  json d = GoodDocument(1);
+  d["town"] = GoodTown();
+  const TownData town = *ParseLevelData(d, "x.json", 1).town;
+  EXPECT_EQ(town.blocks.size(), 1u);
+  EXPECT_FLOAT_EQ(town.playerStarts[0].yaw, 45);
+  EXPECT_EQ(town.zombieSpawnPoints[1], glm::vec3(-10, 0, 0));
+  EXPECT_EQ(town.detectorSize, glm::vec3(50, 10, 50));
+  EXPECT_EQ(town.civilianPaths[0].civilians, 2);
+  EXPECT_EQ(town.walkLoops[0].size(), 2u);
+  EXPECT_FLOAT_EQ(town.parkedVehicles[0].yaw, 90);
+
+  struct Row {
+    std::function<void(json&)> spoil;
+    std::string message;
+  };
+  const Row rows[] = {
+      {[](json& t) { t = 4; }, "x.json: /town: expected an object"},
+      {[](json& t) { t["zombieSpawnPoints"][1] = {1, 2}; }, "x.json: /town/zombieSpawnPoints/1: expected an array of 3 numbers"},
+      {[](json& t) { t["detectorSize"][0] = 0; }, "x.json: /town/detectorSize/0: expected a size above 0 and at most 5000 m"},
+      {[](json& t) { t["civilianPaths"][0]["points"].erase(1); }, "x.json: /town/civilianPaths/0/points: expected at least 2 points"},
+      {[](json& t) { t["civilianPaths"][0].erase("closed"); }, "x.json: /town/civilianPaths/0: missing \"closed\""},
+      {[](json& t) { t["playerStarts"][0]["yaw"] = 400; }, "x.json: /town/playerStarts/0/yaw: expected a number from -360 to 360"},
+      {[](json& t) { t["walkLoops"][0] = 3; }, "x.json: /town/walkLoops/0: expected an array"},
+  };
+  for (const Row& r : rows) {
+    json bad = GoodDocument(1);
+    bad["town"] = GoodTown();
+    r.spoil(bad["town"]);
+    try {
+      ParseLevelData(bad, "x.json", 1);
+      ADD_FAILURE() << "accepted: " << r.message;
+    } catch (const LevelDataError& e) {
+      EXPECT_EQ(e.what(), r.message);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace fs::test

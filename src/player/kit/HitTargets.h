@@ -15,16 +15,23 @@ class PathEnemyTarget : public Behaviour {
   virtual void Die() = 0;
 };
 
-/// A target that only takes an amount of damage: zombies, free-mode civilians, the mission's
-/// explosive targets, falling fruit and breakables.
+/// A target that only takes an amount of damage: the mission's explosive targets, falling fruit
+/// and breakables.
 class AmountDamageTarget : public Behaviour {
  public:
   virtual void ApplyDamage(const Hit& hit) = 0;
 };
 
-/// Which of the amount targets an object carries; the dispatch asks for one kind per layer.
-class ZombieTarget : public AmountDamageTarget {};
-class FreeCivilianTarget : public AmountDamageTarget {};
+/// A body that takes the whole hit, from a shot or a vehicle running into it: zombies and the
+/// free mode's civilians.
+class BodyHitTarget : public Behaviour {
+ public:
+  virtual void ApplyDamage(const Hit& hit) = 0;
+};
+
+/// Which of the targets an object carries; the dispatch asks for one kind per layer.
+class ZombieTarget : public BodyHitTarget {};
+class FreeCivilianTarget : public BodyHitTarget {};
 class MissionExplosiveTarget : public AmountDamageTarget {};
 class FallingFruitTarget : public AmountDamageTarget {};
 class BreakableTarget : public AmountDamageTarget {};

@@ -316,6 +316,7 @@ void WeaponBehavior::DispatchLayer(SceneObject& target, const Hit& shot) {
     case HitLayer::Cage:
       if (auto* cage = OnObjectOrParents<CageTarget>(target)) cage->OpenCageDoor();
       break;
+    // A zombie or civilian takes a fixed share whatever the gun; its own collider takes it twice.
     case HitLayer::Zombie:
       if (auto* zombie = OnObjectOrParents<ZombieTarget>(target)) zombie->ApplyDamage(shot.WithAmount(kBodyHitDamage));
       if (auto* own = target.GetComponent<ZombieTarget>()) own->ApplyDamage(shot.WithAmount(kBodyHitDamage));
