@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/object/Ref.h"
-#include "player/kit/HitTargets.h"
+#include "core/HitTargets.h"
 
 namespace fs {
 

@@ -10,7 +10,7 @@
 #include "core/Hit.h"
 #include "platform/event/Event.h"
 #include "platform/object/Ref.h"
-#include "player/kit/HitTargets.h"
+#include "core/HitTargets.h"
 
 namespace fs {
 

@@ -3,7 +3,7 @@
 // the gun chosen in the menu, whatever weapon number the pickup was given.
 #include "platform/audio/AudioClip.h"
 #include "platform/object/Ref.h"
-#include "player/kit/HitTargets.h"
+#include "core/HitTargets.h"
 
 namespace fs {
 

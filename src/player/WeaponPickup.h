@@ -4,7 +4,7 @@
 // the weapon in hand (or the next droppable one) makes room.
 #include "platform/audio/AudioClip.h"
 #include "platform/object/Ref.h"
-#include "player/kit/HitTargets.h"
+#include "core/HitTargets.h"
 
 namespace fs {
 

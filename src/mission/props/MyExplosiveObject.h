@@ -8,7 +8,7 @@
 
 #include "platform/event/Event.h"
 #include "platform/object/Ref.h"
-#include "player/kit/HitTargets.h"
+#include "core/HitTargets.h"
 
 namespace fs {
 

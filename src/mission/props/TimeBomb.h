@@ -5,7 +5,7 @@
 // explodes. Walking into it sets it off at once, except in chapter two.
 #include "platform/event/Event.h"
 #include "platform/object/Ref.h"
-#include "player/kit/HitTargets.h"
+#include "core/HitTargets.h"
 
 namespace fs {
 

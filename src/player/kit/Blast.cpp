@@ -10,7 +10,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/object/SceneObject.h"
 #include "player/kit/FPSPlayer.h"
-#include "player/kit/HitTargets.h"
+#include "core/HitTargets.h"
 
 namespace fs {
 

@@ -14,7 +14,7 @@
 #include "platform/ui/Text.h"
 #include "player/InputControl.h"
 #include "player/kit/CombatHud.h"
-#include "player/kit/HitTargets.h"
+#include "core/HitTargets.h"
 #include "player/kit/PlayAudioAtPos.h"
 #include "player/kit/WeaponBehavior.h"
 

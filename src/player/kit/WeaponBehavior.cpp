@@ -30,7 +30,7 @@
 #include "player/kit/ExplosiveObject.h"
 #include "player/kit/FPSPlayer.h"
 #include "player/kit/FPSRigidBodyWalker.h"
-#include "player/kit/HitTargets.h"
+#include "core/HitTargets.h"
 #include "player/kit/Ironsights.h"
 #include "player/kit/MineExplosion.h"
 #include "player/kit/WeaponEffects.h"

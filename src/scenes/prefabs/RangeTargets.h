@@ -1,7 +1,7 @@
 #pragma once
 // The practice targets of the combat range: one of each kind the player's hits reach, each
 // keeping what it took so a player (or a test) can see the hit land.
-#include "player/kit/HitTargets.h"
+#include "core/HitTargets.h"
 
 namespace fs {
 
