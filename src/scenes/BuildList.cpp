@@ -3,6 +3,7 @@
 #include "platform/scene/SceneManager.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/prefabs/CombatRange.h"
+#include "scenes/prefabs/SkirmishRange.h"
 #include "scenes/Showcase.h"
 
 namespace fs {
@@ -18,6 +19,7 @@ void RegisterScenes(SceneManager& scenes) {
   scenes.Register("Scene_Gameplay_SnowForest", BuildMenuEnvironment);
   scenes.Register("Showcase", BuildShowcase);
   scenes.Register("CombatRange", BuildCombatRange);
+  scenes.Register("SkirmishRange", BuildSkirmishRange);
 }
 
 }  // namespace fs

@@ -66,6 +66,8 @@ class MyExplosiveObject : public MissionExplosiveTarget {
   void Start() override;
   /// Takes `damage` hit points; the target explodes once they reach 0.
   void ApplyDamage(float damage) override;
+  float strength() const override { return hitPoints; }
+  void SetStrength(float points) override { hitPoints = points; }
 
  private:
   Routine Detonate();

@@ -24,7 +24,14 @@ class AmountDamageTarget : public Behaviour {
 /// Which of the amount targets an object carries; the dispatch asks for one kind per layer.
 class ZombieTarget : public AmountDamageTarget {};
 class FreeCivilianTarget : public AmountDamageTarget {};
-class MissionExplosiveTarget : public AmountDamageTarget {};
+/// A mission's explosive target also tells its strength and takes a new one: a mounted gun
+/// handed to its next crew keeps the damage it has taken.
+class MissionExplosiveTarget : public AmountDamageTarget {
+ public:
+  /// Hit points left.
+  virtual float strength() const = 0;
+  virtual void SetStrength(float hitPoints) = 0;
+};
 class FallingFruitTarget : public AmountDamageTarget {};
 class BreakableTarget : public AmountDamageTarget {};
 
