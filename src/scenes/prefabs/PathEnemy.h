@@ -1,8 +1,8 @@
 #pragma once
-// The path enemy: a soldier's figure (olive, tag "Flesh" body and "Head" head on the NPC
-// layer) without a soldier's behaviour, running `route` on its path mover with an `EnemyAi`;
+// The path enemy: a soldier's figure (olive, on the NPC layer; its body the one object tagged
+// "Flesh", its head "Head") without a soldier's behaviour, running `route` on its path mover with an `EnemyAi`;
 // the route's `attackWaypoints` make it stop there and fire. It starts where it is created and
-// runs onto the route from there. Its dead body is the soldier's.
+// runs onto the route from there. Its dead body is the soldier's, removed after a while.
 #include <vector>
 
 #include "platform/object/Ref.h"
