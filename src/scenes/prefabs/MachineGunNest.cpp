@@ -23,7 +23,9 @@ MachineGunInstantiate& BuildMachineGunNest(const MachineGunNestSpec& spec) {
   auto& logic = nest.AddComponent<MachineGunInstantiate>();
   logic.totalPrefabs = spec.crews;
   logic.isEnemyCountObjective = spec.isEnemyCountObjective;
-  logic.machineGunPrefab = GunCrewPrefab({.gunHitPoints = spec.gunHitPoints, .gunCountsAsEnemy = spec.isEnemyCountObjective});
+  logic.machineGunPrefab = GunCrewPrefab({.gunHitPoints = spec.gunHitPoints,
+                                          .gunCountsAsEnemy = spec.isEnemyCountObjective,
+                                          .shotDamage = spec.shotDamage});
   // The gunner's place behind the gun, where the runners go.
   SceneObject& post = CreateObject("GunnerPost", &t);
   post.transform().SetLocalPosition({0, 0, -0.8f});
@@ -34,8 +36,8 @@ MachineGunInstantiate& BuildMachineGunNest(const MachineGunNestSpec& spec) {
   logic.fakeMachineGun = placeholder;
 
   // Each crew's gunner comes running from the rear when its turn comes.
-  logic.crewActivated.AddListener([from = spec.runnerStart, to = Ref<Transform>(post.transform())](MachineGunLogic&) {
-    SceneObject& runner = BuildScriptedRunner({.destination = to, .isMachineGunEnemy = true});
+  logic.crewActivated.AddListener([from = spec.runnerStart, to = Ref<Transform>(post.transform()), damage = spec.shotDamage](MachineGunLogic&) {
+    SceneObject& runner = BuildScriptedRunner({.destination = to, .isMachineGunEnemy = true, .shotDamage = damage});
     runner.transform().SetPosition(from);
   });
   return logic;

@@ -15,6 +15,8 @@ struct MachineGunNestSpec {
   int crews = 3;
   float gunHitPoints = 100;
   bool isEnemyCountObjective = false;
+  /// Hit points one round of the gun takes from the player.
+  float shotDamage = 4;
   /// Where each crew's gunner starts his run, metres.
   glm::vec3 runnerStart{0};
 };

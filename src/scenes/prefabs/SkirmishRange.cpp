@@ -34,6 +34,10 @@ namespace {
 using namespace skirmish;
 
 constexpr int kLevels = 21;  // every level index plays the same staging
+// A range to try things out in: the enemies' rounds sting rather than kill, and the friendly
+// soldier lasts long enough to be seen at his post.
+constexpr float kShotDamage = 1;
+constexpr float kFriendlyHitPoints = 2000;
 const Material kConcrete = Material::Opaque({0.55f, 0.55f, 0.52f, 1});
 
 void Ground() {
@@ -67,7 +71,7 @@ void Route() {
   auto& path = route.AddComponent<WaypointPath>();
   path.points = {{-16, 0, 14}, {-8, 0, 16}, {-6, 0, 24}, {-12, 0, 30}, {-18, 0, 23}};
   path.closed = true;
-  const PathEnemySpec enemy{.route = path, .attackWaypoints = {1, 3}};
+  const PathEnemySpec enemy{.route = path, .attackWaypoints = {1, 3}, .damagePower = 2 * kShotDamage};
   Wall("RouteCrateA", {-9, 0, 20}, {2, 1.1f, 1});
   Wall("RouteCrateB", {-15, 0, 27}, {1, 1.1f, 2});
 
@@ -97,7 +101,7 @@ void Covers() {
     SceneObject& cover = Point(c == 0 ? "CoverA" : "CoverB", covers[c], &holder.transform());
     cover.SetActive(false);
     for (const float x : {-1.2f, 1.2f}) {
-      SceneObject& soldier = BuildSoldier();
+      SceneObject& soldier = BuildSoldier({.faction = 2, .hitPoints = 100, .shotDamage = kShotDamage});
       soldier.transform().SetParent(&cover.transform(), false);
       soldier.transform().SetLocalPosition({x, 0, 0});
       soldier.transform().SetEulerAngles({0, 180, 0});
@@ -114,18 +118,18 @@ void Covers() {
 
 // The squad rushing from the far end to the trigger by the path in the middle.
 void RunnerSquad() {
-  SceneObject& target = Point("SquadDestination", {6, 0, 12});
+  SceneObject& target = Point("SquadDestination", {7, 0, 12});
   MakeDestinationTrigger(target.transform().position());
   for (int i = 0; i < kRunners; ++i) {
-    SceneObject& runner = BuildScriptedRunner({.destination = target.transform()});
-    runner.transform().SetPositionAndRotation({16.0f + 2.0f * float(i), 0, 60}, Euler({0, 180, 0}));
+    SceneObject& runner = BuildScriptedRunner({.destination = target.transform(), .shotDamage = kShotDamage});
+    runner.transform().SetPositionAndRotation({16.0f + 2.0f * float(i), 0, 48}, Euler({0, 180, 0}));
   }
 }
 
 // The friendly soldier runs from beside the player to the wall ahead.
 void FriendlySoldier() {
   Wall("PostWall", {-3, 0, 10.5f}, {2.5f, 1.1f, 0.4f});
-  SceneObject& soldier = BuildSoldier({.faction = 1});
+  SceneObject& soldier = BuildSoldier({.faction = 1, .hitPoints = kFriendlyHitPoints, .shotDamage = 5});
   soldier.transform().SetPosition({-2, 0, -3});
   SceneObject& post = Point("FriendlyPost", {-3, 0, 9.2f});
   auto& setting = CreateObject("Good_NPC_Behaivour_Setting").AddComponent<Good_NPC_Behaivour_Setting>();
@@ -136,11 +140,11 @@ void FriendlySoldier() {
 // The fight marker that leads the player toward the middle.
 void FightMarker() {
   SceneObject& marker = CreateObject("FightMarker");
-  marker.transform().SetPosition({0, 0, 6});
+  marker.transform().SetPosition({3, 0, 4});
   marker.AddComponent<BoxCollider>(glm::vec3(2, 2, 2), glm::vec3(0, 1, 0)).SetTrigger(true);
   marker.SetLayer(LayerIndex(HitLayer::Pickup));
-  MakePart(marker.transform(), "Ring", PrimitiveKind::Cylinder, {0, 0.02f, 0}, {1.6f, 0.04f, 1.6f}, Material::Emissive({1, 0.6f, 0.1f, 0.8f}));
-  SceneObject& glow = MakePart(marker.transform(), "Glow", PrimitiveKind::Sphere, {0, 1.2f, 0}, glm::vec3(0.3f), Material::Emissive({1, 0.7f, 0.2f, 1}));
+  MakePart(marker.transform(), "Ring", PrimitiveKind::Cylinder, {0, 0.02f, 0}, {1.2f, 0.04f, 1.2f}, Material::Emissive({1, 0.6f, 0.1f, 0.8f}));
+  SceneObject& glow = MakePart(marker.transform(), "Glow", PrimitiveKind::Sphere, {0, 0.4f, 0}, glm::vec3(0.15f), Material::Emissive({1, 0.7f, 0.2f, 1}));
   marker.AddComponent<EnemyActivatorScript>().particle = glow;
 }
 
@@ -156,7 +160,7 @@ void BuildSkirmishRange(Scene& /*scene*/) {
   RunnerSquad();
   FriendlySoldier();
   FightMarker();
-  BuildMachineGunNest({.position = {0, 0, 42}, .yaw = 180, .crews = kCrews, .runnerStart = {4, 0, 60}});
+  BuildMachineGunNest({.position = {0, 0, 28}, .yaw = 180, .crews = kCrews, .shotDamage = kShotDamage, .runnerStart = {4, 0, 44}});
 
   auto& finish = CreateObject("KillCamera").AddComponent<KillCamera>();
   finish.bullet = [] () -> SceneObject& { return BuildSlowBullet(); };

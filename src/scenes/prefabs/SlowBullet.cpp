@@ -18,7 +18,7 @@ namespace {
 // Where the camera rides (metres behind and above the round) and where the closing shot
 // brings it (beside the point of impact, turned back toward it), over this many seconds of
 // game time.
-constexpr glm::vec3 kChase{0.12f, 0.1f, -0.7f};
+constexpr glm::vec3 kChase{0.16f, 0.12f, -1.1f};
 constexpr glm::vec3 kFinish{1.3f, 0.35f, 1.6f};
 constexpr glm::vec3 kFinishTurn{6, -60, 0};
 constexpr float kFinishSeconds = 0.5f;
@@ -56,7 +56,7 @@ SceneObject& BuildSlowBullet() {
   // Child 0 and "Laser": the trail the impact hides.
   MakePart(t, "Round", PrimitiveKind::Capsule, {0, 0, 0}, {0.03f, 0.09f, 0.03f}, Material::Opaque({0.8f, 0.62f, 0.25f, 1}),
            false, {90, 0, 0});
-  MakePart(t, "Laser", PrimitiveKind::Cylinder, {0, 0, -0.8f}, {0.012f, 1.5f, 0.012f},
+  MakePart(t, "Laser", PrimitiveKind::Cylinder, {0, 0, -0.35f}, {0.01f, 0.6f, 0.01f},
            Material::Emissive({1, 0.85f, 0.5f, 0.8f}), false, {90, 0, 0});
   SceneObject& eye = CreateObject("Camera", &t);
   eye.transform().SetLocalPosition(kChase);
