@@ -62,14 +62,7 @@ void CustomRunEnemyToPoint::Update() {
   if (d < kArriveDistance) {
     Arrive();
   } else {
-    if (AI* ai = parts.ai.get()) ai->GoToPosition(to, true);
-    if (NavAgent* agent = navMeshAgent.get(); agent && agent->isActiveAndEnabled()) {
-      if (agent->isStopped()) {
-        agent->ResetPath();
-        agent->Resume();
-      }
-      agent->SetDestination(to);
-    }
+    parts.RunTo(navMeshAgent.get(), to);
     RunFade();
   }
   if (showDebugLog) Log::Tracef("Base Update Distance: {}", d);

@@ -54,14 +54,7 @@ void Good_NPC_Behaivour_Setting::Update() {
     enemyStartRunning = false;
     Arm();
   } else if (d > kPostDistance) {
-    if (AI* ai = goodNPC_Parts.ai.get()) ai->GoToPosition(post, true);
-    if (NavAgent* agent = navMeshAgent.get(); agent && agent->isActiveAndEnabled()) {
-      if (agent->isStopped()) {
-        agent->ResetPath();
-        agent->Resume();
-      }
-      agent->SetDestination(post);
-    }
+    goodNPC_Parts.RunTo(navMeshAgent.get(), post);
   }
 }
 

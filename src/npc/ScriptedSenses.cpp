@@ -4,6 +4,7 @@
 #include "npc/AI.h"
 #include "npc/CharacterDamage.h"
 #include "npc/kit/NPCAttack.h"
+#include "platform/navigation/NavAgent.h"
 #include "platform/object/SceneObject.h"
 
 namespace fs {
@@ -51,6 +52,16 @@ void ScriptedSenses::On(SceneObject& layerOwner) const {
     a->SpawnNPC();
   }
   layerOwner.SetLayer(LayerIndex(HitLayer::Npc));
+}
+
+void ScriptedSenses::RunTo(NavAgent* agent, glm::vec3 to) const {
+  if (AI* a = ai.get()) a->GoToPosition(to, true);
+  if (!agent || !agent->isActiveAndEnabled()) return;
+  if (agent->isStopped()) {
+    agent->ResetPath();
+    agent->Resume();
+  }
+  agent->SetDestination(to);
 }
 
 }  // namespace fs

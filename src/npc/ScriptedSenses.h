@@ -2,6 +2,8 @@
 // The parts of a soldier that the scripted set-ups switch off and on (its behaviour, damage and
 // weapon), and the two switches they share: senses off while a script steers the soldier, and
 // senses on when it hands him back to his own behaviour.
+#include <glm/glm.hpp>
+
 #include "npc/AI.h"
 #include "npc/CharacterDamage.h"
 #include "npc/kit/NPCAttack.h"
@@ -9,6 +11,7 @@
 
 namespace fs {
 
+class NavAgent;
 class SceneObject;
 
 struct ScriptedSenses {
@@ -30,6 +33,9 @@ struct ScriptedSenses {
   /// Guards where he stands, hears from far off and takes his target at once; `layerOwner`
   /// goes back to the NPC layer.
   void On(SceneObject& layerOwner) const;
+  /// While his senses are off: orders him to run to `to` and steers `agent` there (a stopped
+  /// agent drops its old path and goes again).
+  void RunTo(NavAgent* agent, glm::vec3 to) const;
 };
 
 }  // namespace fs

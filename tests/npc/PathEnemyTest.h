@@ -1,29 +1,17 @@
 #pragma once
 // Game tests with path enemies on the small baked level of the NPC tests: a route, the path
 // enemy prefab on it, and a recorder standing in for the mission.
-#include <string>
 #include <vector>
 
 #include "core/MissionOutcome.h"
 #include "npc/EnemyAi.h"
 #include "npc/NpcTest.h"
+#include "npc/RecordingMission.h"
 #include "platform/pathmove/PathMover.h"
 #include "platform/pathmove/WaypointPath.h"
 #include "scenes/prefabs/PathEnemy.h"
 
 namespace fs::test {
-
-class RecordingMission final : public Behaviour, public MissionOutcome {
- public:
-  std::vector<std::string> calls;
-  void GameComplete() override { calls.emplace_back("GameComplete"); }
-  void GameOver() override { calls.emplace_back("GameOver"); }
-  void GameOverDetail() override { calls.emplace_back("GameOverDetail"); }
-  void HeadShot() override { calls.emplace_back("HeadShot"); }
-  void SimpleKIllImage() override { calls.emplace_back("SimpleKIllImage"); }
-  void EnemyKilled() override { calls.emplace_back("EnemyKilled"); }
-  void LastEnemyKilled() override { calls.emplace_back("LastEnemyKilled"); }
-};
 
 class PathEnemyTest : public NpcTest {
  protected:
