@@ -8,6 +8,7 @@
 #include "npc/BulletMover.h"
 #include "npc/KillCamera.h"
 #include "npc/PathEnemyTest.h"
+#include "platform/animation/Animator.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "player/PlayerWeapons.h"
@@ -163,9 +164,13 @@ TEST_F(KillCameraTest, TheBulletFliesThroughWhatIsNeitherFleshNorHead) {
     flying.transform().SetPosition({0, 1.3f, 1});
     auto& bullet = *flying.GetComponent<BulletMover>();
     bullet.BulletFired({0, 1.3f, 13.65f});
-    Step(3);
+    Ref<BulletMover> flown(&bullet);
+    Step(1.5);  // there in under a second; it stays 2 s after its impact
     EXPECT_FALSE(alive) << tag;
-    EXPECT_TRUE(bullet.impacted()) << tag;
+    ASSERT_TRUE(flown) << tag;
+    EXPECT_TRUE(flown->impacted()) << tag;
+    // Its camera closed in on the impact.
+    EXPECT_TRUE(flown->transform().Find("Camera")->gameObject().GetComponent<Animator>()->GetBool("Finish")) << tag;
     Destroy(plate);
     StepFrames(1);
   }
