@@ -35,7 +35,8 @@ class KillCamera : public FinishingShot {
   float maxFlightSeconds = 8;
   /// Real seconds the closing shot holds after the impact.
   float finishHoldSeconds = 1.2f;
-  /// The player's controls held while the bullet's camera has the view (look, body mover).
+  /// What is held while the bullet's camera has the view: the player's look and body mover,
+  /// his HUD.
   std::vector<Ref<Behaviour>> heldControls;
 
   bool TakeShot(const RaycastHit& hit, glm::vec3 muzzle) override;

@@ -2,11 +2,13 @@
 // destination, the friendly soldier at his post, one friendly set-up per scene, and the
 // machine-gun nest manned crew after crew with the gun's damage carried over.
 #include "core/HitLayers.h"
+#include "mission/props/MyExplosiveObject.h"
 #include "npc/CustomRunEnemyToPoint.h"
 #include "npc/Good_NPC_Behaivour_Setting.h"
 #include "npc/MachineGunInstantiate.h"
 #include "npc/MachineGunLogic.h"
 #include "npc/NpcTest.h"
+#include "platform/ui/Image.h"
 #include "player/kit/HitTargets.h"
 #include "scenes/prefabs/DestinationTrigger.h"
 #include "scenes/prefabs/MachineGunNest.h"
@@ -184,6 +186,13 @@ TEST_F(NestTest, TheGunsHitPointsCarryToTheNextCrew) {
   ASSERT_NE(next, nullptr);
   ASSERT_NE(next, first);
   EXPECT_FLOAT_EQ(next->explosiveObject->strength(), 40);
+  // Its damage bar shows the damage taken over, after the gun has woken.
+  StepFrames(2);
+  auto* gun = next->machineGun->GetComponent<MyExplosiveObject>();
+  ASSERT_NE(gun, nullptr);
+  EXPECT_FLOAT_EQ(gun->damageImage->fillAmount, 0.4f);
+  gun->ApplyDamage(10);
+  EXPECT_FLOAT_EQ(gun->damageImage->fillAmount, 0.3f);
 }
 
 }  // namespace

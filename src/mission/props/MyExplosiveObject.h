@@ -67,7 +67,9 @@ class MyExplosiveObject : public MissionExplosiveTarget {
   /// Takes `damage` hit points; the target explodes once they reach 0.
   void ApplyDamage(float damage) override;
   float strength() const override { return hitPoints; }
-  void SetStrength(float points) override { hitPoints = points; }
+  /// Takes over `points` of strength (a gun handed to its next crew); the bar keeps the
+  /// strength this target was built with as full.
+  void SetStrength(float points) override;
 
  private:
   Routine Detonate();

@@ -17,6 +17,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/Canvas.h"
 #include "player/kit/FPSRigidBodyWalker.h"
 #include "player/SmoothMouseLook.h"
 #include "scenes/prefabs/DestinationTrigger.h"
@@ -166,6 +167,10 @@ void BuildSkirmishRange(Scene& /*scene*/) {
   finish.bullet = [] () -> SceneObject& { return BuildSlowBullet(); };
   finish.lastEnemyOfAnyKind = true;
   finish.heldControls = {Ref<Behaviour>(rig.look), Ref<Behaviour>(rig.walker)};
+  // The bullet's view is clear of the crosshair and readouts.
+  if (Transform* hud = rig.root->transform().Find("PlayerHud")) {
+    if (auto* canvas = hud->gameObject().GetComponent<Canvas>()) finish.heldControls.emplace_back(canvas);
+  }
 }
 
 }  // namespace fs
