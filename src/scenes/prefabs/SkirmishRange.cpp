@@ -9,7 +9,6 @@
 #include "npc/EnemiesHandler.h"
 #include "npc/EnemyActivatorScript.h"
 #include "npc/Good_NPC_Behaivour_Setting.h"
-#include "npc/KillCamera.h"
 #include "npc/ZombiesHandler.h"
 #include "npc/kit/NPCRegistry.h"
 #include "platform/object/SceneObject.h"
@@ -17,16 +16,13 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/ui/Canvas.h"
-#include "player/kit/FPSRigidBodyWalker.h"
-#include "player/SmoothMouseLook.h"
 #include "scenes/prefabs/DestinationTrigger.h"
+#include "scenes/prefabs/KillCameraPrefab.h"
 #include "scenes/prefabs/MachineGunNest.h"
 #include "scenes/prefabs/PathEnemy.h"
 #include "scenes/prefabs/PlayerPrefab.h"
 #include "scenes/prefabs/PropParts.h"
 #include "scenes/prefabs/ScriptedRunner.h"
-#include "scenes/prefabs/SlowBullet.h"
 #include "scenes/prefabs/Soldier.h"
 
 namespace fs {
@@ -163,14 +159,7 @@ void BuildSkirmishRange(Scene& /*scene*/) {
   FightMarker();
   BuildMachineGunNest({.position = {0, 0, 28}, .yaw = 180, .crews = kCrews, .shotDamage = kShotDamage, .runnerStart = {4, 0, 44}});
 
-  auto& finish = CreateObject("KillCamera").AddComponent<KillCamera>();
-  finish.bullet = [] () -> SceneObject& { return BuildSlowBullet(); };
-  finish.lastEnemyOfAnyKind = true;
-  finish.heldControls = {Ref<Behaviour>(rig.look), Ref<Behaviour>(rig.walker)};
-  // The bullet's view is clear of the crosshair and readouts.
-  if (Transform* hud = rig.root->transform().Find("PlayerHud")) {
-    if (auto* canvas = hud->gameObject().GetComponent<Canvas>()) finish.heldControls.emplace_back(canvas);
-  }
+  MakeKillCamera(rig, true);
 }
 
 }  // namespace fs
