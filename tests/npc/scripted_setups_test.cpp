@@ -4,6 +4,7 @@
 #include "core/HitLayers.h"
 #include "mission/props/MyExplosiveObject.h"
 #include "npc/CustomRunEnemyToPoint.h"
+#include "npc/EnemyActivatorScript.h"
 #include "npc/Good_NPC_Behaivour_Setting.h"
 #include "npc/MachineGunInstantiate.h"
 #include "npc/MachineGunLogic.h"
@@ -193,6 +194,38 @@ TEST_F(NestTest, TheGunsHitPointsCarryToTheNextCrew) {
   EXPECT_FLOAT_EQ(gun->damageImage->fillAmount, 0.4f);
   gun->ApplyDamage(10);
   EXPECT_FLOAT_EQ(gun->damageImage->fillAmount, 0.3f);
+}
+
+}  // namespace
+}  // namespace fs::test
+
+namespace fs::test {
+namespace {
+
+TEST_F(ScriptedSetupTest, TheFightMarkerGoesOutWhenThePlayerStepsInAndItsHintShowsForThreeSeconds) {
+  SceneObject& marker = CreateObject("FightMarker");
+  marker.transform().SetPosition({0, 0, 0});
+  marker.AddComponent<BoxCollider>(glm::vec3(2, 2, 2), glm::vec3(0, 1, 0)).SetTrigger(true);
+  SceneObject& ring = CreateObject("Ring", &marker.transform());
+  SceneObject& glow = CreateObject("Glow");
+  SceneObject& hint = CreateObject("Hint");
+  hint.SetActive(false);
+  auto& script = marker.AddComponent<EnemyActivatorScript>();
+  script.particle = glow;
+  script.TriggerIndicatorDialogue = hint;
+  Step(0.5);
+  EXPECT_TRUE(ring.activeSelf());
+  PlacePlayer({0, 0, 0});
+  Step(0.5);
+  EXPECT_FALSE(ring.activeSelf());
+  EXPECT_FALSE(glow.activeSelf());
+
+  script.StartRoutine(script.IndicatorDialogueActivationController());
+  EXPECT_TRUE(hint.activeSelf());
+  Step(EnemyActivatorScript::kHintSeconds - 0.1);
+  EXPECT_TRUE(hint.activeSelf());
+  Step(0.2);
+  EXPECT_FALSE(hint.activeSelf());
 }
 
 }  // namespace
