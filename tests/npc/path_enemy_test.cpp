@@ -129,6 +129,17 @@ TEST_F(SpawnerTest, OnLevelIndices7To9TheReplacementComesThreeSecondsAfterTheDea
   }
 }
 
+TEST_F(SpawnerTest, AHolderWithFewerPointsThanEnemiesToCreateSpawnsNoneBeyondItsLast) {
+  EnemiesHandler& spawner = Spawner(2);
+  // Points 0 to 3 only; the fifth enemy of a total of 6 would need point 4.
+  Constants::totalEnemies = 6;
+  spawner.totalEnemiesCreated = 4;
+  Enemy({0, 0, 0}).Die();
+  StepFrames(1);
+  EXPECT_EQ(Living(), 0);
+  EXPECT_EQ(spawner.totalEnemiesCreated, 4);
+}
+
 TEST_F(PathEnemyTest, TheKillThatReachesTheTotalCompletesTheMissionAtOnce) {
   RecordingMission& mission = Mission();
   Constants::totalEnemies = 2;
