@@ -32,7 +32,14 @@ class BodyHitTarget : public Behaviour {
 /// Which of the targets an object carries; the dispatch asks for one kind per layer.
 class ZombieTarget : public BodyHitTarget {};
 class FreeCivilianTarget : public BodyHitTarget {};
-class MissionExplosiveTarget : public AmountDamageTarget {};
+/// A mission's explosive target also tells its strength and takes a new one: a mounted gun
+/// handed to its next crew keeps the damage it has taken.
+class MissionExplosiveTarget : public AmountDamageTarget {
+ public:
+  /// Hit points left.
+  virtual float strength() const = 0;
+  virtual void SetStrength(float hitPoints) = 0;
+};
 class FallingFruitTarget : public AmountDamageTarget {};
 class BreakableTarget : public AmountDamageTarget {};
 

@@ -3,6 +3,7 @@
 #include "platform/scene/SceneManager.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/prefabs/CombatRange.h"
+#include "scenes/prefabs/SkirmishRange.h"
 #include "scenes/Showcase.h"
 #include "scenes/Cinematics.h"
 
@@ -19,6 +20,7 @@ void RegisterScenes(SceneManager& scenes) {
   scenes.Register("Scene_Gameplay_SnowForest", BuildMenuEnvironment);
   scenes.Register("Showcase", BuildShowcase);
   scenes.Register("CombatRange", BuildCombatRange);
+  scenes.Register("SkirmishRange", BuildSkirmishRange);
   for (const CinematicScript& script : Cinematics()) {
     scenes.Register(CinematicSceneName(script), [&script](Scene& scene) { BuildCinematicScene(scene, script); });
   }

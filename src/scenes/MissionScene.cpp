@@ -9,6 +9,7 @@
 #include "player/InputControl.h"
 #include "scenes/EndlessModes.h"
 #include "scenes/LevelContent.h"
+#include "scenes/prefabs/KillCameraPrefab.h"
 #include "scenes/prefabs/MissionProps.h"
 #include "mission/LevelData.h"
 #include "mission/LevelHandler.h"
@@ -117,6 +118,8 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   if (PlayerLink* link = body.GetComponent<PlayerLink>()) link->hasWeapon = true;
   // The soldiers find each other and their targets through the registry.
   CreateObject("NPC Manager").AddComponent<NPCRegistry>();
+  // The last path enemy of a level falls to the slow bullet.
+  MakeKillCamera(playerRig, false);
   // The ground every level stands on until the levels bring their own.
   SceneObject& ground = CreateObject("Ground");
   ground.transform().SetPosition({0, -0.5f, 0});

@@ -6,21 +6,10 @@
 #include "core/Constants.h"
 #include "core/MissionOutcome.h"
 #include "npc/NpcTest.h"
+#include "npc/RecordingMission.h"
 
 namespace fs::test {
 namespace {
-
-class RecordingOutcome final : public Behaviour, public MissionOutcome {
- public:
-  std::vector<std::string> calls;
-  void GameComplete() override { calls.emplace_back("GameComplete"); }
-  void GameOver() override { calls.emplace_back("GameOver"); }
-  void GameOverDetail() override { calls.emplace_back("GameOverDetail"); }
-  void HeadShot() override { calls.emplace_back("HeadShot"); }
-  void SimpleKIllImage() override { calls.emplace_back("SimpleKIllImage"); }
-  void EnemyKilled() override { calls.emplace_back("EnemyKilled"); }
-  void LastEnemyKilled() override { calls.emplace_back("LastEnemyKilled"); }
-};
 
 class OutcomeSeamTest : public NpcTest {
  protected:
@@ -50,7 +39,7 @@ TEST_F(OutcomeSeamTest, AKillReportsItsFeedbackAndOnlyTheLastKillAsksForTheLevel
       {1, {"SimpleKIllImage", "EnemyKilled", "LastEnemyKilled"}},
   };
   for (const Case& c : cases) {
-    auto& outcome = CreateObject("Outcome").AddComponent<RecordingOutcome>();
+    auto& outcome = CreateObject("Outcome").AddComponent<RecordingMission>();
     MissionOutcome::Attach(outcome, outcome);
     Constants::killCounter = 0;
     Constants::totalEnemies = c.totalEnemies;

@@ -33,9 +33,17 @@ bool TargetCompletesLevel() {
 }  // namespace
 
 void MyExplosiveObject::Start() {
-  startingHitPoint = hitPoints;
+  if (startingHitPoint <= 0) startingHitPoint = hitPoints;
   if (!aSource) aSource = GetComponent<AudioSource>();
   if (isComputer && transform().childCount() > 0) computerParticle = transform().GetChild(0).gameObject();
+}
+
+void MyExplosiveObject::SetStrength(float points) {
+  if (startingHitPoint <= 0) startingHitPoint = hitPoints;
+  hitPoints = points;
+  if ((isMachineGun || isHeliEnemy) && damageImage && startingHitPoint > 0) {
+    damageImage->fillAmount = std::max(hitPoints, 0.0f) / startingHitPoint;
+  }
 }
 
 void MyExplosiveObject::ApplyDamage(const Hit& hit) {

@@ -66,6 +66,10 @@ class MyExplosiveObject : public MissionExplosiveTarget {
   void Start() override;
   /// Takes the hit's hit points; the target explodes once they reach 0.
   void ApplyDamage(const Hit& hit) override;
+  float strength() const override { return hitPoints; }
+  /// Takes over `points` of strength (a gun handed to its next crew); the bar keeps the
+  /// strength this target was built with as full.
+  void SetStrength(float points) override;
 
  private:
   Routine Detonate();

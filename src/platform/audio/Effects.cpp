@@ -147,6 +147,12 @@ Buffer GunShot(Gun gun) {
       .thumpHz = 60, .thumpTau = 0.1f, .thump = 1.1f,
       .tailTau = 0.35f, .tail = 0.3f, .tailCutoff = 1100,
       .drive = 3.0f, .peak = 0.97f, .seed = 14};
+  // A mounted machine gun: a short, heavy chop with little tail, so a burst stays distinct.
+  static constexpr ShotShape kMachineGun{.length = 0.4f, .crack = 0.9f,
+      .bodyTau = 0.03f, .bodyFrom = 4500, .bodyTo = 700,
+      .thumpHz = 75, .thumpTau = 0.05f, .thump = 1.1f,
+      .tailTau = 0.12f, .tail = 0.15f, .tailCutoff = 1500,
+      .drive = 3.0f, .peak = 0.95f, .seed = 15};
   // clang-format on
   switch (gun) {
     case Gun::Pistol: return ShapedShot(kPistol);
@@ -154,6 +160,7 @@ Buffer GunShot(Gun gun) {
     case Gun::Sniper: return ShapedShot(kSniper);
     case Gun::Shotgun: return ShapedShot(kShotgun);
     case Gun::Silenced: return SilencedShot();
+    case Gun::MachineGun: return ShapedShot(kMachineGun);
   }
   return {};
 }

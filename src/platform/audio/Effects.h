@@ -6,7 +6,7 @@
 
 namespace fs::synth {
 
-enum class Gun { Pistol, Rifle, Sniper, Shotgun, Silenced };
+enum class Gun { Pistol, Rifle, Sniper, Shotgun, Silenced, MachineGun };
 enum class Surface { Flesh, Concrete, Metal, Wood };
 
 Buffer GunShot(Gun gun);

@@ -28,6 +28,7 @@ constexpr std::array kRecipes{
     Recipe{"shot_sniper", [] { return synth::GunShot(Gun::Sniper); }},
     Recipe{"shot_shotgun", [] { return synth::GunShot(Gun::Shotgun); }},
     Recipe{"shot_silenced", [] { return synth::GunShot(Gun::Silenced); }},
+    Recipe{"shot_machinegun", [] { return synth::GunShot(Gun::MachineGun); }},
     Recipe{"reload", synth::Reload},
     Recipe{"empty_click", synth::EmptyClick},
     Recipe{"weapon_switch", synth::WeaponSwitch},

@@ -29,6 +29,7 @@
 #include "player/kit/CombatHud.h"
 #include "player/kit/ExplosiveObject.h"
 #include "player/kit/FPSPlayer.h"
+#include "core/FinishingShot.h"
 #include "player/kit/FPSRigidBodyWalker.h"
 #include "core/HitTargets.h"
 #include "player/kit/Ironsights.h"
@@ -214,7 +215,8 @@ void WeaponBehavior::FireRounds() {
     const glm::vec3 direction = ShotDirection();
     if (!gun.passThrough) {
       RaycastHit hit;
-      if (Physics::Raycast(origin, direction, hit, gun.range, kShotMask, QueryTriggers::Ignore)) {
+      if (Physics::Raycast(origin, direction, hit, gun.range, kShotMask, QueryTriggers::Ignore) &&
+          !TakenAsFinishingShot(hit)) {
         HitObject(hit, direction, false);
       }
       continue;
@@ -222,8 +224,18 @@ void WeaponBehavior::FireRounds() {
     // A round that passes through reaches the next collider behind the first.
     const std::vector<RaycastHit> hits = Physics::RaycastAll(origin, direction, gun.range, kShotMask,
                                                              QueryTriggers::Ignore);
+    if (!hits.empty() && TakenAsFinishingShot(hits[0])) continue;
     for (size_t i = 0; i < hits.size() && i < 2; ++i) HitObject(hits[i], direction, i == 1);
   }
+}
+
+bool WeaponBehavior::TakenAsFinishingShot(const RaycastHit& hit) {
+  FinishingShot* finish = FinishingShot::instance.get();
+  if (!finish || !finish->isActiveAndEnabled()) return false;
+  // The slow bullet leaves from the muzzle the player sees, else from just before the eye.
+  const glm::vec3 muzzle = muzzleFlash ? muzzleFlash->transform().position()
+                                       : AttackerPosition() + (mainCamTransform ? mainCamTransform->forward() : glm::vec3(0, 0, 1)) * 0.5f;
+  return finish->TakeShot(hit, muzzle);
 }
 
 void WeaponBehavior::HitObject(const RaycastHit& hit, glm::vec3 direction, bool isSecondCast) {

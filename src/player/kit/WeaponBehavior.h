@@ -167,6 +167,8 @@ class WeaponBehavior : public Behaviour {
   void DefuseTimeBomb(const Collider& collider);
 
   void FireRounds();
+  /// Whether the scene's finishing shot takes this round over (its first ray's `hit`).
+  bool TakenAsFinishingShot(const RaycastHit& hit);
   void ThrowGrenade();
   void Recoil();
   void PlayShot(const char* fallback);

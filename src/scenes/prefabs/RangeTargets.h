@@ -39,6 +39,8 @@ class RangeCivilian final : public RangeTarget<FreeCivilianTarget> {
 class RangeMissionExplosive final : public RangeTarget<MissionExplosiveTarget> {
  public:
   void ApplyDamage(const Hit& hit) override { Take(hit.amount); }
+  float strength() const override { return hitPoints; }
+  void SetStrength(float points) override { hitPoints = points; }
 };
 class RangeBreakable final : public RangeTarget<BreakableTarget> {
  public:

@@ -162,31 +162,27 @@ glm::vec3 SoldierColour(int faction) {
   }
 }
 
-SceneObject& BuildSoldier(const SoldierSpec& spec) {
-  SceneObject& root = CreateObject(spec.faction == 1 ? "Companion" : "Soldier");
+SoldierFigure BuildSoldierFigure(const char* name, int faction) {
+  SceneObject& root = CreateObject(name);
   root.SetTag(TagName(HitTag::Flesh));
-  // The agent first: it is on the mesh by the time the behaviour asks at activation.
-  auto& agent = root.AddComponent<NavAgent>();
-  agent.radius = 0.4f;
-  agent.height = 1.8f;
   // The body stops below the head sphere (1.54 to 1.80 m), so rays aimed at the head meet the
   // "Head" collider first and head shots can land.
   root.AddComponent<CapsuleCollider>(0.35f, 1.52f, CapsuleCollider::Axis::Y, glm::vec3(0, 0.76f, 0));
 
-  Ref<Transform> muzzle;
-  SceneObject* flash = nullptr;
+  SoldierFigure figure;
+  figure.root = &root;
   for (const Part& part : kParts) {
     SceneObject& object = CreateObject(part.name, &root.transform());
     object.transform().SetLocalPosition(part.position);
     object.SetTag(part.tag);
-    AddLook(object, part, spec.faction);
+    AddLook(object, part, faction);
     if (std::string_view(part.name) == "Gun") {
       SceneObject& tip = CreateObject("Muzzle", &object.transform());
       tip.transform().SetLocalPosition({0, 0, 0.36f});
-      muzzle = tip.transform();
-      flash = &MakePart(tip.transform(), "MuzzleFlash", PrimitiveKind::Sphere, {0, 0, 0.12f}, {0.24f, 0.24f, 0.4f},
-                        Material::Emissive({1, 0.85f, 0.35f, 1}));
-      flash->SetActive(false);
+      figure.muzzle = tip.transform();
+      figure.flash = &MakePart(tip.transform(), "MuzzleFlash", PrimitiveKind::Sphere, {0, 0, 0.12f}, {0.24f, 0.24f, 0.4f},
+                               Material::Emissive({1, 0.85f, 0.35f, 1}));
+      figure.flash->SetActive(false);
       continue;  // the living gun has no collider: it would block its own soldier's sight
     }
     AddShape(object, part);
@@ -197,6 +193,19 @@ SceneObject& BuildSoldier(const SoldierSpec& spec) {
   const SoldierClips& clips = Clips();
   for (const ClipPtr& clip : {clips.idle, clips.walk, clips.run, clips.shoot}) anim.AddClip(clip);
   anim.clip = "idle";
+  return figure;
+}
+
+SceneObject& BuildSoldier(const SoldierSpec& spec) {
+  const SoldierFigure figure = BuildSoldierFigure(spec.faction == 1 ? "Companion" : "Soldier", spec.faction);
+  SceneObject& root = *figure.root;
+  // The agent before the behaviour: it is on the mesh by the time the behaviour asks at
+  // activation.
+  auto& agent = root.AddComponent<NavAgent>();
+  agent.radius = 0.4f;
+  agent.height = 1.8f;
+  const Ref<Transform> muzzle = figure.muzzle;
+  SceneObject* flash = figure.flash;
 
   auto& attack = root.AddComponent<NPCAttack>();
   attack.damage = spec.shotDamage;

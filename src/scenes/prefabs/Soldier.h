@@ -10,6 +10,7 @@
 // steel for the gun). The root carries the body capsule (tag "Flesh"); its origin is at the feet.
 #include <glm/glm.hpp>
 
+#include "platform/object/Ref.h"
 #include "platform/runtime/Runtime.h"
 
 namespace fs {
@@ -24,6 +25,17 @@ struct SoldierSpec {
 
 /// Colour of a soldier's uniform by faction (linear RGB), for the renderer.
 glm::vec3 SoldierColour(int faction);
+
+/// The soldier's figure alone, at the origin: the root named `name` (tag "Flesh", body
+/// capsule), the parts with their looks, colliders and limb relays, and the clips on the root;
+/// no behaviour, damage, weapon or agent. Its gun's "Muzzle" and hidden "MuzzleFlash" are
+/// handed back for whatever fires from it.
+struct SoldierFigure {
+  SceneObject* root = nullptr;
+  Ref<Transform> muzzle;
+  SceneObject* flash = nullptr;
+};
+SoldierFigure BuildSoldierFigure(const char* name, int faction);
 
 /// Builds a living soldier at the origin.
 SceneObject& BuildSoldier(const SoldierSpec& spec = {});
