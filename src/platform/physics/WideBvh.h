@@ -1,0 +1,161 @@
+#pragma once
+// A bounding volume tree laid out for walking four boxes at a time: each node holds the bounds
+// of up to four children side by side (all lows of x, then of y, ...), so one ray or box test
+// covers a whole node in a few vector operations (see Simd4.h). Internal to the physics facility.
+//
+// It is built as a binary tree first (median split along the axis where the centres spread
+// most), then every two levels become one node. A node keeps, for each of the eight octants a
+// ray can point into, the order in which the binary tree would have walked its children nearest
+// first, so a ray meets the items in exactly the order a walk of the binary tree meets them: the
+// order that settles ties between equally near hits. A box query walks them in the binary
+// tree's far-child-first order, as the query tree always has.
+//
+// Building reuses its buffers, so rebuilding a tree of the same size allocates nothing; a query
+// never allocates.
+#include <cstdint>
+#include <vector>
+
+#include "platform/physics/BulletBridge.h"
+#include "platform/physics/Simd4.h"
+
+namespace fs {
+
+/// A ray ready for the tree's box tests: origin and inverse direction in every lane, and which
+/// face of a box it meets first on each axis.
+struct WideRay {
+  /// `dir` is unit length; `grow` widens every box by that much on each side (a swept sphere).
+  WideRay(const btVector3& from, const btVector3& dir, btScalar grow);
+
+  btVector3 from;
+  btVector3 invDir;  // 1 / dir, a very large number where dir is 0
+  int octant = 0;    // bit a set where dir[a] < 0
+  simd4::F4 origin[3], inverse[3];
+  simd4::F4 nearGrow[3], farGrow[3];  // -grow or +grow, for the face met first and last
+  int nearSide[3];                    // 0: the ray enters through the low face, 1: the high one
+};
+
+class WideBvh {
+ public:
+  /// A build: `Clear`, then `Add` each item with its bounds, then `Finish`.
+  void Clear();
+  void Add(int item, const btVector3& lo, const btVector3& hi);
+  void Finish();
+  size_t size() const { return items_.size(); }
+
+  /// Calls `visit(item, maxT)` for each item whose box the ray enters no later than `maxT`,
+  /// in walk order; `visit` may lower `maxT` (the nearest hit so far) to prune the rest.
+  template <class F>
+  void Ray(const WideRay& ray, btScalar& maxT, F&& visit) const;
+  /// Calls `visit(item)` for each item whose box touches the box from `lo` to `hi`.
+  template <class F>
+  void Box(const btVector3& lo, const btVector3& hi, F&& visit) const;
+
+ private:
+  static constexpr int kLeafSize = 4;
+  static constexpr int kStack = 96;
+
+  struct alignas(16) Node {
+    float bounds[2][3][4];  // [low, high][axis][child]
+    int32_t ref[4];         // leaves: items; inner nodes: the children's node indices
+    uint8_t order[8];       // inner nodes, per octant: the children to walk, two bits each
+    uint8_t count;          // children in use
+    bool leaf;
+  };
+  struct BinaryNode {
+    btVector3 lo, hi;
+    int first;  // leaves: the first of `items_`; inner nodes: the left child (right is next)
+    int count;  // leaves: items held; inner nodes: 0
+    int axis;   // inner nodes: the axis they split
+  };
+
+  void Split(int node, int begin, int end);
+  int Collapse(int binary);
+  /// Lanes of `n` the ray enters before `maxT`, and where it enters each.
+  static int Enter(const Node& n, const WideRay& ray, btScalar maxT, float* tNear);
+
+  std::vector<int> items_;
+  std::vector<btVector3> lo_, hi_;
+  std::vector<BinaryNode> binary_;
+  std::vector<Node> nodes_;
+  // Scratch for the median split.
+  std::vector<int> order_, scratchItems_;
+  std::vector<btVector3> scratchLo_, scratchHi_;
+};
+
+inline int WideBvh::Enter(const Node& n, const WideRay& ray, btScalar maxT, float* tNear) {
+  using simd4::F4;
+  // The slab test with the faces chosen by the ray's sign; the same operations, in the same
+  // order, as a box test one box at a time, so both agree to the last bit.
+  F4 enter = F4::Splat(0), leave = F4::Splat(maxT);
+  for (int a = 0; a < 3; ++a) {
+    const F4 t1 = ((F4::Load(n.bounds[ray.nearSide[a]][a]) + ray.nearGrow[a]) - ray.origin[a]) * ray.inverse[a];
+    const F4 t2 = ((F4::Load(n.bounds[1 - ray.nearSide[a]][a]) + ray.farGrow[a]) - ray.origin[a]) * ray.inverse[a];
+    enter = Max(t1, enter);
+    leave = Min(t2, leave);
+  }
+  enter.Store(tNear);
+  return LessEqualMask(enter, leave) & ((1 << n.count) - 1);
+}
+
+template <class F>
+void WideBvh::Ray(const WideRay& ray, btScalar& maxT, F&& visit) const {
+  if (nodes_.empty()) return;
+  struct Pending {
+    int node;
+    float tNear;
+  };
+  Pending stack[kStack];
+  int depth = 0;
+  stack[depth++] = {0, 0};
+  alignas(16) float tNear[4];
+  while (depth > 0) {
+    const Pending p = stack[--depth];
+    if (p.tNear > maxT) continue;  // a nearer hit came up since it was pushed
+    const Node& n = nodes_[p.node];
+    const int mask = Enter(n, ray, maxT, tNear);
+    if (!mask) continue;
+    if (n.leaf) {
+      for (int k = 0; k < n.count; ++k) {
+        if (((mask >> k) & 1) && tNear[k] <= maxT) visit(int(n.ref[k]), maxT);
+      }
+      continue;
+    }
+    // Pushed last to first, so the first to walk is popped first.
+    const unsigned order = n.order[ray.octant];
+    for (int k = n.count - 1; k >= 0; --k) {
+      const int child = int(order >> (2 * k)) & 3;
+      if ((mask >> child) & 1) stack[depth++] = {n.ref[child], tNear[child]};
+    }
+  }
+}
+
+template <class F>
+void WideBvh::Box(const btVector3& lo, const btVector3& hi, F&& visit) const {
+  using simd4::F4;
+  if (nodes_.empty()) return;
+  const F4 qlo[3] = {F4::Splat(lo.x()), F4::Splat(lo.y()), F4::Splat(lo.z())};
+  const F4 qhi[3] = {F4::Splat(hi.x()), F4::Splat(hi.y()), F4::Splat(hi.z())};
+  int stack[kStack];
+  int depth = 0;
+  stack[depth++] = 0;
+  while (depth > 0) {
+    const Node& n = nodes_[stack[--depth]];
+    int apart = 0;
+    for (int a = 0; a < 3; ++a) {
+      apart |= GreaterMask(qlo[a], F4::Load(n.bounds[1][a])) | GreaterMask(F4::Load(n.bounds[0][a]), qhi[a]);
+    }
+    const int mask = ~apart & ((1 << n.count) - 1);
+    if (n.leaf) {
+      for (int k = 0; k < n.count; ++k) {
+        if ((mask >> k) & 1) visit(int(n.ref[k]));
+      }
+      continue;
+    }
+    // Children lie in the binary tree's left-to-right order; the last pushed is walked first.
+    for (int k = 0; k < n.count; ++k) {
+      if ((mask >> k) & 1) stack[depth++] = n.ref[k];
+    }
+  }
+}
+
+}  // namespace fs
