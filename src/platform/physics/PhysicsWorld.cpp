@@ -442,6 +442,18 @@ void PhysicsWorld::SyncLayers() {
   }
 }
 
+namespace {
+
+/// Whether a scale read back from a transform differs from the one a shape was built for by
+/// more than the rounding a turn leaves in it (a few units in the last place): a turned object
+/// keeps its shape, its Bullet object and its sleeping neighbours.
+bool ScaleChanged(glm::vec3 now, glm::vec3 built) {
+  const glm::vec3 tolerance = 1e-5f * glm::max(glm::abs(now), glm::abs(built));
+  return glm::any(glm::greaterThan(glm::abs(now - built), tolerance));
+}
+
+}  // namespace
+
 void PhysicsWorld::SyncPoses() {
   btDiscreteDynamicsWorld& world = impl_->world;
   // Static and trigger colliders follow their transforms (rebuilt when their scale changed).
@@ -450,7 +462,7 @@ void PhysicsWorld::SyncPoses() {
     Transform& t = c.transform();
     const glm::mat4& m = t.localToWorldMatrix();
     if (m == c.syncedMatrix_) continue;
-    if (t.lossyScale() != c.builtScale_) {
+    if (ScaleChanged(t.lossyScale(), c.builtScale_)) {
       Reshape(c);  // swaps it to the end of the list; the next one lands at i
       --i;
       continue;
