@@ -7,7 +7,7 @@ namespace fs {
 
 static_assert(sizeof(btScalar) == sizeof(float), "the tree's lanes hold Bullet's scalars");
 
-WideRay::WideRay(const btVector3& start, const btVector3& dir, btScalar grow) : from(start) {
+WideRay::WideRay(const btVector3& start, const btVector3& dir, btScalar grow) : from(start), grows(grow != 0) {
   using simd4::F4;
   for (int a = 0; a < 3; ++a) {
     invDir[a] = dir[a] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[a];
@@ -149,6 +149,7 @@ int WideBvh::Collapse(int b) {
         order |= unsigned(slotOf[side][half]) << (2 * at++);
       }
     }
+    for (; at < 4; ++at) order |= 3u << (2 * at);  // lane 3 is empty when fewer than four are used
     n.order[octant] = static_cast<uint8_t>(order);
   }
   for (int k = 0; k < count; ++k) n.ref[k] = Collapse(binaryOf[k]);

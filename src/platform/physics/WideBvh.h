@@ -29,6 +29,7 @@ struct WideRay {
   btVector3 from;
   btVector3 invDir;  // 1 / dir, a very large number where dir is 0
   int octant = 0;    // bit a set where dir[a] < 0
+  bool grows = false;
   simd4::F4 origin[3], inverse[3];
   simd4::F4 nearGrow[3], farGrow[3];  // -grow or +grow, for the face met first and last
   int nearSide[3];                    // 0: the ray enters through the low face, 1: the high one
@@ -57,7 +58,8 @@ class WideBvh {
   struct alignas(16) Node {
     float bounds[2][3][4];  // [low, high][axis][child]
     int32_t ref[4];         // leaves: items; inner nodes: the children's node indices
-    uint8_t order[8];       // inner nodes, per octant: the children to walk, two bits each
+    uint8_t order[8];       // inner nodes, per octant: the children to walk, two bits each,
+                            // first in the low bits; an empty lane fills the positions left
     uint8_t count;          // children in use
     bool leaf;
   };
@@ -70,7 +72,10 @@ class WideBvh {
 
   void Split(int node, int begin, int end);
   int Collapse(int binary);
+  template <bool kGrow, class F>
+  void Walk(const WideRay& ray, btScalar& maxT, F& visit) const;
   /// Lanes of `n` the ray enters before `maxT`, and where it enters each.
+  template <bool kGrow>
   static int Enter(const Node& n, const WideRay& ray, btScalar maxT, float* tNear);
 
   std::vector<int> items_;
@@ -82,14 +87,21 @@ class WideBvh {
   std::vector<btVector3> scratchLo_, scratchHi_;
 };
 
+template <bool kGrow>
 inline int WideBvh::Enter(const Node& n, const WideRay& ray, btScalar maxT, float* tNear) {
   using simd4::F4;
   // The slab test with the faces chosen by the ray's sign; the same operations, in the same
-  // order, as a box test one box at a time, so both agree to the last bit.
+  // order, as a box test one box at a time, so both agree to the last bit (a ray that does not
+  // grow the boxes skips adding zero, which changes nothing).
   F4 enter = F4::Splat(0), leave = F4::Splat(maxT);
   for (int a = 0; a < 3; ++a) {
-    const F4 t1 = ((F4::Load(n.bounds[ray.nearSide[a]][a]) + ray.nearGrow[a]) - ray.origin[a]) * ray.inverse[a];
-    const F4 t2 = ((F4::Load(n.bounds[1 - ray.nearSide[a]][a]) + ray.farGrow[a]) - ray.origin[a]) * ray.inverse[a];
+    F4 nearFace = F4::Load(n.bounds[ray.nearSide[a]][a]), farFace = F4::Load(n.bounds[1 - ray.nearSide[a]][a]);
+    if constexpr (kGrow) {
+      nearFace = nearFace + ray.nearGrow[a];
+      farFace = farFace + ray.farGrow[a];
+    }
+    const F4 t1 = (nearFace - ray.origin[a]) * ray.inverse[a];
+    const F4 t2 = (farFace - ray.origin[a]) * ray.inverse[a];
     enter = Max(t1, enter);
     leave = Min(t2, leave);
   }
@@ -100,32 +112,47 @@ inline int WideBvh::Enter(const Node& n, const WideRay& ray, btScalar maxT, floa
 template <class F>
 void WideBvh::Ray(const WideRay& ray, btScalar& maxT, F&& visit) const {
   if (nodes_.empty()) return;
+  if (ray.grows) {
+    Walk<true>(ray, maxT, visit);
+  } else {
+    Walk<false>(ray, maxT, visit);
+  }
+}
+
+template <bool kGrow, class F>
+void WideBvh::Walk(const WideRay& ray, btScalar& maxT, F& visit) const {
   struct Pending {
     int node;
     float tNear;
   };
-  Pending stack[kStack];
+  Pending stack[kStack + 4];  // room for the lanes written but not kept
   int depth = 0;
-  stack[depth++] = {0, 0};
   alignas(16) float tNear[4];
-  while (depth > 0) {
-    const Pending p = stack[--depth];
-    if (p.tNear > maxT) continue;  // a nearer hit came up since it was pushed
-    const Node& n = nodes_[p.node];
-    const int mask = Enter(n, ray, maxT, tNear);
-    if (!mask) continue;
+  int node = 0;
+  for (;;) {
+    const Node& n = nodes_[node];
+    const int mask = Enter<kGrow>(n, ray, maxT, tNear);
     if (n.leaf) {
       for (int k = 0; k < n.count; ++k) {
         if (((mask >> k) & 1) && tNear[k] <= maxT) visit(int(n.ref[k]), maxT);
       }
-      continue;
+    } else {
+      // Every child entered goes on the stack, last to walk first, so the first to walk is on
+      // top and the order is the binary walk's. Without branches: each lane is written and
+      // kept only when entered (positions past `count` name an empty lane).
+      const unsigned order = n.order[ray.octant];
+      for (int k = 3; k >= 0; --k) {
+        const int child = int(order >> (2 * k)) & 3;
+        stack[depth] = {n.ref[child], tNear[child]};
+        depth += (mask >> child) & 1;
+      }
     }
-    // Pushed last to first, so the first to walk is popped first.
-    const unsigned order = n.order[ray.octant];
-    for (int k = n.count - 1; k >= 0; --k) {
-      const int child = int(order >> (2 * k)) & 3;
-      if ((mask >> child) & 1) stack[depth++] = {n.ref[child], tNear[child]};
-    }
+    // The next on the stack, skipping what a nearer hit found since it was pushed.
+    do {
+      if (depth == 0) return;
+      --depth;
+    } while (stack[depth].tNear > maxT);
+    node = stack[depth].node;
   }
 }
 
