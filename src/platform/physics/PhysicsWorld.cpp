@@ -469,7 +469,7 @@ void PhysicsWorld::SyncPoses() {
     }
     c.syncedMatrix_ = m;
     impl_->queries.Unsettle(*c.object_);
-    impl_->queries.MovingChanged();
+    impl_->queries.Moved(*c.object_);
     c.object_->setWorldTransform(ToBt(t.TransformPoint(c.center()), t.rotation()));
     world.updateSingleAabb(c.object_.get());
   }
@@ -480,7 +480,7 @@ void PhysicsWorld::SyncPoses() {
     const glm::mat4& m = t.localToWorldMatrix();
     if (m == b->syncedMatrix_) continue;
     b->syncedMatrix_ = m;
-    impl_->queries.MovingChanged();
+    impl_->queries.Moved(*b->body_);
     const btTransform pose = ToBt(t.position(), t.rotation());
     b->body_->setWorldTransform(pose);
     if (!b->isKinematic_) {
@@ -506,7 +506,6 @@ void PhysicsWorld::WriteBack() {
     b->transform().SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
   }
   for (auto& [depth, b] : moved) b->syncedMatrix_ = b->transform().localToWorldMatrix();
-  if (!moved.empty()) impl_->queries.MovingChanged();
 }
 
 void PhysicsWorld::FixedStep(float dt) {
@@ -517,8 +516,10 @@ void PhysicsWorld::FixedStep(float dt) {
   // 2. One step of exactly `dt`.
   for (Rigidbody* b : impl_->bodies) b->preStepVelocity_ = ToGlm(b->body_->getLinearVelocity());
   impl_->world.stepSimulation(dt, 0);
-  // 3. Dynamic bodies write their poses back.
+  // 3. Dynamic bodies write their poses back. The query index's moving tree, refitted as things
+  // moved since the last step, is rebuilt before the next query, so it stays tight.
   WriteBack();
+  impl_->queries.Restructure();
   // 4. Begin and end messages.
   impl_->contacts.Gather(impl_->dispatcher, impl_->filter);
   impl_->contacts.Deliver();

@@ -55,6 +55,13 @@ void QueryTree::Unsettle(btCollisionObject& object) {
   movingStale_ = true;
 }
 
+void QueryTree::Moved(btCollisionObject& object) {
+  Entry& e = entries_[object.getUserIndex2()];
+  if (e.moved || movingStale_) return;
+  e.moved = true;
+  moved_.push_back(object.getUserIndex2());
+}
+
 void QueryTree::Refresh() {
   const int stillSize = static_cast<int>(still_.size());
   if (pending_ > std::max(8, stillSize / 8) || dead_ > std::max(8, stillSize / 4)) {
@@ -89,7 +96,19 @@ void QueryTree::Refresh() {
     dead_ = 0;
     movingStale_ = true;
   }
+  if (!movingStale_) {
+    for (int index : moved_) {
+      Entry& e = entries_[index];
+      e.moved = false;
+      btVector3 lo, hi;
+      Bounds(*e.object, lo, hi);
+      moving_.Refit(index, lo, hi);
+    }
+    moved_.clear();
+  }
   if (movingStale_) {
+    for (int index : moved_) entries_[index].moved = false;
+    moved_.clear();
     // Rebuilt in place: its buffers keep their size from one frame to the next.
     moving_.Clear();
     for (size_t i = 0; i < entries_.size(); ++i) {

@@ -21,9 +21,12 @@ class QueryTree {
   void Erase(btCollisionObject& object);
   /// A settled object moved: it joins the moving ones for good.
   void Unsettle(btCollisionObject& object);
-  /// Something that is not settled may have moved: the moving tree is rebuilt before the next
-  /// query.
-  void MovingChanged() { movingStale_ = true; }
+  /// An object that is not settled moved: before the next query its box in the moving tree is
+  /// refitted to its new bounds (cheap, so queries between small moves stay cheap).
+  void Moved(btCollisionObject& object);
+  /// Many objects moved (a physics step): the moving tree is rebuilt before the next query, so
+  /// it stays tight however far they went.
+  void Restructure() { movingStale_ = true; }
 
   /// Calls `visit(object)` for each object whose bounds, grown by `inflate`, the ray from
   /// `from` along the unit `dir` enters before `maxT`; `visit` returns the new `maxT` (the
@@ -40,6 +43,7 @@ class QueryTree {
     bool settled = false;
     bool inStill = false;  // a leaf of the still tree (not erased or moved since its build)
     bool pending = false;  // settled, waiting for the next build of the still tree
+    bool moved = false;    // in `moved_`
   };
 
   /// Rebuilds what is out of date.
@@ -50,6 +54,7 @@ class QueryTree {
   WideBvh still_;
   WideBvh moving_;
   std::vector<int> large_;  // settled entries too large for the still tree
+  std::vector<int> moved_;  // entries of the moving tree to refit before the next query
   int pending_ = 0;         // settled entries waiting for the next still build
   int dead_ = 0;            // still-tree leaves erased or moved since its build
   bool movingStale_ = true;

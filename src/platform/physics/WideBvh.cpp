@@ -41,7 +41,46 @@ void WideBvh::Finish() {
   binary_.resize(1);
   Split(0, 0, static_cast<int>(items_.size()));
   nodes_.reserve(binary_.size());
+  parent_.clear();
+  parent_.reserve(binary_.size());
   Collapse(0);
+  parent_[0] = -1;
+  slot_.clear();
+  for (size_t node = 0; node < nodes_.size(); ++node) {
+    const Node& n = nodes_[node];
+    if (n.leaf) {
+      for (int k = 0; k < n.count; ++k) {
+        const size_t item = static_cast<size_t>(n.ref[k]);
+        if (item >= slot_.size()) slot_.resize(item + 1, -1);
+        slot_[item] = static_cast<int>(node) * 4 + k;
+      }
+    } else {
+      for (int k = 0; k < n.count; ++k) parent_[n.ref[k]] = static_cast<int>(node) * 4 + k;
+    }
+  }
+}
+
+void WideBvh::Refit(int item, const btVector3& lo, const btVector3& hi) {
+  int slot = slot_[item];
+  for (int a = 0; a < 3; ++a) {
+    nodes_[slot / 4].bounds[0][a][slot % 4] = lo[a];
+    nodes_[slot / 4].bounds[1][a][slot % 4] = hi[a];
+  }
+  // Each node on the way up takes the union of its lanes into its parent's lane.
+  for (int node = slot / 4; parent_[node] >= 0; node = slot / 4) {
+    slot = parent_[node];
+    const Node& n = nodes_[node];
+    Node& up = nodes_[slot / 4];
+    for (int a = 0; a < 3; ++a) {
+      float low = n.bounds[0][a][0], high = n.bounds[1][a][0];
+      for (int k = 1; k < n.count; ++k) {
+        low = std::min(low, n.bounds[0][a][k]);
+        high = std::max(high, n.bounds[1][a][k]);
+      }
+      up.bounds[0][a][slot % 4] = low;
+      up.bounds[1][a][slot % 4] = high;
+    }
+  }
 }
 
 void WideBvh::Split(int node, int begin, int end) {
@@ -88,6 +127,7 @@ void WideBvh::Split(int node, int begin, int end) {
 int WideBvh::Collapse(int b) {
   const int index = static_cast<int>(nodes_.size());
   nodes_.emplace_back();
+  parent_.push_back(-1);
   Node n{};
   for (int k = 0; k < 4; ++k) {
     for (int a = 0; a < 3; ++a) {

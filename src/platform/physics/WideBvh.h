@@ -11,7 +11,8 @@
 // tree's far-child-first order, as the query tree always has.
 //
 // Building reuses its buffers, so rebuilding a tree of the same size allocates nothing; a query
-// never allocates.
+// never allocates. Items that move a little can be refitted in place, a path to the root each,
+// instead of a rebuild.
 #include <cstdint>
 #include <vector>
 
@@ -42,6 +43,9 @@ class WideBvh {
   void Add(int item, const btVector3& lo, const btVector3& hi);
   void Finish();
   size_t size() const { return items_.size(); }
+  /// An item of the last build has new bounds: its box and those above it grow or shrink to
+  /// fit, the tree's shape stays. `item` must be one that was added.
+  void Refit(int item, const btVector3& lo, const btVector3& hi);
 
   /// Calls `visit(item, maxT)` for each item whose box the ray enters no later than `maxT`,
   /// in walk order; `visit` may lower `maxT` (the nearest hit so far) to prune the rest.
@@ -82,6 +86,8 @@ class WideBvh {
   std::vector<btVector3> lo_, hi_;
   std::vector<BinaryNode> binary_;
   std::vector<Node> nodes_;
+  std::vector<int> parent_;  // per node: its parent's index times 4 plus its lane; -1 for the root
+  std::vector<int> slot_;    // per item: its leaf's index times 4 plus its lane
   // Scratch for the median split.
   std::vector<int> order_, scratchItems_;
   std::vector<btVector3> scratchLo_, scratchHi_;
