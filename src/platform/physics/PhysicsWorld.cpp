@@ -505,7 +505,10 @@ void PhysicsWorld::WriteBack() {
     const btTransform& pose = b->body_->getWorldTransform();
     b->transform().SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
   }
-  for (auto& [depth, b] : moved) b->syncedMatrix_ = b->transform().localToWorldMatrix();
+  for (auto& [depth, b] : moved) {
+    b->syncedMatrix_ = b->transform().localToWorldMatrix();
+    impl_->queries.Moved(*b->body_);
+  }
 }
 
 void PhysicsWorld::FixedStep(float dt) {
@@ -516,10 +519,8 @@ void PhysicsWorld::FixedStep(float dt) {
   // 2. One step of exactly `dt`.
   for (Rigidbody* b : impl_->bodies) b->preStepVelocity_ = ToGlm(b->body_->getLinearVelocity());
   impl_->world.stepSimulation(dt, 0);
-  // 3. Dynamic bodies write their poses back. The query index's moving tree, refitted as things
-  // moved since the last step, is rebuilt before the next query, so it stays tight.
+  // 3. Dynamic bodies write their poses back.
   WriteBack();
-  impl_->queries.Restructure();
   // 4. Begin and end messages.
   impl_->contacts.Gather(impl_->dispatcher, impl_->filter);
   impl_->contacts.Deliver();

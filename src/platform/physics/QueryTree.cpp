@@ -8,6 +8,10 @@ namespace {
 /// A settled object wider than this share of all settled geometry's extent (on x or z) would
 /// sit near the root and be met by every query; it is read from the list instead.
 constexpr float kLargeShare = 0.25f;
+/// Refits per member of the moving tree after which it is rebuilt: a build costs about as
+/// much as this many refits of every member, and members have moved far enough by then that
+/// their refitted boxes overlap more than a new tree's would.
+constexpr size_t kRefitsPerBuild = 8;
 
 void Bounds(const btCollisionObject& o, btVector3& lo, btVector3& hi) {
   const btBroadphaseProxy* p = o.getBroadphaseHandle();
@@ -96,7 +100,11 @@ void QueryTree::Refresh() {
     dead_ = 0;
     movingStale_ = true;
   }
+  if (!movingStale_ && refits_ + moved_.size() > kRefitsPerBuild * std::max<size_t>(moving_.size(), 16)) {
+    movingStale_ = true;
+  }
   if (!movingStale_) {
+    refits_ += moved_.size();
     for (int index : moved_) {
       Entry& e = entries_[index];
       e.moved = false;
@@ -119,6 +127,7 @@ void QueryTree::Refresh() {
       moving_.Add(static_cast<int>(i), lo, hi);
     }
     moving_.Finish();
+    refits_ = 0;
     movingStale_ = false;
   }
 }

@@ -22,11 +22,10 @@ class QueryTree {
   /// A settled object moved: it joins the moving ones for good.
   void Unsettle(btCollisionObject& object);
   /// An object that is not settled moved: before the next query its box in the moving tree is
-  /// refitted to its new bounds (cheap, so queries between small moves stay cheap).
+  /// refitted to its new bounds, so queries between small moves stay cheap. Once the refits
+  /// since the last build add up to several per member, the tree is rebuilt instead, so it stays
+  /// tight however far things went.
   void Moved(btCollisionObject& object);
-  /// Many objects moved (a physics step): the moving tree is rebuilt before the next query, so
-  /// it stays tight however far they went.
-  void Restructure() { movingStale_ = true; }
 
   /// Calls `visit(object)` for each object whose bounds, grown by `inflate`, the ray from
   /// `from` along the unit `dir` enters before `maxT`; `visit` returns the new `maxT` (the
@@ -57,6 +56,7 @@ class QueryTree {
   std::vector<int> moved_;  // entries of the moving tree to refit before the next query
   int pending_ = 0;         // settled entries waiting for the next still build
   int dead_ = 0;            // still-tree leaves erased or moved since its build
+  size_t refits_ = 0;       // moving-tree refits since its build
   bool movingStale_ = true;
 };
 
