@@ -14,6 +14,8 @@ WideRay::WideRay(const btVector3& start, const btVector3& dir, btScalar grow) : 
     // The binary tree walks its left child first when dir[axis] >= 0.
     if (!(dir[a] >= 0)) octant |= 1 << a;
     nearSide[a] = invDir[a] < 0 ? 1 : 0;
+    nearOffset[a] = (nearSide[a] * 3 + a) * 4;  // Node::bounds[side][a]
+    farOffset[a] = ((1 - nearSide[a]) * 3 + a) * 4;
     origin[a] = F4::Splat(from[a]);
     inverse[a] = F4::Splat(invDir[a]);
     nearGrow[a] = F4::Splat(nearSide[a] ? grow : -grow);

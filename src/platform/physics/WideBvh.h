@@ -34,6 +34,7 @@ struct WideRay {
   simd4::F4 origin[3], inverse[3];
   simd4::F4 nearGrow[3], farGrow[3];  // -grow or +grow, for the face met first and last
   int nearSide[3];                    // 0: the ray enters through the low face, 1: the high one
+  int nearOffset[3], farOffset[3];    // where a node's faces met first and last lie, in floats
 };
 
 class WideBvh {
@@ -101,7 +102,8 @@ inline int WideBvh::Enter(const Node& n, const WideRay& ray, btScalar maxT, floa
   // grow the boxes skips adding zero, which changes nothing).
   F4 enter = F4::Splat(0), leave = F4::Splat(maxT);
   for (int a = 0; a < 3; ++a) {
-    F4 nearFace = F4::Load(n.bounds[ray.nearSide[a]][a]), farFace = F4::Load(n.bounds[1 - ray.nearSide[a]][a]);
+    const float* base = &n.bounds[0][0][0];
+    F4 nearFace = F4::Load(base + ray.nearOffset[a]), farFace = F4::Load(base + ray.farOffset[a]);
     if constexpr (kGrow) {
       nearFace = nearFace + ray.nearGrow[a];
       farFace = farFace + ray.farGrow[a];
@@ -134,13 +136,18 @@ void WideBvh::Walk(const WideRay& ray, btScalar& maxT, F& visit) const {
   Pending stack[kStack + 4];  // room for the lanes written but not kept
   int depth = 0;
   alignas(16) float tNear[4];
+  // A local copy: the stack's stores cannot alias it, so it stays in a register.
+  btScalar limit = maxT;
   int node = 0;
   for (;;) {
     const Node& n = nodes_[node];
-    const int mask = Enter<kGrow>(n, ray, maxT, tNear);
+    int mask = Enter<kGrow>(n, ray, limit, tNear);
     if (n.leaf) {
-      for (int k = 0; k < n.count; ++k) {
-        if (((mask >> k) & 1) && tNear[k] <= maxT) visit(int(n.ref[k]), maxT);
+      // Items in order; each one's entry is checked again against a nearer hit found since.
+      while (mask) {
+        const int k = __builtin_ctz(static_cast<unsigned>(mask));
+        mask &= mask - 1;
+        if (tNear[k] <= limit) visit(int(n.ref[k]), limit);
       }
     } else {
       // Every child entered goes on the stack, last to walk first, so the first to walk is on
@@ -155,9 +162,12 @@ void WideBvh::Walk(const WideRay& ray, btScalar& maxT, F& visit) const {
     }
     // The next on the stack, skipping what a nearer hit found since it was pushed.
     do {
-      if (depth == 0) return;
+      if (depth == 0) {
+        maxT = limit;
+        return;
+      }
       --depth;
-    } while (stack[depth].tNear > maxT);
+    } while (stack[depth].tNear > limit);
     node = stack[depth].node;
   }
 }
