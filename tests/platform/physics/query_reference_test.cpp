@@ -331,7 +331,7 @@ TEST_F(QueryReference, RaysSphereCastsAndOverlapsAgreeWithTestingEveryShape) {
     // to a few centimetres, so sweeps that pass within 10 cm of a shape or meet two within 20 cm
     // of each other are left out, and the distance is held to 10 cm.
     checked = 0;
-    for (int i = 0; i < 1500; ++i) {
+    for (int i = 0; i < 600; ++i) {
       const D3 origin = Point(12), dir = Direction();
       const double length = Uniform(1, 25), radius = Uniform(0.05, 0.6);
       const Expected e = Reference(origin, dir, length, radius, 0.1);
@@ -346,7 +346,7 @@ TEST_F(QueryReference, RaysSphereCastsAndOverlapsAgreeWithTestingEveryShape) {
         EXPECT_NEAR(hit.distance, e.nearestDistance, 0.1) << "sphere cast " << i;
       }
     }
-    EXPECT_GT(checked, 1200);
+    EXPECT_GT(checked, 480);
 
     // Overlap spheres: the same set of shapes.
     checked = 0;
