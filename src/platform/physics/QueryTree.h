@@ -2,11 +2,13 @@
 // The index that ray, sphere and overlap queries walk instead of Bullet's broadphase.
 //
 // Two bounding volume trees four boxes wide (WideBvh), walked nearest child first and pruned by
-// the nearest hit so far:
-// one over level geometry that has never moved (rebuilt only when enough of it came or went),
-// one over everything else (bodies, triggers, static colliders that have moved), rebuilt from
-// the objects' live bounds before the first query after anything moved. Objects too large for
-// a tree to help (a ground slab) are read from a short list. Internal to the physics facility.
+// the nearest hit so far: one over level geometry that has never moved (rebuilt only when enough
+// of it came or went), one over everything else (bodies, triggers, static colliders that have
+// moved), whose boxes follow the objects' live bounds before each query after any moved
+// (refitted, and rebuilt once the refits add up to several per member). Objects too large for a
+// tree to help (a ground slab) are read from a short list. Hits equally near are met, and so
+// ranked, in walk order: the list, the still tree, the moving tree, each in its binary order.
+// Internal to the physics facility.
 #include <vector>
 
 #include "platform/physics/BulletBridge.h"
