@@ -50,7 +50,7 @@ void WideBvh::Finish() {
   slot_.clear();
   for (size_t node = 0; node < nodes_.size(); ++node) {
     const Node& n = nodes_[node];
-    if (n.leaf) {
+    if (n.kind != Node::kInner) {
       for (int k = 0; k < n.count; ++k) {
         const size_t item = static_cast<size_t>(n.ref[k]);
         if (item >= slot_.size()) slot_.resize(item + 1, -1);
@@ -64,24 +64,25 @@ void WideBvh::Finish() {
 
 void WideBvh::Refit(int item, const btVector3& lo, const btVector3& hi) {
   int slot = slot_[item];
-  for (int a = 0; a < 3; ++a) {
-    nodes_[slot / 4].bounds[0][a][slot % 4] = lo[a];
-    nodes_[slot / 4].bounds[1][a][slot % 4] = hi[a];
-  }
-  // Each node on the way up takes the union of its lanes into its parent's lane.
-  for (int node = slot / 4; parent_[node] >= 0; node = slot / 4) {
-    slot = parent_[node];
-    const Node& n = nodes_[node];
-    Node& up = nodes_[slot / 4];
-    for (int a = 0; a < 3; ++a) {
-      float low = n.bounds[0][a][0], high = n.bounds[1][a][0];
-      for (int k = 1; k < n.count; ++k) {
-        low = std::min(low, n.bounds[0][a][k]);
-        high = std::max(high, n.bounds[1][a][k]);
+  SetBounds(nodes_[slot / 4], slot % 4, lo, hi);
+  // Each node on the way up (both halves of a pair) takes the union of its lanes into its
+  // parent's lane.
+  for (int node = slot / 4;;) {
+    const int first = nodes_[node].kind == Node::kPairRight ? node - 1 : node;
+    if (parent_[first] < 0) return;
+    slot = parent_[first];
+    btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), high = -low;
+    for (int half = first; half <= first + (nodes_[first].kind == Node::kPairLeft ? 1 : 0); ++half) {
+      const Node& n = nodes_[half];
+      for (int k = 0; k < n.count; ++k) {
+        for (int a = 0; a < 3; ++a) {
+          low[a] = std::min(low[a], n.bounds[0][a][k]);
+          high[a] = std::max(high[a], n.bounds[1][a][k]);
+        }
       }
-      up.bounds[0][a][slot % 4] = low;
-      up.bounds[1][a][slot % 4] = high;
     }
+    SetBounds(nodes_[slot / 4], slot % 4, low, high);
+    node = slot / 4;
   }
 }
 
@@ -126,10 +127,7 @@ void WideBvh::Split(int node, int begin, int end) {
   binary_[node] = BinaryNode{lo, hi, left, 0, axis};
 }
 
-int WideBvh::Collapse(int b) {
-  const int index = static_cast<int>(nodes_.size());
-  nodes_.emplace_back();
-  parent_.push_back(-1);
+WideBvh::Node WideBvh::EmptyNode() {
   Node n{};
   for (int k = 0; k < 4; ++k) {
     for (int a = 0; a < 3; ++a) {
@@ -137,23 +135,51 @@ int WideBvh::Collapse(int b) {
       n.bounds[1][a][k] = -FLT_MAX;
     }
   }
-  auto setBounds = [&n](int k, const btVector3& lo, const btVector3& hi) {
-    for (int a = 0; a < 3; ++a) {
-      n.bounds[0][a][k] = lo[a];
-      n.bounds[1][a][k] = hi[a];
-    }
-  };
+  return n;
+}
+
+void WideBvh::SetBounds(Node& n, int lane, const btVector3& lo, const btVector3& hi) {
+  for (int a = 0; a < 3; ++a) {
+    n.bounds[0][a][lane] = lo[a];
+    n.bounds[1][a][lane] = hi[a];
+  }
+}
+
+WideBvh::Node WideBvh::LeafOf(const BinaryNode& leaf) const {
+  Node n = EmptyNode();
+  n.kind = Node::kLeaf;
+  n.count = static_cast<uint8_t>(leaf.count);
+  for (int k = 0; k < leaf.count; ++k) {
+    n.ref[k] = items_[leaf.first + k];
+    SetBounds(n, k, lo_[leaf.first + k], hi_[leaf.first + k]);
+  }
+  return n;
+}
+
+int WideBvh::Collapse(int b) {
+  const int index = static_cast<int>(nodes_.size());
+  nodes_.emplace_back();
+  parent_.push_back(-1);
   const BinaryNode top = binary_[b];
   if (top.count > 0) {
-    n.leaf = true;
-    n.count = static_cast<uint8_t>(top.count);
-    for (int k = 0; k < top.count; ++k) {
-      n.ref[k] = items_[top.first + k];
-      setBounds(k, lo_[top.first + k], hi_[top.first + k]);
-    }
-    nodes_[index] = n;
+    nodes_[index] = LeafOf(top);
     return index;
   }
+  // Two leaves under one split become a pair of nodes side by side, tested together: a level
+  // less to walk. The split's axis says which of them a ray meets first.
+  const BinaryNode& left = binary_[top.first];
+  const BinaryNode& right = binary_[top.first + 1];
+  if (left.count > 0 && right.count > 0) {
+    nodes_[index] = LeafOf(left);
+    nodes_[index].kind = Node::kPairLeft;
+    nodes_[index].axis = static_cast<uint8_t>(top.axis);
+    nodes_.push_back(LeafOf(right));
+    nodes_.back().kind = Node::kPairRight;
+    parent_.push_back(-1);
+    return index;
+  }
+  Node n = EmptyNode();
+  auto setBounds = [&n](int k, const btVector3& lo, const btVector3& hi) { SetBounds(n, k, lo, hi); };
   // The children are the grandchildren of this binary node, left to right, or a child itself
   // where it is a leaf. `slotOf[side][half]` is where each one went.
   int binaryOf[4];

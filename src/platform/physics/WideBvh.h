@@ -4,7 +4,8 @@
 // covers a whole node in a few vector operations (see Simd4.h). Internal to the physics facility.
 //
 // It is built as a binary tree first (median split along the axis where the centres spread
-// most), then every two levels become one node. A node keeps, for each of the eight octants a
+// most), then every two levels become one node, and two leaves under one split a pair of nodes
+// tested together. A node keeps, for each of the eight octants a
 // ray can point into, the order in which the binary tree would have walked its children nearest
 // first, so a ray meets the items in exactly the order a walk of the binary tree meets them: the
 // order that settles ties between equally near hits. A box query walks them in the binary
@@ -66,7 +67,8 @@ class WideBvh {
     uint8_t order[8];       // inner nodes, per octant: the children to walk, two bits each,
                             // first in the low bits; an empty lane fills the positions left
     uint8_t count;          // children in use
-    bool leaf;
+    enum Kind : uint8_t { kInner, kLeaf, kPairLeft, kPairRight } kind;
+    uint8_t axis;           // a pair: the axis of the split between its two halves
   };
   struct BinaryNode {
     btVector3 lo, hi;
@@ -77,6 +79,9 @@ class WideBvh {
 
   void Split(int node, int begin, int end);
   int Collapse(int binary);
+  static Node EmptyNode();
+  static void SetBounds(Node& n, int lane, const btVector3& lo, const btVector3& hi);
+  Node LeafOf(const BinaryNode& leaf) const;
   template <bool kGrow, class F>
   void Walk(const WideRay& ray, btScalar& maxT, F& visit) const;
   /// Lanes of `n` the ray enters before `maxT`, and where it enters each.
@@ -142,12 +147,27 @@ void WideBvh::Walk(const WideRay& ray, btScalar& maxT, F& visit) const {
   for (;;) {
     const Node& n = nodes_[node];
     int mask = Enter<kGrow>(n, ray, limit, tNear);
-    if (n.leaf) {
-      // Items in order; each one's entry is checked again against a nearer hit found since.
-      while (mask) {
-        const int k = __builtin_ctz(static_cast<unsigned>(mask));
-        mask &= mask - 1;
-        if (tNear[k] <= limit) visit(int(n.ref[k]), limit);
+    // Items in order; each one's entry is checked again against a nearer hit found since.
+    auto visitLanes = [&](const Node& leaf, int lanes, const float* entry) {
+      while (lanes) {
+        const int k = __builtin_ctz(static_cast<unsigned>(lanes));
+        lanes &= lanes - 1;
+        if (entry[k] <= limit) visit(int(leaf.ref[k]), limit);
+      }
+    };
+    if (n.kind == Node::kLeaf) {
+      visitLanes(n, mask, tNear);
+    } else if (n.kind == Node::kPairLeft) {
+      // Both halves are tested now; the one the binary walk meets first is visited first.
+      const Node& m = nodes_[node + 1];
+      alignas(16) float tOther[4];
+      const int other = Enter<kGrow>(m, ray, limit, tOther);
+      if (((ray.octant >> n.axis) & 1) == 0) {
+        visitLanes(n, mask, tNear);
+        visitLanes(m, other, tOther);
+      } else {
+        visitLanes(m, other, tOther);
+        visitLanes(n, mask, tNear);
       }
     } else {
       // Every child entered goes on the stack, last to walk first, so the first to walk is on
@@ -181,19 +201,32 @@ void WideBvh::Box(const btVector3& lo, const btVector3& hi, F&& visit) const {
   int stack[kStack];
   int depth = 0;
   stack[depth++] = 0;
-  while (depth > 0) {
-    const Node& n = nodes_[stack[--depth]];
+  auto touched = [&](const Node& n) {
     int apart = 0;
     for (int a = 0; a < 3; ++a) {
       apart |= GreaterMask(qlo[a], F4::Load(n.bounds[1][a])) | GreaterMask(F4::Load(n.bounds[0][a]), qhi[a]);
     }
-    const int mask = ~apart & ((1 << n.count) - 1);
-    if (n.leaf) {
-      for (int k = 0; k < n.count; ++k) {
-        if ((mask >> k) & 1) visit(int(n.ref[k]));
-      }
+    return ~apart & ((1 << n.count) - 1);
+  };
+  auto visitLanes = [&](const Node& leaf) {
+    const int mask = touched(leaf);
+    for (int k = 0; k < leaf.count; ++k) {
+      if ((mask >> k) & 1) visit(int(leaf.ref[k]));
+    }
+  };
+  while (depth > 0) {
+    const int index = stack[--depth];
+    const Node& n = nodes_[index];
+    if (n.kind == Node::kLeaf) {
+      visitLanes(n);
       continue;
     }
+    if (n.kind == Node::kPairLeft) {
+      visitLanes(nodes_[index + 1]);  // the right half first, as the binary walk has it
+      visitLanes(n);
+      continue;
+    }
+    const int mask = touched(n);
     // Children lie in the binary tree's left-to-right order; the last pushed is walked first.
     for (int k = 0; k < n.count; ++k) {
       if ((mask >> k) & 1) stack[depth++] = n.ref[k];
