@@ -442,6 +442,18 @@ void PhysicsWorld::SyncLayers() {
   }
 }
 
+namespace {
+
+/// Whether a scale read back from a transform differs from the one a shape was built for by
+/// more than the rounding a turn leaves in it (a few units in the last place): a turned object
+/// keeps its shape, its Bullet object and its sleeping neighbours.
+bool ScaleChanged(glm::vec3 now, glm::vec3 built) {
+  const glm::vec3 tolerance = 1e-5f * glm::max(glm::abs(now), glm::abs(built));
+  return glm::any(glm::greaterThan(glm::abs(now - built), tolerance));
+}
+
+}  // namespace
+
 void PhysicsWorld::SyncPoses() {
   btDiscreteDynamicsWorld& world = impl_->world;
   // Static and trigger colliders follow their transforms (rebuilt when their scale changed).
@@ -450,14 +462,14 @@ void PhysicsWorld::SyncPoses() {
     Transform& t = c.transform();
     const glm::mat4& m = t.localToWorldMatrix();
     if (m == c.syncedMatrix_) continue;
-    if (t.lossyScale() != c.builtScale_) {
+    if (ScaleChanged(t.lossyScale(), c.builtScale_)) {
       Reshape(c);  // swaps it to the end of the list; the next one lands at i
       --i;
       continue;
     }
     c.syncedMatrix_ = m;
     impl_->queries.Unsettle(*c.object_);
-    impl_->queries.MovingChanged();
+    impl_->queries.Moved(*c.object_);
     c.object_->setWorldTransform(ToBt(t.TransformPoint(c.center()), t.rotation()));
     world.updateSingleAabb(c.object_.get());
   }
@@ -468,7 +480,7 @@ void PhysicsWorld::SyncPoses() {
     const glm::mat4& m = t.localToWorldMatrix();
     if (m == b->syncedMatrix_) continue;
     b->syncedMatrix_ = m;
-    impl_->queries.MovingChanged();
+    impl_->queries.Moved(*b->body_);
     const btTransform pose = ToBt(t.position(), t.rotation());
     b->body_->setWorldTransform(pose);
     if (!b->isKinematic_) {
@@ -493,8 +505,10 @@ void PhysicsWorld::WriteBack() {
     const btTransform& pose = b->body_->getWorldTransform();
     b->transform().SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
   }
-  for (auto& [depth, b] : moved) b->syncedMatrix_ = b->transform().localToWorldMatrix();
-  if (!moved.empty()) impl_->queries.MovingChanged();
+  for (auto& [depth, b] : moved) {
+    b->syncedMatrix_ = b->transform().localToWorldMatrix();
+    impl_->queries.Moved(*b->body_);
+  }
 }
 
 void PhysicsWorld::FixedStep(float dt) {

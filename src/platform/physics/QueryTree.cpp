@@ -5,10 +5,13 @@
 namespace fs {
 namespace {
 
-constexpr int kLeafSize = 4;
 /// A settled object wider than this share of all settled geometry's extent (on x or z) would
 /// sit near the root and be met by every query; it is read from the list instead.
 constexpr float kLargeShare = 0.25f;
+/// Refits per member of the moving tree after which it is rebuilt: a build costs about as
+/// much as this many refits of every member, and members have moved far enough by then that
+/// their refitted boxes overlap more than a new tree's would.
+constexpr size_t kRefitsPerBuild = 8;
 
 void Bounds(const btCollisionObject& o, btVector3& lo, btVector3& hi) {
   const btBroadphaseProxy* p = o.getBroadphaseHandle();
@@ -17,59 +20,6 @@ void Bounds(const btCollisionObject& o, btVector3& lo, btVector3& hi) {
 }
 
 }  // namespace
-
-// ---- the trees -----------------------------------------------------------------------------
-
-void QueryTree::Bvh::Build(std::vector<int> entries, const std::vector<Entry>& all) {
-  leaves_ = std::move(entries);
-  lo_.resize(leaves_.size());
-  hi_.resize(leaves_.size());
-  for (size_t i = 0; i < leaves_.size(); ++i) Bounds(*all[leaves_[i]].object, lo_[i], hi_[i]);
-  nodes_.clear();
-  if (leaves_.empty()) return;
-  nodes_.reserve(2 * leaves_.size());
-  nodes_.resize(1);
-  BuildNode(0, 0, static_cast<int>(leaves_.size()));
-}
-
-void QueryTree::Bvh::BuildNode(int node, int begin, int end) {
-  btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
-  btVector3 centreLo = lo, centreHi = hi;
-  for (int i = begin; i < end; ++i) {
-    lo.setMin(lo_[i]);
-    hi.setMax(hi_[i]);
-    const btVector3 c = (lo_[i] + hi_[i]) * 0.5f;
-    centreLo.setMin(c);
-    centreHi.setMax(c);
-  }
-  if (end - begin <= kLeafSize) {
-    nodes_[node] = Node{lo, hi, begin, end - begin, 0};
-    return;
-  }
-  // Split at the median centre along the axis where the centres spread most.
-  const int axis = (centreHi - centreLo).maxAxis();
-  const int mid = (begin + end) / 2;
-  std::vector<int> order(end - begin);
-  for (int i = begin; i < end; ++i) order[i - begin] = i;
-  std::nth_element(order.begin(), order.begin() + (mid - begin), order.end(),
-                   [&](int x, int y) { return lo_[x][axis] + hi_[x][axis] < lo_[y][axis] + hi_[y][axis]; });
-  std::vector<int> leaves(order.size());
-  std::vector<btVector3> los(order.size()), his(order.size());
-  for (size_t i = 0; i < order.size(); ++i) {
-    leaves[i] = leaves_[order[i]];
-    los[i] = lo_[order[i]];
-    his[i] = hi_[order[i]];
-  }
-  std::copy(leaves.begin(), leaves.end(), leaves_.begin() + begin);
-  std::copy(los.begin(), los.end(), lo_.begin() + begin);
-  std::copy(his.begin(), his.end(), hi_.begin() + begin);
-  // The two children sit side by side, so an inner node needs only the left one's index.
-  const int left = static_cast<int>(nodes_.size());
-  nodes_.resize(nodes_.size() + 2);
-  BuildNode(left, begin, mid);
-  BuildNode(left + 1, mid, end);
-  nodes_[node] = Node{lo, hi, left, 0, axis};
-}
 
 // ---- membership ----------------------------------------------------------------------------
 
@@ -109,6 +59,13 @@ void QueryTree::Unsettle(btCollisionObject& object) {
   movingStale_ = true;
 }
 
+void QueryTree::Moved(btCollisionObject& object) {
+  Entry& e = entries_[object.getUserIndex2()];
+  if (e.moved || movingStale_) return;
+  e.moved = true;
+  moved_.push_back(object.getUserIndex2());
+}
+
 void QueryTree::Refresh() {
   const int stillSize = static_cast<int>(still_.size());
   if (pending_ > std::max(8, stillSize / 8) || dead_ > std::max(8, stillSize / 4)) {
@@ -122,7 +79,7 @@ void QueryTree::Refresh() {
       sceneHi.setMax(hi);
     }
     const btVector3 sceneSize = sceneHi - sceneLo;
-    std::vector<int> members;
+    still_.Clear();
     large_.clear();
     for (size_t i = 0; i < entries_.size(); ++i) {
       Entry& e = entries_[i];
@@ -132,20 +89,45 @@ void QueryTree::Refresh() {
       const btVector3 size = hi - lo;
       e.pending = false;
       e.inStill = !(size.x() > kLargeShare * sceneSize.x() || size.z() > kLargeShare * sceneSize.z());
-      (e.inStill ? members : large_).push_back(static_cast<int>(i));
+      if (e.inStill) {
+        still_.Add(static_cast<int>(i), lo, hi);
+      } else {
+        large_.push_back(static_cast<int>(i));
+      }
     }
-    still_.Build(std::move(members), entries_);
+    still_.Finish();
     pending_ = 0;
     dead_ = 0;
     movingStale_ = true;
   }
+  if (!movingStale_ && refits_ + moved_.size() > kRefitsPerBuild * std::max<size_t>(moving_.size(), 16)) {
+    movingStale_ = true;
+  }
+  if (!movingStale_) {
+    refits_ += moved_.size();
+    for (int index : moved_) {
+      Entry& e = entries_[index];
+      e.moved = false;
+      btVector3 lo, hi;
+      Bounds(*e.object, lo, hi);
+      moving_.Refit(index, lo, hi);
+    }
+    moved_.clear();
+  }
   if (movingStale_) {
-    std::vector<int> members;
+    for (int index : moved_) entries_[index].moved = false;
+    moved_.clear();
+    // Rebuilt in place: its buffers keep their size from one frame to the next.
+    moving_.Clear();
     for (size_t i = 0; i < entries_.size(); ++i) {
       const Entry& e = entries_[i];
-      if (e.object && (!e.settled || e.pending)) members.push_back(static_cast<int>(i));
+      if (!e.object || (e.settled && !e.pending)) continue;
+      btVector3 lo, hi;
+      Bounds(*e.object, lo, hi);
+      moving_.Add(static_cast<int>(i), lo, hi);
     }
-    moving_.Build(std::move(members), entries_);
+    moving_.Finish();
+    refits_ = 0;
     movingStale_ = false;
   }
 }

@@ -1,14 +1,18 @@
 #pragma once
 // The index that ray, sphere and overlap queries walk instead of Bullet's broadphase.
 //
-// Two bounding volume trees, walked nearest child first and pruned by the nearest hit so far:
-// one over level geometry that has never moved (rebuilt only when enough of it came or went),
-// one over everything else (bodies, triggers, static colliders that have moved), rebuilt from
-// the objects' live bounds before the first query after anything moved. Objects too large for
-// a tree to help (a ground slab) are read from a short list. Internal to the physics facility.
+// Two bounding volume trees four boxes wide (WideBvh), walked nearest child first and pruned by
+// the nearest hit so far: one over level geometry that has never moved (rebuilt only when enough
+// of it came or went), one over everything else (bodies, triggers, static colliders that have
+// moved), whose boxes follow the objects' live bounds before each query after any moved
+// (refitted, and rebuilt once the refits add up to several per member). Objects too large for a
+// tree to help (a ground slab) are read from a short list. Hits equally near are met, and so
+// ranked, in walk order: the list, the still tree, the moving tree, each in its binary order.
+// Internal to the physics facility.
 #include <vector>
 
 #include "platform/physics/BulletBridge.h"
+#include "platform/physics/WideBvh.h"
 
 namespace fs {
 
@@ -19,9 +23,11 @@ class QueryTree {
   void Erase(btCollisionObject& object);
   /// A settled object moved: it joins the moving ones for good.
   void Unsettle(btCollisionObject& object);
-  /// Something that is not settled may have moved: the moving tree is rebuilt before the next
-  /// query.
-  void MovingChanged() { movingStale_ = true; }
+  /// An object that is not settled moved: before the next query its box in the moving tree is
+  /// refitted to its new bounds, so queries between small moves stay cheap. Once the refits
+  /// since the last build add up to several per member, the tree is rebuilt instead, so it stays
+  /// tight however far things went.
+  void Moved(btCollisionObject& object);
 
   /// Calls `visit(object)` for each object whose bounds, grown by `inflate`, the ray from
   /// `from` along the unit `dir` enters before `maxT`; `visit` returns the new `maxT` (the
@@ -38,30 +44,7 @@ class QueryTree {
     bool settled = false;
     bool inStill = false;  // a leaf of the still tree (not erased or moved since its build)
     bool pending = false;  // settled, waiting for the next build of the still tree
-  };
-
-  /// A bounding volume tree over entries, with their bounds as they were when it was built.
-  class Bvh {
-   public:
-    void Build(std::vector<int> entries, const std::vector<Entry>& all);
-    size_t size() const { return leaves_.size(); }
-    template <class Skip, class F>
-    void Ray(const btVector3& from, const btVector3& dir, const btVector3& invDir, btScalar& maxT,
-             const btVector3& grow, const std::vector<Entry>& all, Skip&& skip, F&& visit) const;
-    template <class Skip, class F>
-    void Box(const btVector3& lo, const btVector3& hi, const std::vector<Entry>& all, Skip&& skip, F&& visit) const;
-
-   private:
-    struct Node {
-      btVector3 lo, hi;
-      int first;  // leaves: the first of `leaves_`; inner nodes: the left child (right is next)
-      int count;  // leaves: entries held; inner nodes: 0
-      int axis;   // inner nodes: the axis they split
-    };
-    void BuildNode(int node, int begin, int end);
-    std::vector<int> leaves_;
-    std::vector<btVector3> lo_, hi_;
-    std::vector<Node> nodes_;
+    bool moved = false;    // in `moved_`
   };
 
   /// Rebuilds what is out of date.
@@ -69,15 +52,17 @@ class QueryTree {
 
   std::vector<Entry> entries_;
   std::vector<int> freeEntries_;
-  Bvh still_;
-  Bvh moving_;
+  WideBvh still_;
+  WideBvh moving_;
   std::vector<int> large_;  // settled entries too large for the still tree
+  std::vector<int> moved_;  // entries of the moving tree to refit before the next query
   int pending_ = 0;         // settled entries waiting for the next still build
   int dead_ = 0;            // still-tree leaves erased or moved since its build
+  size_t refits_ = 0;       // moving-tree refits since its build
   bool movingStale_ = true;
 };
 
-/// True when the ray enters the box before `maxT`; `t` is where.
+/// True when the ray enters the box before `maxT`.
 inline bool RayEntersBox(const btVector3& lo, const btVector3& hi, const btVector3& from, const btVector3& invDir,
                          btScalar maxT) {
   btScalar tNear = 0, tFar = maxT;
@@ -90,67 +75,24 @@ inline bool RayEntersBox(const btVector3& lo, const btVector3& hi, const btVecto
   return tNear <= tFar;
 }
 
-template <class Skip, class F>
-void QueryTree::Bvh::Ray(const btVector3& from, const btVector3& dir, const btVector3& invDir, btScalar& maxT,
-                         const btVector3& grow, const std::vector<Entry>& all, Skip&& skip, F&& visit) const {
-  if (nodes_.empty()) return;
-  int stack[64];
-  int depth = 0;
-  stack[depth++] = 0;
-  while (depth > 0) {
-    const Node& n = nodes_[stack[--depth]];
-    if (!RayEntersBox(n.lo - grow, n.hi + grow, from, invDir, maxT)) continue;
-    if (n.count > 0) {
-      for (int i = n.first; i < n.first + n.count; ++i) {
-        const Entry& e = all[leaves_[i]];
-        if (!skip(e) && RayEntersBox(lo_[i] - grow, hi_[i] + grow, from, invDir, maxT)) maxT = visit(*e.object);
-      }
-      continue;
-    }
-    // The far child goes on the stack first, so the near one is walked first.
-    const bool leftNear = dir[n.axis] >= 0;
-    stack[depth++] = leftNear ? n.first + 1 : n.first;
-    stack[depth++] = leftNear ? n.first : n.first + 1;
-  }
-}
-
-template <class Skip, class F>
-void QueryTree::Bvh::Box(const btVector3& lo, const btVector3& hi, const std::vector<Entry>& all, Skip&& skip,
-                         F&& visit) const {
-  if (nodes_.empty()) return;
-  int stack[64];
-  int depth = 0;
-  stack[depth++] = 0;
-  while (depth > 0) {
-    const Node& n = nodes_[stack[--depth]];
-    if (!TestAabbAgainstAabb2(lo, hi, n.lo, n.hi)) continue;
-    if (n.count > 0) {
-      for (int i = n.first; i < n.first + n.count; ++i) {
-        const Entry& e = all[leaves_[i]];
-        if (!skip(e) && TestAabbAgainstAabb2(lo, hi, lo_[i], hi_[i])) visit(*e.object);
-      }
-      continue;
-    }
-    stack[depth++] = n.first;
-    stack[depth++] = n.first + 1;
-  }
-}
-
 template <class F>
 void QueryTree::Ray(const btVector3& from, const btVector3& dir, btScalar maxT, btScalar inflate, F&& visit) {
   Refresh();
-  btVector3 invDir;
-  for (int i = 0; i < 3; ++i) invDir[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+  const WideRay ray(from, dir, inflate);
   const btVector3 grow(inflate, inflate, inflate);
   // Large objects first: a ground slab is hit early and prunes most of both trees.
   for (int index : large_) {
     const btBroadphaseProxy* p = entries_[index].object->getBroadphaseHandle();
-    if (RayEntersBox(p->m_aabbMin - grow, p->m_aabbMax + grow, from, invDir, maxT)) {
+    if (RayEntersBox(p->m_aabbMin - grow, p->m_aabbMax + grow, from, ray.invDir, maxT)) {
       maxT = visit(*entries_[index].object);
     }
   }
-  still_.Ray(from, dir, invDir, maxT, grow, entries_, [](const Entry& e) { return !e.inStill; }, visit);
-  moving_.Ray(from, dir, invDir, maxT, grow, entries_, [](const Entry& e) { return !e.object; }, visit);
+  still_.Ray(ray, maxT, [&](int index, btScalar& t) {
+    if (entries_[index].inStill) t = visit(*entries_[index].object);
+  });
+  moving_.Ray(ray, maxT, [&](int index, btScalar& t) {
+    if (entries_[index].object) t = visit(*entries_[index].object);
+  });
 }
 
 template <class F>
@@ -160,8 +102,12 @@ void QueryTree::Box(const btVector3& lo, const btVector3& hi, F&& visit) {
     const btBroadphaseProxy* p = entries_[index].object->getBroadphaseHandle();
     if (TestAabbAgainstAabb2(lo, hi, p->m_aabbMin, p->m_aabbMax)) visit(*entries_[index].object);
   }
-  still_.Box(lo, hi, entries_, [](const Entry& e) { return !e.inStill; }, visit);
-  moving_.Box(lo, hi, entries_, [](const Entry& e) { return !e.object; }, visit);
+  still_.Box(lo, hi, [&](int index) {
+    if (entries_[index].inStill) visit(*entries_[index].object);
+  });
+  moving_.Box(lo, hi, [&](int index) {
+    if (entries_[index].object) visit(*entries_[index].object);
+  });
 }
 
 }  // namespace fs

@@ -114,5 +114,23 @@ TEST_F(Bodies, RagdollGoesLimpWhenItsBonesStopBeingKinematic) {
   EXPECT_GT(bones[2]->transform().position().z, 0.5f);
 }
 
+TEST_F(Bodies, AStaticColliderThatOnlyTurnsStaysTheSameColliderAndLeavesItsNeighbourAsleep) {
+  // The scale read back from a turned transform differs from 1 in its last bits at some angles;
+  // that is no change of size, so the ball is neither rebuilt nor wakes the crate beside it.
+  Box("floor", {0, -0.5f, 0}, {20, 1, 20});
+  SceneObject& crate = Object("crate", {0, 0.5f, 0});
+  crate.AddComponent<BoxCollider>(glm::vec3(1));
+  auto& body = crate.AddComponent<Rigidbody>(2.0f);
+  SceneObject& ball = Object("ball", {1.02f, 0.5f, 0});
+  ball.AddComponent<SphereCollider>(0.5f);
+  Step(4);
+  ASSERT_TRUE(body.IsSleeping());
+  for (int k = 1; k <= 240; ++k) {
+    ball.transform().SetRotation(Euler({0.37f * k, 1.9f * k, 0}));
+    StepFrames(1);
+    ASSERT_TRUE(body.IsSleeping()) << "woken at frame " << k;
+  }
+}
+
 }  // namespace
 }  // namespace fs::test
