@@ -4,6 +4,7 @@
 #include "scenes/SceneBuilders.h"
 #include "scenes/prefabs/CombatRange.h"
 #include "scenes/Showcase.h"
+#include "scenes/VehicleRange.h"
 
 namespace fs {
 
@@ -18,6 +19,7 @@ void RegisterScenes(SceneManager& scenes) {
   scenes.Register("Scene_Gameplay_SnowForest", BuildMenuEnvironment);
   scenes.Register("Showcase", BuildShowcase);
   scenes.Register("CombatRange", BuildCombatRange);
+  scenes.Register("VehicleRange", BuildVehicleRange);
 }
 
 }  // namespace fs
