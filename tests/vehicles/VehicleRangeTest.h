@@ -4,6 +4,8 @@
 // keys, pad or fingers would.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/Constants.h"
 #include "platform/input/Input.h"
 #include "platform/kits/vehicle/CarController.h"
@@ -57,6 +59,11 @@ class VehicleRangeTest : public GameTest {
     StepFrames(1);
     Input::Scripted().ReleaseButton(input);
     StepFrames(1);
+  }
+  /// Runs frames for up to `seconds`, stopping early when `more` returns false.
+  void Drive(double seconds, const std::function<bool()>& more) {
+    const int frames = static_cast<int>(seconds / kFrame + 0.5);
+    for (int i = 0; i < frames && more(); ++i) StepFrames(1);
   }
   /// Exactly one controller is active.
   void ExpectOneController() {
