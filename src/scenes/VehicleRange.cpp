@@ -91,14 +91,14 @@ void ParkingBay(Transform& parent) {
   bay.transform().SetPosition(kRangeParkingBay);
   bay.SetTag("RFPSTRIGGER");
   bay.SetLayer(LayerIndex(HitLayer::Pickup));
-  auto& zone = bay.AddComponent<BoxCollider>(glm::vec3(3, 2, 5));
+  auto& zone = bay.AddComponent<BoxCollider>(glm::vec3(3.5f, 2, 8));
   zone.SetCenter({0, 1, 0});
   zone.SetTrigger(true);
-  for (const float side : {-1.5f, 1.5f}) {
-    MakePart(bay.transform(), "Line", PrimitiveKind::Box, {side, 0.03f, 0}, {0.15f, 0.02f, 5}, kPaint);
+  for (const float side : {-1.75f, 1.75f}) {
+    MakePart(bay.transform(), "Line", PrimitiveKind::Box, {side, 0.03f, 0}, {0.15f, 0.02f, 8}, kPaint);
   }
-  MakePart(bay.transform(), "Line", PrimitiveKind::Box, {0, 0.03f, 2.5f}, {3.15f, 0.02f, 0.15f}, kPaint);
-  MakePart(bay.transform(), "Floor", PrimitiveKind::Box, {0, 0.015f, 0}, {3, 0.01f, 5},
+  MakePart(bay.transform(), "Line", PrimitiveKind::Box, {0, 0.03f, 4}, {3.65f, 0.02f, 0.15f}, kPaint);
+  MakePart(bay.transform(), "Floor", PrimitiveKind::Box, {0, 0.015f, 0}, {3.5f, 0.01f, 8},
            Material::Opaque({0.2f, 0.35f, 0.55f, 1}));
 }
 
@@ -122,7 +122,7 @@ void EnemyJeep() {
   SceneObject& route = CreateObject("JeepPath");
   auto& path = route.AddComponent<WaypointPath>();
   path.curved = true;
-  path.points = {{-45, 0, 150}, {-45, 0, 90}, {-40, 0, 55}, {-30, 0, 38}, kRangeJeepStop};
+  path.points = {{-45, 0, 150}, {-45, 0, 100}, {-36, 0, 68}, {-20, 0, 44}, kRangeJeepStop};
   JeepLogic& jeep = MakeJeep(path, {-45, 0.6f, 156}, Euler({0, 180, 0}), 3);
   jeep.gameObject().AddComponent<MinimapItem>();
 }

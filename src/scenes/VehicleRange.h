@@ -12,9 +12,9 @@ class Scene;
 /// Where things stand, metres (the player starts at the origin facing +Z).
 inline constexpr glm::vec3 kRangeParkedBike{3, 0, 6};
 inline constexpr glm::vec3 kRangeParkedCar{-4, 0, 6};
-inline constexpr glm::vec3 kRangeParkingBay{14, 0, 10};
+inline constexpr glm::vec3 kRangeParkingBay{4, 0, 26};
 /// The jeep's path ends here, a little way from the player's start.
-inline constexpr glm::vec3 kRangeJeepStop{-22, 0, 30};
+inline constexpr glm::vec3 kRangeJeepStop{-7, 0, 24};
 
 void BuildVehicleRange(Scene& scene);
 
