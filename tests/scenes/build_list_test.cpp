@@ -13,7 +13,7 @@ TEST_F(BuildListTest, TheSplashComesFirstAndEverySceneLoadsByNameWhateverTheCase
   const std::vector<std::string> names = {"Splash",   "MainMenu",       "GunSelection",
                                           "GamePlay", "Desert",         "NightMode",
                                           "FreeZombieMode", "Scene_Gameplay", "Scene_Gameplay_SnowForest",
-                                          "Showcase", "CombatRange"};
+                                          "Showcase", "CombatRange", "VehicleRange"};
   SceneManager& scenes = runtime().scenes();
   ASSERT_EQ(scenes.sceneCountInBuildSettings(), static_cast<int>(names.size()));
   for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(scenes.NameAt(static_cast<int>(i)), names[i]);

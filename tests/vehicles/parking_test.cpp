@@ -31,10 +31,11 @@ TEST_F(Parking, HoldingTheBikeInTheBayFillsTheImageAndHandsThePlayerBackToFoot) 
   Input::Scripted().HoldButton("Throttle");
   Drive(3, [&] { return !detector().isParking; });
   Input::Scripted().ReleaseButton("Throttle");
-  Input::Scripted().HoldButton("Brake");
+  // The handbrake stops it there (the brake would back it out again once it stood).
+  Input::Scripted().HoldButton("Handbrake");
   ASSERT_TRUE(detector().isParking) << "the bike reached the bay";
   Step(1);
-  Input::Scripted().ReleaseButton("Brake");
+  Input::Scripted().ReleaseButton("Handbrake");
   const float after1s = fill().fillAmount;
   EXPECT_NEAR(after1s, detector().parkingImageFillSpeed * 1, 0.1f);
 
