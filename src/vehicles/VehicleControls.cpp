@@ -32,8 +32,11 @@ void VehicleControls::Update() {
     if (Input::GetButtonUp("Vehicle Fire")) guns->Shoot(false);
   }
   if (vehicleCamera && Input::GetButtonDown("Vehicle Camera")) vehicleCamera->ToggleView();
-  if (Input::GetButtonDown("Get Off") && Time::FrameCount() != boardedFrame_ && ControllerSwitchingLogic::instance) {
-    ControllerSwitchingLogic::instance->SwitchToRFPS();
+  // In the bike and car modes the switcher has put itself away: the ride ends by parking only.
+  ControllerSwitchingLogic* switcher = ControllerSwitchingLogic::instance.get();
+  if (switcher && switcher->isActiveAndEnabled() && Time::FrameCount() != boardedFrame_ &&
+      Input::GetButtonDown("Get Off")) {
+    switcher->SwitchToRFPS();
   }
 }
 

@@ -10,7 +10,8 @@
 //   "Handbrake"        Space, pad A
 //   "Vehicle Fire"     the left mouse button, left Ctrl, pad X: the mounted guns, if any
 //   "Vehicle Camera"   C, pad B: chase or cockpit view
-//   "Get Off"          F, pad Y: back on foot
+//   "Get Off"          F, pad Y: back on foot (where the switcher is at work: not in the
+//                      bike and car modes, whose ride ends in the parking bay)
 #include <cstdint>
 
 #include "platform/object/Behaviour.h"

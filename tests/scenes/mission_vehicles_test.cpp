@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "mission/MissionTest.h"
+#include "platform/input/Input.h"
 #include "platform/kits/vehicle/CarController.h"
 #include "platform/kits/vehicle/MotorbikeController.h"
 #include "platform/physics/BoxCollider.h"
@@ -51,6 +52,16 @@ TEST_F(MissionVehicles, ParkingTheBikeInTheBikeModeHandsBackThroughTheLevelContr
   EXPECT_TRUE(handler().fpsPlayer->activeSelf());
   EXPECT_FALSE(bay.activeSelf());
   EXPECT_LT(glm::distance(handler().fpsPlayer->transform().position(), bike.transform().position()), 3);
+}
+
+// The bike mode's ride ends in the parking bay: the get-off key does not leave the bike.
+TEST_F(MissionVehicles, TheGetOffKeyDoesNotEndTheBikeModesRide) {
+  StartMission(5, 0);
+  Step(2.5);
+  Input::Scripted().TapButton("Get Off");
+  StepFrames(2);
+  EXPECT_TRUE(handler().realBike->activeSelf());
+  EXPECT_FALSE(handler().fpsPlayer->activeSelf());
 }
 
 }  // namespace

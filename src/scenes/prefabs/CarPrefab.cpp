@@ -20,8 +20,6 @@ const Material kTrim = Material::Opaque({0.1f, 0.1f, 0.11f, 1});
 const Material kChrome = Material::Opaque({0.7f, 0.72f, 0.75f, 1});
 const Material kLamp = Material::Emissive({1.0f, 0.96f, 0.8f, 1});
 
-// Wheel centres at rest, metres from the chassis' origin (its axle height).
-constexpr float kTrack = 0.78f, kFront = 1.35f, kRear = -1.3f, kWheelY = -0.2f, kRadius = 0.34f;
 
 VehicleLook DrawCar(Transform& root, std::vector<Transform*>* mounts) {
   VehicleLook look;
@@ -50,10 +48,7 @@ VehicleLook DrawCar(Transform& root, std::vector<Transform*>* mounts) {
   }
   MakePart(root, "Grille", PrimitiveKind::Box, {0, 0.4f, 2.11f}, {0.7f, 0.18f, 0.03f}, kChrome);
   MakePart(root, "Exhaust", PrimitiveKind::Cylinder, {0.55f, 0.1f, -2.15f}, {0.09f, 0.3f, 0.09f}, kChrome, false, {90, 0, 0});
-  for (const auto& [name, x, z] : {std::tuple{"Wheel FL", -kTrack, kFront}, std::tuple{"Wheel FR", kTrack, kFront},
-                                   std::tuple{"Wheel RL", -kTrack, kRear}, std::tuple{"Wheel RR", kTrack, kRear}}) {
-    look.wheels.push_back(&MakeWheelModel(root, name, {x, kWheelY, z}, kRadius, 0.26f));
-  }
+  MakeCarWheels(root, 0.26f, look);
   return look;
 }
 
@@ -77,7 +72,7 @@ SceneObject& MakeParkedCar(glm::vec3 position, float yaw) {
   car.transform().SetPositionAndRotation(position, Euler({0, yaw, 0}));
   // The drawn car hangs from its axle height, as on the chassis.
   SceneObject& body = CreateObject("Model", &car.transform());
-  body.transform().SetLocalPosition({0, kRadius - kWheelY, 0});
+  body.transform().SetLocalPosition({0, kCarWheelRadius + kCarWheelDrop, 0});
   DrawCar(body.transform(), nullptr);
   MakeParked(car, ControllerType::Car, {1.8f, 1.4f, 4.2f}, {0, 0.9f, 0});
   return car;

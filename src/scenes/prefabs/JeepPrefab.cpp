@@ -26,7 +26,6 @@ const Material kGlass = Material::Transparent({0.2f, 0.28f, 0.3f, 0.6f});
 const Material kLamp = Material::Emissive({1.0f, 0.95f, 0.75f, 1});
 const Material kSkin = Material::Opaque({0.7f, 0.55f, 0.42f, 1});
 
-constexpr float kTrack = 0.78f, kFront = 1.35f, kRear = -1.3f, kWheelY = -0.2f, kRadius = 0.34f;
 /// Height of the load bed's floor over the chassis' origin, metres.
 constexpr float kBed = 0.72f;
 
@@ -57,10 +56,7 @@ VehicleLook DrawJeep(Transform& root) {
   MakePart(driver, "Body", PrimitiveKind::Capsule, {-0.4f, 1.0f, 0.05f}, {0.4f, 0.8f, 0.35f}, kDarkOlive);
   MakePart(driver, "Head", PrimitiveKind::Sphere, {-0.4f, 1.5f, 0.05f}, {0.24f, 0.24f, 0.24f}, kSkin);
   MakePart(driver, "Helmet", PrimitiveKind::Sphere, {-0.4f, 1.58f, 0.05f}, {0.28f, 0.16f, 0.3f}, kOlive);
-  for (const auto& [name, x, z] : {std::tuple{"Wheel FL", -kTrack, kFront}, std::tuple{"Wheel FR", kTrack, kFront},
-                                   std::tuple{"Wheel RL", -kTrack, kRear}, std::tuple{"Wheel RR", kTrack, kRear}}) {
-    look.wheels.push_back(&MakeWheelModel(root, name, {x, kWheelY, z}, kRadius, 0.3f));
-  }
+  MakeCarWheels(root, 0.3f, look);
   return look;
 }
 

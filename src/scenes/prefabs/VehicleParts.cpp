@@ -1,5 +1,7 @@
 #include "scenes/prefabs/VehicleParts.h"
 
+#include <tuple>
+
 #include "platform/kits/vehicle/CarController.h"
 #include "platform/object/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -24,6 +26,15 @@ Transform& MakeWheelModel(Transform& parent, std::string name, glm::vec3 positio
   MakePart(pivot, "Spoke", PrimitiveKind::Box, {0, 0, 0}, {width * 1.1f, d * 0.5f, d * 0.08f},
            Material::Opaque({0.25f, 0.25f, 0.27f, 1}));
   return pivot;
+}
+
+void MakeCarWheels(Transform& root, float width, VehicleLook& look) {
+  // Where the chassis mounts them (platform/kits/vehicle/VehicleRigs.cpp), hanging at rest.
+  constexpr float kTrack = 0.78f, kFront = 1.35f, kRear = -1.3f;
+  for (const auto& [name, x, z] : {std::tuple{"Wheel FL", -kTrack, kFront}, std::tuple{"Wheel FR", kTrack, kFront},
+                                   std::tuple{"Wheel RL", -kTrack, kRear}, std::tuple{"Wheel RR", kTrack, kRear}}) {
+    look.wheels.push_back(&MakeWheelModel(root, name, {x, -kCarWheelDrop, z}, kCarWheelRadius, width));
+  }
 }
 
 void FollowWheels(WheeledVehicle& vehicle, const VehicleLook& look) {

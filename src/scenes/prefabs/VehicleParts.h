@@ -26,6 +26,11 @@ struct VehicleLook {
 /// A wheel of `radius` and `width` metres: a pivot at `position` (the axle along its X) with
 /// the tyre, the hub and a spoke that shows it turning.
 Transform& MakeWheelModel(Transform& parent, std::string name, glm::vec3 position, float radius, float width);
+/// The four wheels of the kit's car chassis (front left, front right, rear left, rear right)
+/// into `look`, `width` metres wide.
+void MakeCarWheels(Transform& root, float width, VehicleLook& look);
+/// Metres from the car chassis' origin down to its wheels' centres at rest, and their radius.
+inline constexpr float kCarWheelDrop = 0.2f, kCarWheelRadius = 0.34f;
 /// Makes the vehicle's drawn wheels follow its raycast wheels.
 void FollowWheels(WheeledVehicle& vehicle, const VehicleLook& look);
 /// A red lamp at the back, dark until the brake lights it.
