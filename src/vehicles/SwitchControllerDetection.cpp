@@ -13,8 +13,15 @@ bool SwitchControllerDetection::IsRiddenBike() const {
   return controllerType == ControllerType::Bike && gameObject().CompareTag("Bike");
 }
 
-void SwitchControllerDetection::Start() {
+void SwitchControllerDetection::OnEnable() {
   if (IsRiddenBike() && bl_MiniMap_Script) bl_MiniMap_Script->SetTarget(&transform());
+}
+
+void SwitchControllerDetection::OnDisable() {
+  // Put away (the rider got off): the map follows the player on foot, not a hidden bike.
+  if (IsRiddenBike() && bl_MiniMap_Script && bl_MiniMap_Script->target() == &transform()) {
+    bl_MiniMap_Script->SetTarget(fpsPlayer.get());
+  }
 }
 
 void SwitchControllerDetection::OnTriggerEnter(Collider& other) {

@@ -3,7 +3,8 @@
 //   - on a parked vehicle, with a trigger the on-foot player (tag "Player") walks into: the
 //     vehicle's boarding button shows while he stands in it, and the switcher learns which
 //     parked vehicle to take the place of;
-//   - on the ridden bike (tag "Bike"): the minimap follows the bike, and held inside a parking
+//   - on the ridden bike (tag "Bike"): the minimap follows the bike while it is ridden (and the
+//     on-foot player again when it is put away), and held inside a parking
 //     bay (a trigger tagged "RFPSTRIGGER") the radial `parkingImage` fills; full, the bay
 //     closes and `onParked` hands the player back to foot (the scene builder connects it to
 //     the level controller, or to the switcher where there is none), and the minimap follows
@@ -40,7 +41,8 @@ class SwitchControllerDetection final : public Behaviour {
   bool isParked = false;
   Ref<SceneObject> parkingTrigger;
 
-  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;

@@ -69,9 +69,20 @@ TEST_F(Parking, HoldingTheBikeInTheBayFillsTheImageAndHandsThePlayerBackToFoot) 
   EXPECT_EQ(map->target(), &body().transform()) << "the minimap follows the player on foot again";
 }
 
-TEST_F(Parking, TheMinimapFollowsTheRiddenBike) {
+// The map follows the bike while it is ridden, and the player on foot once he gets off, each
+// time he mounts and leaves it.
+TEST_F(Parking, TheMinimapFollowsTheRiddenBikeAndThePlayerOnFoot) {
   Mount();
-  EXPECT_EQ(detector().bl_MiniMap_Script->target(), &bike().transform());
+  Minimap& map = *detector().bl_MiniMap_Script;
+  for (int ride = 0; ride < 2; ++ride) {
+    SCOPED_TRACE(ride);
+    EXPECT_EQ(map.target(), &bike().transform());
+    Tap("Get Off");
+    EXPECT_EQ(map.target(), &body().transform());
+    Input::Scripted().TapKey(KeyCode::Space);
+    StepFrames(2);
+    ASSERT_TRUE(switcher().isBike_Controller);
+  }
 }
 
 }  // namespace
