@@ -113,11 +113,15 @@ Routine JeepLogic::Unload() {
   for (size_t i = 0; i < enemies.size(); ++i) {
     if (!enemies[i]) continue;
     Transform& rider = *enemies[i];
+    // He steps down on his side of the jeep, clear of its body.
+    const glm::vec3 seat = rider.localPosition();
+    const glm::vec3 ground = jeepGameObject ? jeepGameObject->TransformPoint({seat.x < 0 ? -kStepOut : kStepOut, 0, seat.z})
+                                            : rider.position();
     rider.SetParent(nullptr);
     if (!rider.gameObject().activeSelf()) rider.gameObject().SetActive(true);
     if (auto* agent = rider.gameObject().GetComponent<NavAgent>()) {
       agent->SetEnabled(true);
-      agent->Warp(rider.position());
+      agent->Warp(ground);
     }
     if (i < enemies_AI.size() && enemies_AI[i]) EnableEnemySenses(*enemies_AI[i]);
   }

@@ -1,7 +1,8 @@
 #pragma once
 // An enemy jeep driven along a path by the vehicle kit's AI driver, with soldiers riding on it
 // whose senses are off. When the driver stops at the end of the path the riders are unloaded:
-// set down where the jeep stands and turned back into fighting soldiers guarding that spot.
+// set down beside the jeep, each on his side of it, and turned back into fighting soldiers
+// guarding that spot.
 //
 // Riding soldiers are children of the jeep; their navigation agents are off while they ride
 // (an agent holds its object to the navigation mesh); their colliders ignore the jeep's.
@@ -47,6 +48,8 @@ class JeepLogic final : public Behaviour {
   /// Layers the jeep's object takes while the riders are passive and once they fight.
   static constexpr int kRidingLayer = 0;
   static constexpr int kUnloadedLayer = 13;
+  /// Metres from the jeep's centre line to where a rider steps down.
+  static constexpr float kStepOut = 1.7f;
 
   void Start() override;
   void Update() override;

@@ -86,6 +86,9 @@ TEST_F(NpcContact, TheJeepUnloadsItsRidersWhoThenFight) {
     EXPECT_TRUE(ai.GetComponent<CharacterDamage>()->enabled());
     EXPECT_TRUE(ai.GetComponent<NPCAttack>()->enabled());
     EXPECT_TRUE(ai.GetComponent<NavAgent>()->isOnNavMesh()) << "set down on the ground";
+    const glm::vec3 local = jeep.transform().InverseTransformPoint(jeep.enemies[i]->position());
+    EXPECT_GT(std::abs(local.x), 1.2f) << "beside the jeep, clear of its body";
+    EXPECT_LT(jeep.enemies[i]->position().y, 0.3f);
   }
   // They fight: the player, in the open 13 m away, is shot at.
   const float before = player->hitPoints;
