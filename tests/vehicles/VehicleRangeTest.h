@@ -65,6 +65,14 @@ class VehicleRangeTest : public GameTest {
     const int frames = static_cast<int>(seconds / kFrame + 0.5);
     for (int i = 0; i < frames && more(); ++i) StepFrames(1);
   }
+  /// Opens the range and boards the parked bike or car from foot, then lets it settle for
+  /// `settle` seconds (the car drops onto its wheels). Check `switcher()` for the outcome.
+  void OpenAndBoard(bool bike, double settle) {
+    Open();
+    WalkTo(bike ? kRangeParkedBike + glm::vec3(1, 0, 0) : kRangeParkedCar + glm::vec3(1.5f, 0, 0));
+    Tap("Board");
+    Step(settle);
+  }
   /// Exactly one controller is active.
   void ExpectOneController() {
     EXPECT_EQ(int(switcher().isRFPS_Controller) + int(switcher().isBike_Controller) + int(switcher().isCar_Controller), 1);

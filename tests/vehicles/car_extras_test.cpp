@@ -18,11 +18,8 @@ class CountingLauncher final : public VehicleLauncher {
 class CarExtras : public VehicleRangeTest {
  protected:
   void Drive() {
-    Open();
-    WalkTo(kRangeParkedCar + glm::vec3(1.5f, 0, 0));
-    Tap("Board");
+    OpenAndBoard(false, 1.5);
     ASSERT_TRUE(switcher().isCar_Controller);
-    Step(1.5);  // dropped onto its wheels
   }
   RCC_CustomeBrakeLights& lights() { return *car().GetComponent<RCC_CustomeBrakeLights>(); }
   bool Lit() {

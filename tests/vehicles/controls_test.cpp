@@ -13,11 +13,8 @@ namespace {
 class Controls : public VehicleRangeTest {
  protected:
   void Drive() {
-    Open();
-    WalkTo(kRangeParkedCar + glm::vec3(1.5f, 0, 0));
-    Tap("Board");
+    OpenAndBoard(false, 2 * kFrame);
     ASSERT_TRUE(switcher().isCar_Controller);
-    StepFrames(2);
   }
   /// The centre of a touch control in window pixels.
   glm::vec2 Where(const char* name) {

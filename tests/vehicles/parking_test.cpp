@@ -12,11 +12,8 @@ class Parking : public VehicleRangeTest {
  protected:
   /// Mounted on the bike at its parked spot.
   void Mount() {
-    Open();
-    WalkTo(kRangeParkedBike + glm::vec3(1, 0, 0));
-    Tap("Board");
+    OpenAndBoard(true, 0.5);
     ASSERT_TRUE(switcher().isBike_Controller);
-    Step(0.5);
   }
   SwitchControllerDetection& detector() { return *bike().GetComponent<SwitchControllerDetection>(); }
   Image& fill() { return *detector().parkingImage; }

@@ -79,11 +79,8 @@ TEST_F(Switching, WalkingOutOfTheBoardingZoneHidesTheButtonAndForgetsTheParkedVe
 // Space mounts the bike from foot; in a vehicle it is the handbrake and never switches
 // vehicle (the car is never left for the bike directly).
 TEST_F(Switching, TheMountKeyInTheCarIsTheHandbrake) {
-  Open();
-  WalkTo(kRangeParkedCar + glm::vec3(1.5f, 0, 0));
-  Tap("Board");
+  OpenAndBoard(false, 2);
   ASSERT_TRUE(switcher().isCar_Controller);
-  Step(2);
   Input::Scripted().HoldKey(KeyCode::Space);
   StepFrames(3);
   EXPECT_TRUE(switcher().isCar_Controller);
