@@ -1,8 +1,5 @@
 #include "vehicles/JeepLogic.h"
 
-#include "npc/AI.h"
-#include "npc/CharacterDamage.h"
-#include "npc/kit/NPCAttack.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/kits/vehicle/AiDriver.h"
 #include "platform/navigation/NavAgent.h"
@@ -10,6 +7,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "vehicles/RiderSenses.h"
 #include "vehicles/WheelModels.h"
 
 namespace fs {
@@ -35,9 +33,9 @@ void JeepLogic::Start() {
     // (not even standing beside it after getting down).
     SetEnabledIfAny(enemies[i]->gameObject().GetComponent<NavAgent>(), false);
     IgnoreJeep(*enemies[i]);
-    if (AI* ai = enemies[i]->gameObject().GetComponent<AI>()) {
-      enemies_AI[i] = ai;
-      DisableEnemySenses(*ai);
+    if (auto* senses = enemies[i]->gameObject().GetComponent<RiderSenses>()) {
+      enemies_AI[i] = senses;
+      DisableEnemySenses(*senses);
     }
   }
 }
@@ -51,25 +49,13 @@ void JeepLogic::IgnoreJeep(Transform& rider) {
   }
 }
 
-void JeepLogic::DisableEnemySenses(AI& ai) {
-  ai.listenRange = 0;
-  ai.shootRange = 50000;
-  ai.attackRange = 50000;
-  ai.SetEnabled(false);
-  SetEnabledIfAny(ai.gameObject().GetComponent<CharacterDamage>(), false);
-  SetEnabledIfAny(ai.gameObject().GetComponent<NPCAttack>(), false);
-  ai.target = nullptr;
-  ai.targetVisible = false;
+void JeepLogic::DisableEnemySenses(RiderSenses& rider) {
+  rider.SensesOff();
   gameObject().SetLayer(kRidingLayer);
 }
 
-void JeepLogic::EnableEnemySenses(AI& ai) {
-  ai.standWatch = true;
-  ai.SetEnabled(true);
-  SetEnabledIfAny(ai.gameObject().GetComponent<CharacterDamage>(), true);
-  SetEnabledIfAny(ai.gameObject().GetComponent<NPCAttack>(), true);
-  ai.listenRange = 20000;
-  ai.targetVisible = true;
+void JeepLogic::EnableEnemySenses(RiderSenses& rider) {
+  rider.SensesOn();
   gameObject().SetLayer(kUnloadedLayer);
 }
 

@@ -15,10 +15,10 @@
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
 #include "platform/routine/Routine.h"
+#include "vehicles/RiderSenses.h"
 
 namespace fs {
 
-class AI;
 class AiDriver;
 class AudioSource;
 class Rigidbody;
@@ -39,9 +39,9 @@ class JeepLogic final : public Behaviour {
   std::vector<Ref<WheelModels>> tyresAnimator;
   Ref<AudioSource> jeepAudioSource;
 
-  /// Runtime: the riders' behaviours (an empty slot for a rider without one), the jeep, and
-  /// the last upright rotation written.
-  std::vector<Ref<AI>> enemies_AI;
+  /// Runtime: the riders' senses (an empty slot for a rider without any), the jeep, and the
+  /// last upright rotation written.
+  std::vector<Ref<RiderSenses>> enemies_AI;
   Ref<Transform> jeepGameObject;
   glm::quat quaternion{1, 0, 0, 0};
 
@@ -57,13 +57,13 @@ class JeepLogic final : public Behaviour {
   /// The driver stopped at the path's end: unload the riders.
   void JeepHasReachedEndPoint();
   void PlayJeepRunningAudioSource();
-  void DisableEnemySenses(AI& ai);
+  void DisableEnemySenses(RiderSenses& rider);
   /// True once the riders are unloaded.
   bool unloaded() const { return unloaded_; }
 
  private:
   Routine Unload();
-  void EnableEnemySenses(AI& ai);
+  void EnableEnemySenses(RiderSenses& rider);
   void IgnoreJeep(Transform& rider);
 
   bool unloaded_ = false;

@@ -48,8 +48,9 @@ TEST_F(NpcContact, TheJeepUnloadsItsRidersWhoThenFight) {
   PlacePlayer({-10, 0, 38});
   StepFrames(2);
   ASSERT_EQ(jeep.enemies.size(), 3u);
+  for (const auto& senses : jeep.enemies_AI) EXPECT_TRUE(senses) << "every soldier rider has senses";
   for (size_t i = 0; i < jeep.enemies.size(); ++i) {
-    AI& ai = *jeep.enemies_AI[i];
+    AI& ai = *jeep.enemies[i]->gameObject().GetComponent<AI>();
     EXPECT_FALSE(ai.enabled());
     EXPECT_EQ(ai.listenRange, 0);
     EXPECT_EQ(ai.attackRange, 50000);
@@ -78,7 +79,7 @@ TEST_F(NpcContact, TheJeepUnloadsItsRidersWhoThenFight) {
   EXPECT_EQ(jeep.gameObject().layer(), JeepLogic::kUnloadedLayer);
   for (size_t i = 0; i < jeep.enemies.size(); ++i) {
     SCOPED_TRACE(i);
-    AI& ai = *jeep.enemies_AI[i];
+    AI& ai = *jeep.enemies[i]->gameObject().GetComponent<AI>();
     EXPECT_EQ(jeep.enemies[i]->parent(), nullptr);
     EXPECT_TRUE(ai.enabled());
     EXPECT_TRUE(ai.standWatch);

@@ -12,6 +12,7 @@
 #include "platform/runtime/Runtime.h"
 #include "scenes/prefabs/PropParts.h"
 #include "scenes/prefabs/Soldier.h"
+#include "scenes/prefabs/SoldierRiderSenses.h"
 #include "scenes/prefabs/VehicleParts.h"
 #include "vehicles/JeepLogic.h"
 #include "vehicles/WheelModels.h"
@@ -81,6 +82,7 @@ JeepLogic& MakeJeep(Ref<WaypointPath> path, glm::vec3 position, glm::quat rotati
   for (int i = 0; i < std::clamp(riders, 0, 4); ++i) {
     SceneObject& soldier = BuildSoldier({.faction = 2, .hitPoints = 100, .shotDamage = 2});
     soldier.SetName(fmt::format("JeepRider {}", i + 1));
+    soldier.AddComponent<SoldierRiderSenses>();
     soldier.transform().SetParent(&jeep.transform(), false);
     soldier.transform().SetLocalPosition(kSpots[i]);
     soldier.transform().SetLocalEulerAngles({0, kSpots[i].x < 0 ? -90.0f : 90.0f, 0});
