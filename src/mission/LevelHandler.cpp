@@ -148,6 +148,7 @@ void LevelHandler::SwitchToRFPS() {
 Routine LevelHandler::DisableRFPS_Objects() {
   co_await RealSeconds(2);
   SetAllActive(rfps_GameObjects, false);
+  if (chapterSelected == 6 && rcc_Camera) rcc_Camera->SetTag("MainCamera");
 }
 
 Routine LevelHandler::EnableZombieSpawnDetector() {

@@ -6,6 +6,7 @@
 #include "scenes/prefabs/SkirmishRange.h"
 #include "scenes/Showcase.h"
 #include "scenes/Cinematics.h"
+#include "scenes/VehicleRange.h"
 
 namespace fs {
 
@@ -21,6 +22,7 @@ void RegisterScenes(SceneManager& scenes) {
   scenes.Register("Showcase", BuildShowcase);
   scenes.Register("CombatRange", BuildCombatRange);
   scenes.Register("SkirmishRange", BuildSkirmishRange);
+  scenes.Register("VehicleRange", BuildVehicleRange);
   for (const CinematicScript& script : Cinematics()) {
     scenes.Register(CinematicSceneName(script), [&script](Scene& scene) { BuildCinematicScene(scene, script); });
   }

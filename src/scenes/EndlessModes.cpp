@@ -55,7 +55,7 @@ void BuildTown(const TownData& town) {
   place.blocks = town.blocks;
   BuildLevelPlace(place);
   for (size_t i = 0; i < town.parkedVehicles.size(); ++i) {
-    MakeParkedCar(town.parkedVehicles[i].position, town.parkedVehicles[i].yaw, static_cast<int>(i));
+    MakeParkingCar(town.parkedVehicles[i].position, town.parkedVehicles[i].yaw, static_cast<int>(i));
   }
   // People strolling round the square and the park.
   for (size_t i = 0; i < town.walkLoops.size(); ++i) {

@@ -25,6 +25,11 @@
 #include "scenes/PageToastUi.h"
 #include "scenes/TutorialUi.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/VehicleRigSet.h"
+#include "platform/kits/vehicle/MotorbikeController.h"
+#include "platform/kits/vehicle/VehicleCamera.h"
+#include "vehicles/ControllerSwitchingLogic.h"
+#include "vehicles/SwitchControllerDetection.h"
 #include "scenes/MissionLinks.h"
 #include "scenes/MissionVideo.h"
 #include "scenes/prefabs/PlayerPrefab.h"
@@ -132,12 +137,19 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   handler.rfps_GameObjects = {rig, body};
   handler.fader = Hidden("Fader");
   if (vehicleScene) {
-    SceneObject& bike = Hidden("Bike");
-    SceneObject& car = Hidden("Car");
-    handler.realBike = bike;
-    handler.realCar = car;
-    handler.bike_GameObjects = {bike};
-    handler.car_GameObjects = {car};
+    // The rideable bike and the drivable car with their cameras and controls; the level
+    // controller starts the ride in the bike and car modes, the switcher boards them in the
+    // free mode, and a completed parking hands the rider back through the level controller.
+    const VehicleRigSet vehicles = MakeVehicleRigSet(playerRig, nullptr, {0, 0.6f, 0}, {3, 0.6f, 0});
+    handler.realBike = vehicles.bikeRig.bike->gameObject();
+    handler.realCar = vehicles.carRig.car->gameObject();
+    handler.bike_GameObjects = vehicles.switcher->bike_GameObjects;
+    handler.car_GameObjects = vehicles.switcher->car_GameObjects;
+    handler.rcc_Camera = vehicles.carCamera->gameObject();
+    vehicles.switcher->fader = handler.fader;
+    vehicles.bikeRig.parking->onParked.AddListener([h = Ref<LevelHandler>(&handler)] {
+      if (h) h->SwitchToRFPS();
+    });
     handler.zombieSpawnPointDetector = Hidden("ZombieSpawnPointDetector");
   } else {
     handler.Bridge = CreateObject("Bridge");

@@ -13,7 +13,7 @@ TEST_F(BuildListTest, TheSplashComesFirstAndEverySceneLoadsByNameWhateverTheCase
   const std::vector<std::string> names = {"Splash",   "MainMenu",       "GunSelection",
                                           "GamePlay", "Desert",         "NightMode",
                                           "FreeZombieMode", "Scene_Gameplay", "Scene_Gameplay_SnowForest",
-                                          "Showcase", "CombatRange", "SkirmishRange",
+                                          "Showcase", "CombatRange", "SkirmishRange", "VehicleRange",
                                           "Cinematic_opening", "Cinematic_conversation", "Cinematic_bridge_down",
                                           "Cinematic_final_charge"};
   SceneManager& scenes = runtime().scenes();

@@ -109,6 +109,20 @@ InputMap InputMap::Default() {
   }
   m.Add(Button("Select Weapon 0", {B::Key(KeyCode::Alpha0)}));
 
+  // Driving a vehicle: pedals on the triggers, steering on the left stick (the keys and the
+  // on-screen arrows hold "Steer Left" and "Steer Right").
+  m.Add(Button("Throttle", {B::Key(KeyCode::W), B::Key(KeyCode::UpArrow), B::Stick(PadAxis::RightTrigger)}));
+  m.Add(Button("Brake", {B::Key(KeyCode::S), B::Key(KeyCode::DownArrow), B::Stick(PadAxis::LeftTrigger)}));
+  m.Add(Button("Steer", {B::Stick(PadAxis::LeftX)}));
+  m.Add(Button("Steer Left", {B::Key(KeyCode::A), B::Key(KeyCode::LeftArrow)}));
+  m.Add(Button("Steer Right", {B::Key(KeyCode::D), B::Key(KeyCode::RightArrow)}));
+  m.Add(Button("Handbrake", {B::Key(KeyCode::Space), B::Pad(PadButton::A)}));
+  m.Add(Button("Vehicle Fire", {B::Mouse(kMouseLeft), B::Key(KeyCode::LeftControl), B::Pad(PadButton::X)}));
+  m.Add(Button("Vehicle Camera", {B::Key(KeyCode::C), B::Pad(PadButton::B)}));
+  m.Add(Button("Get Off", {B::Key(KeyCode::F), B::Pad(PadButton::Y)}));
+  // Boarding the vehicle the player stands at (clicks its boarding button).
+  m.Add(Button("Board", {B::Key(KeyCode::F), B::Pad(PadButton::Y)}));
+
   // Menus and the device keys.
   m.Add(Button("Help", {B::Key(KeyCode::F1)}));
   m.Add(Button("Main Menu", {B::Key(KeyCode::M)}));

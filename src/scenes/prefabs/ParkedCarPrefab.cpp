@@ -44,7 +44,7 @@ std::shared_ptr<const AnimationClip> Parking() {
 
 }  // namespace
 
-SceneObject& MakeParkedCar(glm::vec3 position, float yaw, int variant) {
+SceneObject& MakeParkingCar(glm::vec3 position, float yaw, int variant) {
   SceneObject& root = CreateObject("ParkedCar");
   root.transform().SetPositionAndRotation(position, Euler({0, yaw, 0}));
   root.SetTag("Metal");

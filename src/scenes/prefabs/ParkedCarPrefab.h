@@ -9,6 +9,6 @@ class SceneObject;
 
 /// A parked car at `position` (metres, wheels on the ground) facing `yaw` degrees;
 /// `variant` picks its paint.
-SceneObject& MakeParkedCar(glm::vec3 position, float yaw, int variant);
+SceneObject& MakeParkingCar(glm::vec3 position, float yaw, int variant);
 
 }  // namespace fs
