@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenes/prefabs/RangeTargets.h"
 #include "vehicles/RCC_CustomeBrakeLights.h"
 #include "vehicles/VehicleLauncher.h"
 #include "VehicleRangeTest.h"
@@ -83,6 +85,27 @@ TEST_F(CarExtras, GettingOffWhileFiringStopsTheGuns) {
   Tap("Get Off");
   Input::Scripted().ReleaseButton("Vehicle Fire");
   EXPECT_FALSE(lights().isShooting);
+}
+
+// The roof pods fire real rockets: driven at a gun target and held on the trigger, the car's
+// rockets leave from both muzzles in turn and blow the target up.
+TEST_F(CarExtras, TheRoofPodsRocketsDestroyAGunTarget) {
+  Drive();
+  SceneObject* target = FindObject("GunTarget 1");
+  ASSERT_NE(target, nullptr);
+  auto* explosive = target->GetComponent<RangeMissionExplosive>();
+  ASSERT_NE(explosive, nullptr);
+  const float before = explosive->strength();
+  // Put the car facing the target from 30 m, on the ground, and let it settle.
+  const glm::vec3 aim = target->transform().position() - glm::vec3(0, 0, 30);
+  car().transform().SetPositionAndRotation({aim.x, 0.6f, aim.z}, glm::quat(1, 0, 0, 0));
+  car().GetComponent<Rigidbody>()->SetVelocity(glm::vec3(0));
+  Step(1);
+  Input::Scripted().HoldButton("Vehicle Fire");
+  Step(3);
+  Input::Scripted().ReleaseButton("Vehicle Fire");
+  Step(1);
+  EXPECT_LT(explosive->strength(), before) << "the rockets reached the target";
 }
 
 }  // namespace

@@ -42,6 +42,22 @@ void BlastDispatch::Reach(Collider& collider, float share, glm::vec3 away) {
                          .source = HitSource::Explosion});
     result_.playerHit = true;
   }
+  if (reachTargets_) {
+    const Hit hit{.amount = damage_ * share,
+                  .direction = away,
+                  .point = centre_,
+                  .attacker = source_,
+                  .source = HitSource::Explosion,
+                  .byPlayer = true};
+    if (auto* target = o.GetComponentInParent<AmountDamageTarget>(); target && done_.insert(target).second) {
+      target->ApplyDamage(hit);
+      ++result_.targetsHit;
+    }
+    if (auto* body = o.GetComponentInParent<BodyHitTarget>(); body && done_.insert(body).second) {
+      body->ApplyDamage(hit);
+      ++result_.targetsHit;
+    }
+  }
   if (Rigidbody* body = collider.attachedRigidbody(); body && !body->isKinematic() && done_.insert(body).second) {
     body->AddForce(away * pushForce_ * share + glm::vec3(0, pushForce_ * 0.3f, 0), ForceMode::Impulse);
   }
@@ -62,6 +78,7 @@ BlastResult ApplyBlast(glm::vec3 centre, float radius, float damage, float pushF
 
 BlastResult ApplyBlast(const Explosion& blast, float damage, float pushForce, Transform* source, bool includePlayer) {
   BlastDispatch dispatch(blast.centre, damage, pushForce, source, includePlayer);
+  dispatch.ReachTargets();
   for (const ExplosionHit& hit : blast.hits) {
     if (Collider* collider = hit.collider.get()) dispatch.Reach(*collider, hit.fraction, hit.direction);
   }

@@ -19,6 +19,8 @@ struct BlastResult {
   int npcsHit = 0;
   int pathEnemiesKilled = 0;
   bool playerHit = false;
+  /// Explosive mission targets, breakables, zombies and civilians a rocket reached.
+  int targetsHit = 0;
 };
 
 /// Hands one blast to its receivers: every NPC with a damage component (as an explosion),
@@ -34,6 +36,9 @@ class BlastDispatch {
   /// `collider` is reached with `share` (0..1) of the blast, travelling along `away` (unit).
   void Reach(Collider& collider, float share, glm::vec3 away);
   const BlastResult& result() const { return result_; }
+  /// A rocket's blast also takes hit points from the explosive mission targets, breakables,
+  /// zombies and civilians it reaches (a grenade's or a barrel's leaves them to the shots).
+  void ReachTargets() { reachTargets_ = true; }
 
  private:
   glm::vec3 centre_;
@@ -41,6 +46,7 @@ class BlastDispatch {
   float pushForce_;
   Transform* source_;
   bool includePlayer_;
+  bool reachTargets_ = false;
   BlastResult result_;
   std::unordered_set<const Object*> done_;
 };
@@ -50,7 +56,8 @@ class BlastDispatch {
 BlastResult ApplyBlast(glm::vec3 centre, float radius, float damage, float pushForce, Transform* source,
                        bool includePlayer = true);
 
-/// Damages what the launcher kit's blast reached, each collider with its share.
+/// Damages what the launcher kit's blast reached (a rocket's), each collider with its share;
+/// the mission's targets and the endless modes' bodies take it too (see `ReachTargets`).
 BlastResult ApplyBlast(const Explosion& blast, float damage, float pushForce, Transform* source,
                        bool includePlayer = true);
 

@@ -7,6 +7,11 @@
 #include "platform/runtime/Runtime.h"
 #include "scenes/prefabs/PropParts.h"
 #include "scenes/prefabs/VehicleParts.h"
+#include "player/kit/Blast.h"
+#include "platform/kits/rocket/WeaponLauncher.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "vehicles/KitVehicleLauncher.h"
 #include "vehicles/RCC_CustomeBrakeLights.h"
 #include "vehicles/SwitchControllerDetection.h"
 #include "vehicles/VehicleControls.h"
@@ -52,6 +57,22 @@ VehicleLook DrawCar(Transform& root, std::vector<Transform*>* mounts) {
   return look;
 }
 
+// The roof pods' rockets, fired in turn from the two muzzles while the fire control is held;
+// their blasts land through the player's own blast damage, as the car is the player's.
+void ArmLaunchers(CarRig& rig) {
+  SceneObject& car = rig.car->gameObject();
+  auto& launcher = car.AddComponent<WeaponLauncher>();
+  for (Transform* muzzle : rig.launcherMounts) launcher.launchPoints.emplace_back(muzzle);
+  launcher.owner.body = Ref<Rigidbody>(car.GetComponent<Rigidbody>());
+  launcher.owner.collider = Ref<Collider>(car.GetComponentInChildren<Collider>());
+  launcher.rules.setup = {.magazine = 0, .reloadSeconds = 0, .minInterval = kCarRocketInterval};
+  launcher.rocket.blast.occluderMask = BlastOccluderLayers();
+  launcher.onExplosion = BlastDamage(kCarRocketDamage, kCarRocketPush, Ref<Transform>(&car.transform()));
+  auto& fire = car.AddComponent<KitVehicleLauncher>();
+  fire.launcher = launcher;
+  rig.lights->weaponLauncher.emplace_back(&fire);
+}
+
 }  // namespace
 
 CarRig MakeCar(const std::string& name, glm::vec3 position, glm::quat rotation) {
@@ -64,6 +85,7 @@ CarRig MakeCar(const std::string& name, glm::vec3 position, glm::quat rotation) 
   rig.lights = &lights;
   rig.controls = &root.gameObject().AddComponent<VehicleControls>();
   rig.controls->guns = lights;
+  ArmLaunchers(rig);
   return rig;
 }
 

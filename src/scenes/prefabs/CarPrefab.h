@@ -22,6 +22,12 @@ class SceneObject;
 class Transform;
 class VehicleControls;
 
+/// The roof pods' rockets: a shot every this many seconds while fire is held, no magazine
+/// (belt-fed), each with the hand-held launcher's strength.
+constexpr float kCarRocketInterval = 0.5f;
+constexpr float kCarRocketDamage = 300;
+constexpr float kCarRocketPush = 15;
+
 struct CarRig {
   CarController* car = nullptr;
   RCC_CustomeBrakeLights* lights = nullptr;
