@@ -15,6 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Widgets.h"
+#include "player/PointerCapture.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/prefabs/PlayerPrefab.h"
 #include "vehicles/ControllerSwitchingLogic.h"
@@ -86,6 +87,14 @@ VehicleRigSet MakeVehicleRigSet(const PlayerRig& player, Minimap* minimap, glm::
   set.carCamera = &ChaseCamera("CarCamera", car.transform());
   set.bikeRig.controls->vehicleCamera = *set.bikeCamera;
   set.carRig.controls->vehicleCamera = *set.carCamera;
+  // Riding is play as walking is: the pointer is held (the mouse fires the car's guns, never
+  // a screen button it drifted onto) and given back for the same screens as on foot.
+  for (SceneObject* vehicle : {&bike, &car}) {
+    auto& capture = vehicle->AddComponent<PointerCapture>();
+    capture.screenWantsPointer = [onFoot = Ref<PointerCapture>(player.pointer)] {
+      return onFoot && onFoot->screenWantsPointer && onFoot->screenWantsPointer();
+    };
+  }
   set.controls = &TouchControls(set.fireButton);
   // The fire button belongs to the car: it comes and goes with the car.
   Canvas& carHud = CreateCanvas("CarControlsUi", 3);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/input/InputSystem.h"
+
 #include <functional>
 
 #include "platform/kits/vehicle/VehicleCamera.h"
@@ -29,6 +31,9 @@ class Controls : public VehicleRangeTest {
 // takes it.
 TEST_F(Controls, EveryDrivingControlWorksFromTheKeysThePadAndTheTouchButtons) {
   Drive();
+  // Driving is play: the pointer is held, so the menus' keys and pad buttons stay the car's.
+  StepFrames(1);
+  ASSERT_TRUE(runtime().GetSystem<InputSystem>()->pointerCaptureWanted());
   ScriptedInput& in = Input::Scripted();
   CarController& c = car();
   const VehicleInput& v = c.input;
