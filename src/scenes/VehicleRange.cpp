@@ -26,7 +26,8 @@
 #include "scenes/prefabs/MotorbikePrefab.h"
 #include "scenes/prefabs/PlayerPrefab.h"
 #include "scenes/prefabs/PropParts.h"
-#include "scenes/prefabs/RangeTargets.h"
+#include "mission/props/MyExplosiveObject.h"
+#include "scenes/prefabs/ExplosiveTargets.h"
 #include "vehicles/ControllerSwitchingLogic.h"
 #include "vehicles/JeepLogic.h"
 #include "vehicles/SwitchControllerDetection.h"
@@ -102,18 +103,14 @@ void ParkingBay(Transform& parent) {
            Material::Opaque({0.2f, 0.35f, 0.55f, 1}));
 }
 
-// Targets for the car's guns: crates west of the straight that keep what they took.
+// Targets for the car's guns west of the straight: an enemy jeep, a computer post and another
+// jeep, real explosive targets that blow up when the rockets have taken their hit points.
 void GunTargets() {
   for (int i = 0; i < 3; ++i) {
-    SceneObject& t = CreateObject(fmt::format("GunTarget {}", i + 1));
-    t.transform().SetPosition({-16, 1, 60.0f + 25.0f * static_cast<float>(i)});
-    t.SetLayer(LayerIndex(HitLayer::MissionTarget));
-    t.SetTag(TagName(HitTag::Metal));
-    t.AddComponent<BoxCollider>(glm::vec3(2, 2, 2));
-    MakePart(t.transform(), "Look", PrimitiveKind::Box, {0, 0, 0}, {2, 2, 2}, Material::Opaque({0.8f, 0.62f, 0.1f, 1}));
-    MakePart(t.transform(), "Stripe", PrimitiveKind::Box, {0, 0, 1.01f}, {2, 0.4f, 0.02f}, kKerb);
-    t.AddComponent<RangeMissionExplosive>();
-    t.AddComponent<MinimapItem>().color = {1, 0.8f, 0.1f, 1};
+    const ExplosiveTargetSpec spec{.position = {-16, 0, 60.0f + 25.0f * static_cast<float>(i)}, .yaw = 90, .hitPoints = 400};
+    MyExplosiveObject& target = i == 1 ? MakeComputerTarget(spec) : MakeEnemyJeep(spec);
+    target.gameObject().SetName(fmt::format("GunTarget {}", i + 1));
+    target.gameObject().AddComponent<MinimapItem>().color = {1, 0.8f, 0.1f, 1};
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
-#include "scenes/prefabs/RangeTargets.h"
+#include "mission/props/MyExplosiveObject.h"
 #include "vehicles/RCC_CustomeBrakeLights.h"
 #include "vehicles/VehicleLauncher.h"
 #include "VehicleRangeTest.h"
@@ -88,14 +88,14 @@ TEST_F(CarExtras, GettingOffWhileFiringStopsTheGuns) {
 }
 
 // The roof pods fire real rockets: driven at a gun target and held on the trigger, the car's
-// rockets leave from both muzzles in turn and blow the target up.
-TEST_F(CarExtras, TheRoofPodsRocketsDestroyAGunTarget) {
+// rockets leave from both muzzles in turn and blow the target up (a 400-point jeep takes
+// two or more of them).
+TEST_F(CarExtras, TheRoofPodsRocketsBlowUpAGunTarget) {
   Drive();
   SceneObject* target = FindObject("GunTarget 1");
   ASSERT_NE(target, nullptr);
-  auto* explosive = target->GetComponent<RangeMissionExplosive>();
+  auto* explosive = target->GetComponent<MyExplosiveObject>();
   ASSERT_NE(explosive, nullptr);
-  const float before = explosive->strength();
   // Put the car facing the target from 30 m, on the ground, and let it settle.
   const glm::vec3 aim = target->transform().position() - glm::vec3(0, 0, 30);
   car().transform().SetPositionAndRotation({aim.x, 0.6f, aim.z}, glm::quat(1, 0, 0, 0));
@@ -105,7 +105,7 @@ TEST_F(CarExtras, TheRoofPodsRocketsDestroyAGunTarget) {
   Step(3);
   Input::Scripted().ReleaseButton("Vehicle Fire");
   Step(1);
-  EXPECT_LT(explosive->strength(), before) << "the rockets reached the target";
+  EXPECT_TRUE(explosive->detonated) << "hit points left: " << explosive->strength();
 }
 
 }  // namespace
