@@ -1,5 +1,7 @@
 #include "app/Autoplay.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cmath>
 
@@ -139,7 +141,19 @@ void Autoplay::Menus() {
   // 3. The level grid: the asked-for level the first time, else the newest one unlocked.
   const int mode = settings_.mode.value_or(0);
   int level = std::max(0, Prefs::GetInt(Constants::lastLevelUnlock + std::to_string(mode), 1) - 1);
-  if (!firstMissionChosen_ && settings_.level) level = *settings_.level;
+  if (!firstMissionChosen_ && settings_.level && !retryLevel_) {
+    if (PressIfShown(fmt::format("Level_{}", *settings_.level))) {
+      firstMissionChosen_ = true;
+      return;
+    }
+    // A locked level cannot be pressed, by a player or by the playtester: it plays on from
+    // the newest open one instead of waiting at the grid for good.
+    if (UiSystem* grid = runtime_.GetSystem<UiSystem>(); grid && grid->Locate(fmt::format("Level_{}", *settings_.level))) {
+      Log::Tracef("autoplay: level {} is locked; playing from level {}", *settings_.level + 1, level + 1);
+      std::fprintf(stderr, "autoplay: level %d is locked; playing from level %d\n", *settings_.level + 1, level + 1);
+      firstMissionChosen_ = true;
+    }
+  }
   if (retryLevel_) level = *retryLevel_;
   if (PressIfShown(fmt::format("Level_{}", level))) {
     firstMissionChosen_ = true;
