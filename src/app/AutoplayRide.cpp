@@ -54,7 +54,7 @@ bool Autoplay::Ride(glm::vec3 body) {
   // 1. On the bike: at the nearest civilian, then off again.
   if (switcher->isBike_Controller && switcher->activeVehicle) {
     if (ride_ != RidePhase::Riding) {
-      Log::Trace("autoplay: boarded the bike");
+      Log::Tracef("autoplay: boarded the bike at {:.1f} s", Time::TimeSinceLevelLoad());
       LetGo();
       ride_ = RidePhase::Riding;
       rideFrames_ = 0;
@@ -63,7 +63,7 @@ bool Autoplay::Ride(glm::vec3 body) {
     if (ModeStats::Current().bikeKills > 0 || ++rideFrames_ > kLongestRideFrames) {
       Input::Scripted().SetAxis("Throttle", 0);
       Input::Scripted().SetAxis("Steer", 0);
-      if (PressIfShown("SwitchToRFPS")) Log::Tracef("autoplay: got off the bike after {} bike kills", ModeStats::Current().bikeKills);
+      if (PressIfShown("SwitchToRFPS")) Log::Tracef("autoplay: got off the bike at {:.1f} s after {} bike kills", Time::TimeSinceLevelLoad(), ModeStats::Current().bikeKills);
       return true;
     }
     RideAtCivilian(bike);
