@@ -136,8 +136,13 @@ def town():
         for k in (-3, -1, 0, 2):
             parked.append({"position": [-30 + 3 * k, 0, -30 + row], "yaw": yaw})
     parked += [{"position": [-11, 0, 32], "yaw": 0}, {"position": [19, 0, -28], "yaw": 180}]
+    # The free mode's bike and car, parked at the kerb of two inner streets: the bike's street
+    # runs past the square's and the west block's walkers.
+    bikes = [{"position": [-14, 0, -4], "yaw": 0}]
+    cars = [{"position": [16, 0, 4], "yaw": 180}]
     return {"blocks": blocks, "playerStarts": starts, "zombieSpawnPoints": spawns, "detectorSize": [64, 20, 64],
-            "civilianPaths": paths, "walkLoops": loops, "parkedVehicles": parked}
+            "civilianPaths": paths, "walkLoops": loops, "parkedVehicles": parked, "bikeSpawnPoints": bikes,
+            "carSpawnPoints": cars}
 
 
 def dump(value, indent):

@@ -204,6 +204,8 @@ void Autoplay::Mission() {
   // 2. Nothing moves while the game is frozen (briefing, dialogues, pause).
   SceneObject* camera = FindObject("MainCamera");
   FPSPlayer* player = FindObjectOfType<FPSPlayer>();
+  // The free mode's bike ride drives the inputs while it lasts.
+  if (Time::TimeScale() > 0 && Ride(player ? player->transform().position() : glm::vec3(0))) return;
   if (Time::TimeScale() <= 0 || !camera || !player) {
     LetGo();
     return;

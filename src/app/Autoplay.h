@@ -11,7 +11,7 @@
 // aiming at them, walks into objective pickups, puts on body armour when it has some, and
 // presses "Next" on the completion dialogue. After a lost mission it tries again, going home
 // to buy armour for the new try first when it can afford some; told to stand still, it waits
-// on the failure dialogue.
+// on the failure dialogue. In the free mode it also rides the bike over a civilian once.
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +24,7 @@ namespace fs {
 
 class Runtime;
 class SceneObject;
+class Transform;
 
 class Autoplay final : public System {
  public:
@@ -69,6 +70,10 @@ class Autoplay final : public System {
   bool EndlessMode() const;
   std::optional<Target> ChooseEndlessTarget(glm::vec3 eye) const;
   void EndlessMove(glm::vec3 body, float distance);
+  // The free mode's bike ride (app/AutoplayRide.cpp): to the parked bike, aboard, over a
+  // civilian, off again. True while it drives the inputs.
+  bool Ride(glm::vec3 body);
+  void RideAtCivilian(const Transform& bike);
   /// Traces the player's hit points once at the end of a mission.
   void ReportHealth(const char* outcome);
   void LetGo();
@@ -96,6 +101,13 @@ class Autoplay final : public System {
   // The side the endless play strafes to, and frames since it last changed.
   float strafe_ = 1;
   int strafeFrames_ = 0;
+  // The bike ride: how far it has got, frames ridden, a back-off under way, where the bike
+  // was at the last check that it is getting anywhere.
+  enum class RidePhase { NotYet, Walking, Riding, Done };
+  RidePhase ride_ = RidePhase::NotYet;
+  int rideFrames_ = 0;
+  int backOffFrames_ = 0;
+  glm::vec3 rideCheckAt_{0};
 };
 
 }  // namespace fs

@@ -69,6 +69,7 @@ nlohmann::json BuildReport(const RunStats& stats, Runtime& runtime) {
     r["modeStats"] = {{"killCount", stats.killCount},   {"headShots", stats.headShots},
                       {"coinsCollected", stats.coinsCollected}, {"maxAlive", stats.maxAlive},
                       {"playerDied", stats.playerDied}, {"diedAt", Round3(stats.diedAt)}};
+    if (Constants::modeSelection_Index == 3) r["modeStats"]["bikeKills"] = stats.bikeKills;
   }
   const PrefsStore& prefs = runtime.prefs();
   if (prefs.HasKey(Constants::totalCoins)) r["coins"] = prefs.GetInt(Constants::totalCoins);

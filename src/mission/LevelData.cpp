@@ -221,9 +221,10 @@ TownData ReadTown(const Reader& r, const json& town, const std::string& path) {
   }
   const json& loops = r.OptionalArray(town, path, "walkLoops");
   for (size_t i = 0; i < loops.size(); ++i) t.walkLoops.push_back(ReadPoints(r, loops[i], fmt::format("{}/walkLoops/{}", path, i)));
-  const json& parked = r.OptionalArray(town, path, "parkedVehicles");
-  for (size_t i = 0; i < parked.size(); ++i) {
-    t.parkedVehicles.push_back(ReadPlace(r, parked[i], fmt::format("{}/parkedVehicles/{}", path, i)));
+  for (const auto& [key, places] : {std::pair{"parkedVehicles", &t.parkedVehicles}, std::pair{"bikeSpawnPoints", &t.bikeSpawnPoints},
+                                    std::pair{"carSpawnPoints", &t.carSpawnPoints}}) {
+    const json& list = r.OptionalArray(town, path, key);
+    for (size_t i = 0; i < list.size(); ++i) places->push_back(ReadPlace(r, list[i], fmt::format("{}/{}/{}", path, key, i)));
   }
   return t;
 }

@@ -118,7 +118,8 @@ struct TownPath {
 ///   "town": { "blocks": [ ...as a level's... ], "playerStarts": [ { "position": [..], "yaw": 0 } ],
 ///             "zombieSpawnPoints": [[x, y, z], ...], "detectorSize": [x, y, z],
 ///             "civilianPaths": [ { "points": [[..], ...], "closed": true, "civilians": 2 } ],
-///             "walkLoops": [ [[x, y, z], ...], ... ], "parkedVehicles": [ { "position": [..], "yaw": 0 } ] }
+///             "walkLoops": [ [[x, y, z], ...], ... ], "parkedVehicles": [ { "position": [..], "yaw": 0 } ],
+///             "bikeSpawnPoints": [ { "position": [..], "yaw": 0 } ], "carSpawnPoints": [ ...the same... ] }
 struct TownData {
   std::vector<LevelBlock> blocks;
   std::vector<TownPlace> playerStarts;
@@ -129,6 +130,9 @@ struct TownData {
   /// Loops of walk points for the walking civilians.
   std::vector<std::vector<glm::vec3>> walkLoops;
   std::vector<TownPlace> parkedVehicles;
+  /// Where the free mode's bike and car stand parked for the player to board.
+  std::vector<TownPlace> bikeSpawnPoints;
+  std::vector<TownPlace> carSpawnPoints;
 };
 
 struct LevelData {

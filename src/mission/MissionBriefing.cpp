@@ -18,6 +18,15 @@ const std::string* AtLevel(const std::vector<std::string>& perLevel) {
   return level >= 0 && level < static_cast<int>(perLevel.size()) ? &perLevel[level] : nullptr;
 }
 
+// The endless modes share the vehicle levels' scene, whose per-level texts are the vehicle
+// modes'; their own statement stands for any level.
+const char* EndlessStatement(const std::string& scene, int chapter) {
+  if (scene != "FreeZombieMode") return nullptr;
+  if (chapter == 3) return "Eliminate All Dirty Soldiers";
+  if (chapter == 4) return "Eliminate All Zombies";
+  return nullptr;
+}
+
 }  // namespace
 
 const std::string* MissionBriefing::Statement() const { return AtLevel(missions); }
@@ -29,10 +38,8 @@ void MissionBriefing::Open(Behaviour& owner, float seconds, int chapter, const M
 Routine MissionBriefing::Opening(Behaviour& owner, float seconds, int chapter, const MissionScreenLinks& links) {
   co_await RealSeconds(seconds);
   const std::string& scene = owner.gameObject().scene().name();
-  if (scene == "FreeZombieMode" && chapter == 3) {
-    SetText(missionStatementText, "Eliminate All Dirty Soldiers");
-  } else if (scene == "FreeZombieMode" && chapter == 4) {
-    SetText(missionStatementText, "Eliminate All Zombies");
+  if (const char* endless = EndlessStatement(scene, chapter)) {
+    SetText(missionStatementText, endless);
   } else if (scene != "FreeZombieMode") {
     if (const std::string* text = Statement()) SetText(missionStatementText, *text);
   }
@@ -78,8 +85,12 @@ void MissionBriefing::ShowLevelNumber(bool freeOrZombie) const {
   if (freeOrZombie) ShowText(LevelNumberTextForObjectiveDg, false);
 }
 
-void MissionBriefing::ShowInGameLine() const {
-  if (const std::string* text = AtLevel(inGameMissions)) SetText(inGameMission, *text);
+void MissionBriefing::ShowInGameLine(const std::string& scene, int chapter) const {
+  if (const char* endless = EndlessStatement(scene, chapter)) {
+    SetText(inGameMission, endless);
+  } else if (const std::string* text = AtLevel(inGameMissions)) {
+    SetText(inGameMission, *text);
+  }
 }
 
 void MissionBriefing::CloseObjective() const {

@@ -47,7 +47,9 @@ class MissionBriefing {
   void Accept(Behaviour& owner, SceneObject& panel);
   /// The objective card's level number; the free and zombie modes show none.
   void ShowLevelNumber(bool freeOrZombie) const;
-  void ShowInGameLine() const;
+  /// The mission line shown in play: the level's, or in scene `scene` an endless mode's own
+  /// statement (`chapter` 3 or 4).
+  void ShowInGameLine(const std::string& scene, int chapter) const;
   /// "Ok" on the objective card.
   void CloseObjective() const;
 

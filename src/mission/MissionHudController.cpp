@@ -208,7 +208,7 @@ void MissionHudController::OnTutorialSkipButtonPressed() {
   ActivateMissionStatement(0);
 }
 
-void MissionHudController::ActivateInGameMissionStatement() { briefing.ShowInGameLine(); }
+void MissionHudController::ActivateInGameMissionStatement() { briefing.ShowInGameLine(ActiveSceneName(), chapterSelected); }
 
 void MissionHudController::CutsceneLogicOkButton() {
   if (!(links.isGameplayVideo && links.isGameplayVideo()) || chapterSelected != 0) return;

@@ -43,6 +43,7 @@ void FreeModeCivilians::ApplyDamage(const Hit& hit) {
   if (!once) {
     once = true;
     if (FreeModeHandler* handler = FreeModeHandler::instance.get()) ModeStats::Current().killCount = ++handler->killCount;
+    if (hit.source == HitSource::VehicleContact) ++ModeStats::Current().bikeKills;
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play_CivillianSoldierDie_AudioSource();
     if (marker) marker->Hide();
     if (mover) mover->Stop();

@@ -9,6 +9,8 @@ struct ModeStats {
   bool played = false;
   /// The handler's kill count.
   int killCount = 0;
+  /// Of those, the civilians the bike ran over (free mode).
+  int bikeKills = 0;
   /// Head shots of the match.
   int headShots = 0;
   int coinsCollected = 0;

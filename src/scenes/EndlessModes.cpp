@@ -12,6 +12,7 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/kits/minimap/MinimapItem.h"
 #include "platform/object/SceneObject.h"
 #include "platform/pathmove/PathMover.h"
 #include "platform/pathmove/WaypointPath.h"
@@ -24,11 +25,14 @@
 #include "player/kit/FPSPlayer.h"
 #include "scenes/LevelContent.h"
 #include "scenes/ScreenKit.h"
+#include "scenes/prefabs/CarPrefab.h"
 #include "scenes/prefabs/CivilianPrefabs.h"
 #include "scenes/prefabs/FreeCivilianPrefab.h"
+#include "scenes/prefabs/MotorbikePrefab.h"
 #include "scenes/prefabs/ParkedCarPrefab.h"
 #include "scenes/prefabs/PlayerPrefab.h"
 #include "scenes/prefabs/ZombiePrefab.h"
+#include "vehicles/ControllerSwitchingLogic.h"
 
 namespace fs {
 namespace {
@@ -158,7 +162,18 @@ void BuildZombieMode(const TownData& town, SceneUIManager& ui, const PlayerRig& 
   }
 }
 
-void BuildFreeMode(const TownData& town, SceneUIManager& ui, const PlayerRig& rig, Transform& hud) {
+// The bike and car the player may board, parked in the town; the switcher shows them a moment
+// after the start.
+void BoardableVehicles(const TownData& town, ControllerSwitchingLogic& switcher) {
+  SceneObject& holder = CreateObject("BikeCarSpawnPoints");
+  for (const TownPlace& p : town.bikeSpawnPoints) MakeParkedBike(p.position, p.yaw).transform().SetParent(&holder.transform());
+  for (const TownPlace& p : town.carSpawnPoints) MakeParkedCar(p.position, p.yaw).transform().SetParent(&holder.transform());
+  for (Transform* child : holder.transform().children()) child->gameObject().AddComponent<MinimapItem>().color = {0.3f, 0.6f, 1, 1};
+  switcher.bikeCar_SpawnPoints = Hidden(holder);
+}
+
+void BuildFreeMode(const TownData& town, SceneUIManager& ui, const PlayerRig& rig, Transform& hud,
+                   ControllerSwitchingLogic* switcher) {
   const ModeRoot root = BuildModeRoot(hud, "FreeMode", "CIVILIANS KILLED");
   ui.freeMode = *root.root;
   // The people on the town's paths, spread along each.
@@ -181,18 +196,20 @@ void BuildFreeMode(const TownData& town, SceneUIManager& ui, const PlayerRig& ri
     }
   }
   MakeHandler<FreeModeHandler>("FreeModeHandler", town, rig, root, kCivilianDelay).civilians = FreeCivilianTemplates();
+  if (switcher) BoardableVehicles(town, *switcher);
 }
 
 }  // namespace
 
-void BuildEndlessMode(int mode, const TownData& town, SceneUIManager& ui, const PlayerRig& rig, LevelHandler& level) {
+void BuildEndlessMode(int mode, const TownData& town, SceneUIManager& ui, const PlayerRig& rig, LevelHandler& level,
+                      ControllerSwitchingLogic* switcher) {
   BuildTown(town);
   Text* counter = ui.killCounterText.get();
   if (!counter || !counter->transform().parent()) return;
   Transform& hud = *counter->transform().parent();
   LinkMode(ui, rig);
   if (mode == 4) BuildZombieMode(town, ui, rig, level, hud);
-  if (mode == 3) BuildFreeMode(town, ui, rig, hud);
+  if (mode == 3) BuildFreeMode(town, ui, rig, hud, switcher);
 }
 
 }  // namespace fs

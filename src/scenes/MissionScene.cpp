@@ -136,6 +136,7 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   handler.playerCamera = camera;
   handler.rfps_GameObjects = {rig, body};
   handler.fader = Hidden("Fader");
+  ControllerSwitchingLogic* switcher = nullptr;
   if (vehicleScene) {
     // The rideable bike and the drivable car with their cameras and controls; the level
     // controller starts the ride in the bike and car modes, the switcher boards them in the
@@ -147,6 +148,7 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
     handler.car_GameObjects = vehicles.switcher->car_GameObjects;
     handler.rcc_Camera = vehicles.carCamera->gameObject();
     vehicles.switcher->fader = handler.fader;
+    switcher = vehicles.switcher;
     vehicles.bikeRig.parking->onParked.AddListener([h = Ref<LevelHandler>(&handler)] {
       if (h) h->SwitchToRFPS();
     });
@@ -179,7 +181,7 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   BindTouchControls(ui, *playerRig.input);
   // The free and zombie modes play in the town of the shared scene.
   if (const int endless = Prefs::GetInt("ChapterSelected"); data.town && (endless == 3 || endless == 4)) {
-    BuildEndlessMode(endless, *data.town, ui, playerRig, handler);
+    BuildEndlessMode(endless, *data.town, ui, playerRig, handler, switcher);
   }
   // The tutorial belongs to the levels whose controls the HUD holds back for it: the first
   // level of the first two chapters. It teaches a new player only, and gives way to the

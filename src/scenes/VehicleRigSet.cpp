@@ -101,8 +101,10 @@ VehicleRigSet MakeVehicleRigSet(const PlayerRig& player, Minimap* minimap, glm::
   carHud.transform().SetParent(&car.transform(), false);
   set.fireButton->transform().SetParent(&carHud.transform(), false);
 
-  // The switch buttons and the parking fill, on a canvas of their own that is always there.
-  Canvas& canvas = CreateCanvas("VehicleSwitchUi", 4);
+  // The switch buttons and the parking fill, on a canvas of their own that is always there:
+  // above the mission HUD (8), whose look pad spans the right half where the buttons sit, and
+  // below the mission's outcome and dialogue canvases (10 and up).
+  Canvas& canvas = CreateCanvas("VehicleSwitchUi", 9);
   Transform& hud = canvas.transform();
   auto& switcher = CreateObject("ControllerSwitchingLogic").AddComponent<ControllerSwitchingLogic>();
   set.switcher = &switcher;

@@ -127,5 +127,18 @@ TEST(ReportTest, TheEndlessModesReportWhatTheMatchCameTo) {
   EXPECT_FALSE(RunHeadless(storyDir.path(), {"--scene", "GamePlay", "--mode", "0", "--level", "0", "--seconds", "2"}).contains("modeStats"));
 }
 
+// The free mode's playtester boards the parked bike once through its button, runs a civilian
+// over, gets off and shoots on: both kinds of kill in one short match.
+TEST(ReportTest, TheFreeModePlaytesterRidesOverACivilianAndFightsOnOnFoot) {
+  TempDir dir;
+  const auto r = RunHeadless(dir.path(), {"--scene", "FreeZombieMode", "--mode", "3", "--autoplay", "--seconds", "60"});
+  ASSERT_TRUE(r.contains("modeStats")) << r.dump(2);
+  const auto& stats = r["modeStats"];
+  EXPECT_GE(stats["bikeKills"].get<int>(), 1);
+  EXPECT_GT(stats["killCount"].get<int>(), stats["bikeKills"].get<int>()) << "shot ones too";
+  EXPECT_GT(stats["headShots"].get<int>(), 0);
+  EXPECT_FALSE(stats["playerDied"].get<bool>());
+}
+
 }  // namespace
 }  // namespace fs::test

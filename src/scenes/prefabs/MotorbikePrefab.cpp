@@ -3,6 +3,7 @@
 #include "platform/kits/vehicle/MotorbikeController.h"
 #include "platform/kits/vehicle/VehicleRigs.h"
 #include "platform/object/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Runtime.h"
 #include "scenes/prefabs/PropParts.h"
@@ -77,6 +78,14 @@ BikeRig MakeMotorbike(const std::string& name, glm::vec3 position, glm::quat rot
   rig.controls = &o.AddComponent<VehicleControls>();
   rig.parking = &o.AddComponent<SwitchControllerDetection>();
   rig.parking->controllerType = ControllerType::Bike;
+  // A trigger a little wider and longer than the chassis, also tagged "Bike": people it runs
+  // into are told so (a solid chassis only bumps into what is not pushed about), before the
+  // chassis itself stops against them.
+  SceneObject& bumper = CreateObject("Bumper", &o.transform());
+  bumper.SetTag("Bike");
+  auto& zone = bumper.AddComponent<BoxCollider>(glm::vec3(0.9f, 1.2f, 2.5f));
+  zone.SetCenter({0, 0.6f, 0.1f});
+  zone.SetTrigger(true);
   return rig;
 }
 
