@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/RenderQuality.h"
+
 namespace fs {
 
 struct AppOptions {
@@ -28,6 +30,7 @@ struct AppOptions {
   int width = 1280;
   int height = 720;
   bool trace = false;
+  RenderQuality quality = RenderQuality::Medium;
 };
 
 struct ParsedCommandLine {

@@ -18,18 +18,32 @@ const char* const kMeshVertex = FS_GLSL(
     uniform mat4 uModel;
     uniform mat3 uNormalMatrix;
     uniform mat4 uViewProjection;
+    uniform vec3 uObjectScale;   // lengths of the model matrix's axes
+    uniform mat4 uShadowMatrix;  // world to the shadow map's texture space
     out vec3 vWorld;
     out vec3 vNormal;
+    out vec3 vLocal;        // object space, in metres
+    out vec3 vLocalNormal;
+    out vec2 vDecalUv;      // across the unit mesh, for decals
+    out vec3 vShadow;
     void main() {
       vec4 world = uModel * vec4(aPosition, 1.0);
       vWorld = world.xyz;
       vNormal = uNormalMatrix * aNormal;
+      vLocal = aPosition * uObjectScale;
+      vLocalNormal = aNormal;
+      vDecalUv = aPosition.xy + 0.5;
+      vShadow = (uShadowMatrix * world).xyz;
       gl_Position = uViewProjection * world;
     });
 
 const char* const kMeshFragment = FS_NIGHT_VISION FS_GLSL(
     in vec3 vWorld;
     in vec3 vNormal;
+    in vec3 vLocal;
+    in vec3 vLocalNormal;
+    in vec2 vDecalUv;
+    in vec3 vShadow;
     uniform vec4 uColor;
     uniform int uLit;            // 0: the colour as it is
     uniform vec3 uSunDirection;  // unit, toward the sun
@@ -41,6 +55,16 @@ const char* const kMeshFragment = FS_NIGHT_VISION FS_GLSL(
     uniform int uFogMode;     // 0 none, 1 linear, 2 exponential, 3 exponential squared
     uniform vec3 uFogParams;  // start, end (metres), density (per metre)
     uniform vec3 uFogColor;
+    uniform highp sampler2DArray uSurfaces;
+    uniform float uLayer;      // detail layer; below 0 none
+    uniform float uTile;       // repeats per metre; 0: the decal's picture across the mesh
+    uniform float uRoughness;  // 1: no highlight
+    uniform highp sampler2DShadow uShadowMap;
+    uniform int uShadowTaps;   // 0 no shadows, 1, or 5
+    uniform float uShadowTexel;
+    uniform int uLampCount;
+    uniform vec4 uLampPosition[8];  // xyz, range
+    uniform vec3 uLampColor[8];
     out vec4 outColor;
 
     vec3 Ambient(vec3 n) {
@@ -53,15 +77,102 @@ const char* const kMeshFragment = FS_NIGHT_VISION FS_GLSL(
       if (uFogMode == 3) { float x = uFogParams.z * d; return exp(-x * x); }
       return 1.0;
     }
+    // The detail texel: projected along the object's axis the face looks down most.
+    vec4 Detail() {
+      if (uTile == 0.0) return texture(uSurfaces, vec3(vDecalUv, uLayer));
+      vec3 a = abs(vLocalNormal);
+      vec2 uv = a.y >= a.x && a.y >= a.z ? vLocal.xz : (a.x >= a.z ? vLocal.zy : vLocal.xy);
+      return texture(uSurfaces, vec3(uv * uTile, uLayer));
+    }
+    // The share of the sun that reaches the point: percentage-closer filtered.
+    float Sunlit() {
+      if (uShadowTaps == 0) return 1.0;
+      vec3 p = vShadow;
+      if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+      if (uShadowTaps == 1) return texture(uShadowMap, p);
+      float d = uShadowTexel * 1.5;
+      float s = texture(uShadowMap, p) * 2.0;
+      s += texture(uShadowMap, p + vec3(d, d * 0.5, 0.0));
+      s += texture(uShadowMap, p + vec3(-d, -d * 0.5, 0.0));
+      s += texture(uShadowMap, p + vec3(-d * 0.5, d, 0.0));
+      s += texture(uShadowMap, p + vec3(d * 0.5, -d, 0.0));
+      return s / 6.0;
+    }
     void main() {
-      vec3 c = uColor.rgb;
+      vec4 base = uColor;
+      if (uLayer >= 0.0) {
+        vec4 t = Detail();
+        base.rgb *= t.rgb * 1.25;
+        if (uTile == 0.0) base.a *= t.a;
+      }
+      vec3 c = base.rgb;
       if (uLit != 0) {
         vec3 n = normalize(vNormal);
-        c *= Ambient(n) + uSunColor * max(dot(n, uSunDirection), 0.0);
+        float facing = dot(n, uSunDirection);
+        float sun = facing > 0.0 ? facing * Sunlit() : 0.0;
+        vec3 light = Ambient(n) + uSunColor * sun;
+        for (int i = 0; i < uLampCount; ++i) {
+          vec3 toLamp = uLampPosition[i].xyz - vWorld;
+          float d = length(toLamp);
+          float fade = clamp(1.0 - d / uLampPosition[i].w, 0.0, 1.0);
+          light += uLampColor[i] * fade * fade * max(dot(n, toLamp / max(d, 0.001)), 0.0);
+        }
+        c *= light;
+        if (uRoughness < 0.99 && sun > 0.0) {
+          vec3 h = normalize(uSunDirection + normalize(uCameraPosition - vWorld));
+          float shininess = mix(96.0, 8.0, uRoughness);
+          c += uSunColor * sun * pow(max(dot(n, h), 0.0), shininess) * (1.0 - uRoughness) * 0.6;
+        }
       }
       c = mix(uFogColor, c, FogKeep(length(vWorld - uCameraPosition)));
       if (uNightVision != 0) c = NightVision(c);
-      outColor = vec4(c, uColor.a);
+      outColor = vec4(c, base.a);
+    });
+
+// Depth only, from the sun's side.
+const char* const kShadowVertex = FS_GLSL(
+    layout(location = 0) in vec3 aPosition;
+    uniform mat4 uLightModel;  // the light's clip space from the object's
+    void main() { gl_Position = uLightModel * vec4(aPosition, 1.0); });
+
+const char* const kShadowFragment = FS_GLSL(void main() {});
+
+// Camera-facing sprites built on the CPU: a soft disc, or a streak for sparks and tracers.
+const char* const kParticleVertex = FS_GLSL(
+    layout(location = 0) in vec3 aPosition;
+    layout(location = 1) in vec2 aCorner;  // -1..1 across the sprite
+    layout(location = 2) in vec4 aColor;
+    uniform mat4 uViewProjection;
+    out vec2 vCorner;
+    out vec4 vColor;
+    out vec3 vWorld;
+    void main() {
+      vCorner = aCorner;
+      vColor = aColor;
+      vWorld = aPosition;
+      gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    });
+
+const char* const kParticleFragment = FS_NIGHT_VISION FS_GLSL(
+    in vec2 vCorner;
+    in vec4 vColor;
+    in vec3 vWorld;
+    uniform vec3 uCameraPosition;
+    uniform int uFogMode;
+    uniform vec3 uFogParams;
+    uniform vec3 uFogColor;
+    uniform int uAdditive;
+    out vec4 outColor;
+    void main() {
+      float r = length(vCorner);
+      float a = vColor.a * clamp((1.0 - r) * 2.0, 0.0, 1.0);
+      float d = length(vWorld - uCameraPosition);
+      float keep = 1.0;
+      if (uFogMode == 1) keep = clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 0.0001), 0.0, 1.0);
+      if (uFogMode >= 2) keep = exp(-uFogParams.z * d);
+      vec3 c = uAdditive != 0 ? vColor.rgb * keep : mix(uFogColor, vColor.rgb, keep);
+      if (uNightVision != 0) c = NightVision(c);
+      outColor = vec4(c, a);
     });
 
 // The view ray through each corner of the far plane; without the view's translation the ray
