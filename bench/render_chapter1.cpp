@@ -14,6 +14,7 @@
 #include "app/Autoplay.h"
 #include "core/GameStartup.h"
 #include "platform/log/Log.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
 #include "scenes/BuildList.h"
@@ -51,13 +52,18 @@ void BusiestViewRender(benchmark::State& state) {
     state.SkipWithError("no renderer");
     return;
   }
+  fs::RenderSettings::quality = static_cast<fs::RenderQuality>(state.range(0));
+  renderer->Render();  // makes the shadow map and the multisampled target of this level
   for (auto _ : state) renderer->Render();
   state.counters["meshes"] = renderer->stats().meshes;
   fs::Log::ClearRecent();
   std::filesystem::remove_all(dir);
 }
 
-BENCHMARK(BusiestViewRender)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+// Argument: the quality level (0 low, 1 medium, 2 high). Targets: high within 3x low; low
+// within 1.1x the renderer before shadows, textures and effects (7.4 ms on the machine it
+// was measured on, same view).
+BENCHMARK(BusiestViewRender)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "npc/kit/PlayerLink.h"
 #include "player/InputControl.h"
 #include "scenes/LevelContent.h"
+#include "scenes/prefabs/DoorLamps.h"
 #include "scenes/prefabs/MissionProps.h"
 #include "mission/LevelData.h"
 #include "mission/LevelHandler.h"
@@ -52,6 +53,7 @@ void BuildLevels(LevelHandler& handler, const LevelData& data, bool vehicleScene
     handler.levels.emplace_back(content);
     if (static_cast<int>(i) == playing && handler.Bridge) {
       BuildLevelPlace(level);
+      AddDoorLamps(level, playing);
       BuildLevelContents(level, playing, content.transform(), loot, *handler.Bridge);
     }
     handler.levelObjectives.push_back(level.objective);

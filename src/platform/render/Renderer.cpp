@@ -57,6 +57,7 @@ struct DrawItem {
   float roughness;
   PrimitiveKind kind;
   bool lit;
+  bool castsShadow;  // lit and not the ground, which has nothing under it to shade
 };
 
 struct LampItem {
@@ -326,7 +327,8 @@ void Renderer::Gpu::Collect(const Camera& camera, glm::vec3 eye) {
                           decal ? 0.0f : 1.0f / SurfaceTileMetres(surface),
                           material.roughness >= 0 ? material.roughness : SurfaceRoughness(surface),
                           renderer->primitive,
-                          material.mode != Material::Mode::Emissive};
+                          textured,
+                          textured && surface != Material::Surface::Ground};
       if (material.outline) {
         outlined_.push_back({item, ShellMatrix(model, item.kind, material.outlineWidth), material.outlineColor});
       } else if (decal) {
@@ -420,7 +422,7 @@ void Renderer::Gpu::DrawShadowMap(const Camera& camera, glm::vec3 eye) {
   int bound = -1;
   GLsizei indexCount = 0;
   for (const DrawItem& d : opaque_) {
-    if (!d.lit) continue;  // glowing things (flashes, lamps' bulbs) cast no shadow
+    if (!d.castsShadow) continue;  // nor do glowing things (flashes, lamps' bulbs)
     if (static_cast<int>(d.kind) != bound) {
       indexCount = meshes_.Bind(d.kind);
       bound = static_cast<int>(d.kind);
