@@ -63,8 +63,8 @@ void ParticlePool::Emit(ParticleEffect effect, glm::vec3 at, glm::vec3 direction
       break;
     case ParticleEffect::MuzzleSmoke:
       for (int i = 0; i < 4; ++i) {
-        Add({at, Spread(dir, 0.4f) * Random(0.3f, 0.9f) + glm::vec3(0, 0.3f, 0), {0.75f, 0.75f, 0.72f, 0.35f},
-             {0.8f, 0.8f, 0.8f, 0}, 0.08f, Random(0.4f, 0.7f), Random(0.6f, 1.1f), 0, -0.1f, 1.5f, 0, false});
+        Add({at, Spread(dir, 0.4f) * Random(0.3f, 0.9f) + glm::vec3(0, 0.3f, 0), {0.75f, 0.75f, 0.72f, 0.25f},
+             {0.8f, 0.8f, 0.8f, 0}, 0.04f, Random(0.15f, 0.3f), Random(0.5f, 0.9f), 0, -0.1f, 1.5f, 0, false});
       }
       break;
     case ParticleEffect::ShellCasing:
@@ -73,11 +73,11 @@ void ParticlePool::Emit(ParticleEffect effect, glm::vec3 at, glm::vec3 direction
       break;
     case ParticleEffect::Dust:
       for (int i = 0; i < 7; ++i) {
-        Add({at, Spread(dir, 0.7f) * Random(0.4f, 1.6f), {0.62f, 0.56f, 0.46f, 0.6f}, {0.65f, 0.6f, 0.52f, 0}, 0.06f,
-             Random(0.35f, 0.6f), Random(0.5f, 0.9f), 0, 1.0f, 2.5f, 0, false});
+        Add({at, Spread(dir, 0.7f) * Random(0.4f, 1.6f), {0.62f, 0.56f, 0.46f, 0.8f}, {0.65f, 0.6f, 0.52f, 0}, 0.18f,
+             Random(0.5f, 0.9f), Random(0.8f, 1.4f), 0, 1.0f, 2.5f, 0, false});
       }
       for (int i = 0; i < 4; ++i) {
-        Add({at, Spread(dir, 0.6f) * Random(2, 4), {0.35f, 0.3f, 0.25f, 1}, {0.35f, 0.3f, 0.25f, 1}, 0.02f, 0.02f,
+        Add({at, Spread(dir, 0.6f) * Random(2, 4), {0.35f, 0.3f, 0.25f, 1}, {0.35f, 0.3f, 0.25f, 1}, 0.035f, 0.035f,
              0.45f, 0, 9.8f, 0.3f, 0, false});
       }
       break;

@@ -40,7 +40,11 @@ void WeaponEffects::ImpactEffects(SceneObject& target, glm::vec3 point, glm::vec
   SceneObject* mark = pool->Spawn(decalPoolIndex, point + n * 0.01f, facing);
   if (!mark) return;
   mark->transform().SetParent(&target.transform());
-  mark->transform().SetLocalScale(glm::vec3(look.size, look.size, 0.004f) / target.transform().lossyScale());
+  // A hole's picture has its dark core a third of the way across, ringed by scorching: drawn
+  // larger, the core keeps the mark's size.
+  const bool hole = target.tag() != "Water" && target.tag() != "Flesh";
+  const float across = hole ? look.size * 2.5f : look.size;
+  mark->transform().SetLocalScale(glm::vec3(across, across, 0.004f) / target.transform().lossyScale());
   if (auto* m = mark->GetComponent<ImpactMark>()) {
     m->poolIndex = decalPoolIndex;
     m->colour = look.colour;
@@ -48,7 +52,6 @@ void WeaponEffects::ImpactEffects(SceneObject& target, glm::vec3 point, glm::vec
   if (auto* drawn = mark->GetComponent<MeshRenderer>()) {
     drawn->material.color = look.colour;
     // A hole's picture on hard surfaces; a splash or a wound stays a plain patch of colour.
-    const bool hole = target.tag() != "Water" && target.tag() != "Flesh";
     drawn->material.mode = hole ? Material::Mode::Decal
                                 : (look.colour.a < 1 ? Material::Mode::Transparent : Material::Mode::Opaque);
   }
