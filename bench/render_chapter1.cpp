@@ -53,7 +53,7 @@ void BusiestViewRender(benchmark::State& state) {
     return;
   }
   fs::RenderSettings::quality = static_cast<fs::RenderQuality>(state.range(0));
-  renderer->Render();  // makes the shadow map and the multisampled target of this level
+  renderer->Render();  // makes the shadow map and the edge-smoothing target of this level
   for (auto _ : state) renderer->Render();
   state.counters["meshes"] = renderer->stats().meshes;
   fs::Log::ClearRecent();

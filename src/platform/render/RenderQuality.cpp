@@ -13,9 +13,9 @@ constexpr std::array<std::string_view, 3> kNames = {"low", "medium", "high"};
 
 const QualityProfile& QualityProfile::Of(RenderQuality quality) {
   static const std::array<QualityProfile, 3> profiles = {{
-      {0, 0, 0, 0, 300, 2},
-      {1024, 1, 45, 0, 900, 4},
-      {2048, 5, 70, 4, 2000, 8},
+      {0, 0, 0, false, 300, 2},
+      {1024, 1, 45, false, 900, 4},
+      {2048, 5, 70, true, 2000, 8},
   }};
   return profiles[static_cast<size_t>(quality)];
 }

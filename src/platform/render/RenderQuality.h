@@ -2,7 +2,7 @@
 // How much the renderer spends on a frame. Low draws as the renderer always has (flat lit
 // colours with the surface detail textures) and nothing more; medium adds the sun's shadows
 // and more effects; high filters the shadows softer over a longer range and smooths edges
-// with multisampling. The level applies to every scene; the game picks it once at start.
+// (FXAA). The level applies to every scene; the game picks it once at start.
 #include <optional>
 #include <string_view>
 
@@ -15,7 +15,7 @@ struct QualityProfile {
   int shadowMapSize;      // texels on a side; 0: no shadows
   int shadowTaps;         // depth comparisons per pixel (each one filtered 2x2 by the GL)
   float shadowDistance;   // metres in front of the camera the shadow map covers
-  int msaaSamples;        // 0: none
+  bool smoothEdges;       // FXAA over the scene
   int maxParticles;
   int maxLamps;           // point lights lighting a pixel besides the sun
 

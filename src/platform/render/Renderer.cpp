@@ -21,13 +21,13 @@
 #include "platform/object/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawUi.h"
+#include "platform/render/EdgeSmoothing.h"
 #include "platform/render/GlyphTextures.h"
 #include "platform/render/Gl.h"
 #include "platform/render/Lamp.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshCache.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/MultisampleTarget.h"
 #include "platform/render/ParticleDraw.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/SceneShaders.h"
@@ -135,11 +135,11 @@ struct Renderer::Gpu {
   MeshCache meshes_;
   SurfaceTextures surfaces_;
   ShadowMap shadowMap_;
-  MultisampleTarget multisample_;
   ShaderProgram meshProgram_;
   ShaderProgram skyProgram_;
   ShaderProgram shadowProgram_;
   std::unique_ptr<ParticleDraw> particleDraw_;
+  std::unique_ptr<EdgeSmoothing> edgeSmoothing_;
   GLint shadowLightModel_ = -1;
   GLuint emptyVertexArray_ = 0;
   struct {
@@ -183,6 +183,7 @@ Renderer::Gpu::Gpu(Window& window) {
     throw std::runtime_error(error);
   }
   particleDraw_ = std::make_unique<ParticleDraw>(window.isEs());
+  edgeSmoothing_ = std::make_unique<EdgeSmoothing>(window.isEs());
   shadowLightModel_ = shadowProgram_.Uniform("uLightModel");
   const ShaderProgram& m = meshProgram_;
   mesh_ = {m.Uniform("uModel"),          m.Uniform("uNormalMatrix"),   m.Uniform("uViewProjection"),
@@ -606,7 +607,7 @@ void Renderer::Render() {
   const QualityProfile& profile = QualityProfile::Of(RenderSettings::quality);
   particles_.SetCapacity(static_cast<size_t>(profile.maxParticles));
   particles_.Update(runtime.time().deltaTime);
-  const bool multisampled = profile.msaaSamples > 0 && gpu_->multisample_.Begin(size, profile.msaaSamples);
+  const bool smoothed = profile.smoothEdges && gpu_->edgeSmoothing_->Begin(size);
   gpu_->BeginFrame(size, settings, Light::Sun());
 
   // 2. Every camera's view, in depth order; black when there is none.
@@ -619,7 +620,7 @@ void Renderer::Render() {
     gpu_->DrawCamera(*camera, size, particles_, stats_);
     ++stats_.cameras;
   }
-  if (multisampled) gpu_->multisample_.Resolve();
+  if (smoothed) gpu_->edgeSmoothing_->Resolve();
 
   // 3. The UI on top.
   if (!uiSources_.empty()) stats_.uiCommands = gpu_->DrawUiFrame(uiSources_);

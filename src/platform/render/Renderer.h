@@ -5,7 +5,7 @@
 // Meshes are the primitives of `MeshRenderer`s over their surfaces' detail textures, lit by
 // the scene's sun (`Light::Sun`) with its shadow map, the nearest `Lamp`s and the scene's
 // `RenderSettings` (hemisphere ambient, fog, sky); `RenderSettings::quality` decides the
-// shadows, lamps, particles and multisampling. Per camera, in increasing depth: clear
+// shadows, lamps, particles and edge smoothing (FXAA). Per camera, in increasing depth: clear
 // (colour, depth only or nothing), the shadow map for a camera that clears, opaque and
 // emissive meshes front to back, the sky wherever they left the background, bullet-hole
 // decals, transparent meshes back to front, the effect particles, then outlined targets over

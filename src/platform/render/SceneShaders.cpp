@@ -210,6 +210,43 @@ const char* const kSkyFragment = FS_NIGHT_VISION FS_GLSL(
       outColor = vec4(c, 1.0);
     });
 
+// FXAA on a full-screen triangle: find an edge's direction from the corners' luma, blend
+// along it, and keep the narrower blend where the wider one overshoots the neighbourhood.
+const char* const kEdgeSmoothingVertex = FS_GLSL(
+    out vec2 vUv;
+    void main() {
+      vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+      vUv = p;
+      gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+    });
+
+const char* const kEdgeSmoothingFragment = FS_GLSL(
+    in vec2 vUv;
+    uniform highp sampler2D uFrame;
+    uniform vec2 uTexel;
+    out vec4 outColor;
+    float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+    vec3 At(vec2 uv) { return texture(uFrame, uv).rgb; }
+    void main() {
+      vec3 m = At(vUv);
+      float lNW = Luma(At(vUv + vec2(-1.0, -1.0) * uTexel));
+      float lNE = Luma(At(vUv + vec2(1.0, -1.0) * uTexel));
+      float lSW = Luma(At(vUv + vec2(-1.0, 1.0) * uTexel));
+      float lSE = Luma(At(vUv + vec2(1.0, 1.0) * uTexel));
+      float lM = Luma(m);
+      float lMin = min(lM, min(min(lNW, lNE), min(lSW, lSE)));
+      float lMax = max(lM, max(max(lNW, lNE), max(lSW, lSE)));
+      if (lMax - lMin < max(0.0312, lMax * 0.125)) { outColor = vec4(m, 1.0); return; }
+      vec2 dir = vec2(-((lNW + lNE) - (lSW + lSE)), (lNW + lSW) - (lNE + lSE));
+      float reduce = max((lNW + lNE + lSW + lSE) * 0.03125, 1.0 / 128.0);
+      float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+      dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+      vec3 a = 0.5 * (At(vUv + dir * (1.0 / 3.0 - 0.5)) + At(vUv + dir * (2.0 / 3.0 - 0.5)));
+      vec3 b = a * 0.5 + 0.25 * (At(vUv - dir * 0.5) + At(vUv + dir * 0.5));
+      float lB = Luma(b);
+      outColor = vec4(lB < lMin || lB > lMax ? a : b, 1.0);
+    });
+
 #undef FS_NIGHT_VISION
 #undef FS_GLSL
 

@@ -10,6 +10,9 @@ extern const char* const kMeshFragment;
 /// Depth from the sun's side, for the shadow map.
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
+/// FXAA over the finished scene (EdgeSmoothing.h).
+extern const char* const kEdgeSmoothingVertex;
+extern const char* const kEdgeSmoothingFragment;
 /// Effect sprites.
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;

@@ -115,7 +115,7 @@ TEST(RenderQualityTest, NamesReadBackAndHighCostsMostOfAll) {
   const QualityProfile& low = QualityProfile::Of(RenderQuality::Low);
   const QualityProfile& high = QualityProfile::Of(RenderQuality::High);
   EXPECT_EQ(low.shadowMapSize, 0);  // low draws as the renderer did before shadows
-  EXPECT_EQ(low.msaaSamples, 0);
+  EXPECT_FALSE(low.smoothEdges);
   EXPECT_GT(high.shadowMapSize, 0);
   EXPECT_GT(high.maxParticles, low.maxParticles);
 }

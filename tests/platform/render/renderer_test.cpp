@@ -390,6 +390,31 @@ TEST_F(LookTest, ABulletHoleIsDarkAtItsMiddleAndSeeThroughAtItsRim) {
   EXPECT_GT(Pixel(*renderer, image.width / 2, image.height / 8).r, 170);
 }
 
+// A slanted edge of a glowing box over the background: only the high level leaves pixels
+// between the two colours along it.
+TEST_F(LookTest, HighQualitySmoothsEdges) {
+  for (const RenderQuality quality : {RenderQuality::Low, RenderQuality::High}) {
+    SCOPED_TRACE(std::string(RenderQualityName(quality)));
+    RenderSettings::quality = quality;
+    Renderer* renderer = Fresh();
+    ASSERT_NE(renderer, nullptr);
+    Mesh(PrimitiveKind::Box, {0, 0, 5}, Material::Emissive({1, 1, 1, 1}), glm::vec3(2)).transform().SetEulerAngles({0, 0, 30});
+    StepFrames(1);
+    int between = 0;
+    for (int y = 0; y < renderer->lastFrame().height; ++y) {
+      for (int x = 0; x < renderer->lastFrame().width; ++x) {
+        const int r = Pixel(*renderer, x, y).r;
+        between += r > Bytes(kBackground).r + 30 && r < 225;
+      }
+    }
+    if (quality == RenderQuality::Low) {
+      EXPECT_EQ(between, 0);
+    } else {
+      EXPECT_GT(between, 40);
+    }
+  }
+}
+
 TEST_F(LookTest, EffectsDrawOnlyWithARendererAndFadeAway) {
   // Headless: nothing to emit into, nothing happens.
   EmitEffect(ParticleEffect::Explosion, {0, 0, 5});
