@@ -135,7 +135,9 @@ struct Renderer::Gpu {
   MeshCache meshes_;
   SurfaceTextures surfaces_;
   ShadowMap shadowMap_;
-  ShaderProgram meshProgram_;
+  ShaderProgram meshPrograms_[3];  // by shadow lookups: none, one, five
+  ShaderProgram* meshProgram_ = nullptr;
+  void UseMeshProgram(int variant);
   ShaderProgram skyProgram_;
   ShaderProgram shadowProgram_;
   std::unique_ptr<ParticleDraw> particleDraw_;
@@ -177,27 +179,18 @@ struct Renderer::Gpu {
 
 Renderer::Gpu::Gpu(Window& window) {
   std::string error;
-  if (!meshProgram_.Build(window.isEs(), shaders::kMeshVertex, shaders::kMeshFragment, error) ||
-      !skyProgram_.Build(window.isEs(), shaders::kSkyVertex, shaders::kSkyFragment, error) ||
+  for (int v = 0; v < 3; ++v) {
+    const std::string fragment = std::string(shaders::kMeshFragment) + shaders::kMeshSunlit[v];
+    if (!meshPrograms_[v].Build(window.isEs(), shaders::kMeshVertex, fragment, error)) throw std::runtime_error(error);
+  }
+  if (!skyProgram_.Build(window.isEs(), shaders::kSkyVertex, shaders::kSkyFragment, error) ||
       !shadowProgram_.Build(window.isEs(), shaders::kShadowVertex, shaders::kShadowFragment, error)) {
     throw std::runtime_error(error);
   }
   particleDraw_ = std::make_unique<ParticleDraw>(window.isEs());
   edgeSmoothing_ = std::make_unique<EdgeSmoothing>(window.isEs());
   shadowLightModel_ = shadowProgram_.Uniform("uLightModel");
-  const ShaderProgram& m = meshProgram_;
-  mesh_ = {m.Uniform("uModel"),          m.Uniform("uNormalMatrix"),   m.Uniform("uViewProjection"),
-           m.Uniform("uColor"),          m.Uniform("uLit"),            m.Uniform("uSunDirection"),
-           m.Uniform("uSunColor"),       m.Uniform("uAmbientSky"),     m.Uniform("uAmbientEquator"),
-           m.Uniform("uAmbientGround"),  m.Uniform("uCameraPosition"), m.Uniform("uFogMode"),
-           m.Uniform("uFogParams"),      m.Uniform("uFogColor"),       m.Uniform("uNightVision"),
-           m.Uniform("uObjectScale"),    m.Uniform("uShadowMatrix"),   m.Uniform("uSurfaces"),
-           m.Uniform("uLayer"),          m.Uniform("uTile"),           m.Uniform("uRoughness"),
-           m.Uniform("uShadowMap"),      m.Uniform("uShadowTaps"),     m.Uniform("uShadowTexel"),
-           m.Uniform("uLampCount"),      m.Uniform("uLampPosition"),   m.Uniform("uLampColor")};
-  glUseProgram(meshProgram_.id());
-  glUniform1i(mesh_.surfaces, kSurfaceUnit);
-  glUniform1i(mesh_.shadowMap, kShadowUnit);
+  UseMeshProgram(0);
   const ShaderProgram& s = skyProgram_;
   sky_ = {s.Uniform("uInverseViewProjection"), s.Uniform("uTop"),       s.Uniform("uHorizon"),
           s.Uniform("uBottom"),                s.Uniform("uExponent"),  s.Uniform("uSunDirection"),
@@ -223,6 +216,25 @@ Renderer::Gpu::~Gpu() {
   glDeleteVertexArrays(1, &emptyVertexArray_);
 }
 
+// Switches to the mesh program of a shadow variant and looks its uniforms up.
+void Renderer::Gpu::UseMeshProgram(int variant) {
+  if (meshProgram_ == &meshPrograms_[variant]) return;
+  meshProgram_ = &meshPrograms_[variant];
+  const ShaderProgram& m = *meshProgram_;
+  mesh_ = {m.Uniform("uModel"),          m.Uniform("uNormalMatrix"),   m.Uniform("uViewProjection"),
+           m.Uniform("uColor"),          m.Uniform("uLit"),            m.Uniform("uSunDirection"),
+           m.Uniform("uSunColor"),       m.Uniform("uAmbientSky"),     m.Uniform("uAmbientEquator"),
+           m.Uniform("uAmbientGround"),  m.Uniform("uCameraPosition"), m.Uniform("uFogMode"),
+           m.Uniform("uFogParams"),      m.Uniform("uFogColor"),       m.Uniform("uNightVision"),
+           m.Uniform("uObjectScale"),    m.Uniform("uShadowMatrix"),   m.Uniform("uSurfaces"),
+           m.Uniform("uLayer"),          m.Uniform("uTile"),           m.Uniform("uRoughness"),
+           m.Uniform("uShadowMap"),      m.Uniform("uShadowTaps"),     m.Uniform("uShadowTexel"),
+           m.Uniform("uLampCount"),      m.Uniform("uLampPosition"),   m.Uniform("uLampColor")};
+  glUseProgram(m.id());
+  glUniform1i(mesh_.surfaces, kSurfaceUnit);
+  glUniform1i(mesh_.shadowMap, kShadowUnit);
+}
+
 void Renderer::Gpu::BeginFrame(glm::ivec2 size, const RenderSettings& settings, const Light* sun) {
   glViewport(0, 0, size.x, size.y);
   glDisable(GL_SCISSOR_TEST);
@@ -234,13 +246,16 @@ void Renderer::Gpu::BeginFrame(glm::ivec2 size, const RenderSettings& settings, 
   const glm::vec3 sunColor = sun ? Rgb(sun->color) * sun->intensity : glm::vec3(0);
   fogMode_ = FogModeCode(settings);
   profile_ = QualityProfile::Of(RenderSettings::quality);
+  UseMeshProgram(profile_.shadowMapSize <= 0 ? 0 : (profile_.shadowTaps > 1 ? 2 : 1));
   settings_ = &settings;
   toSun_ = toSun;
   hasSun_ = sun != nullptr;
 
-  glUseProgram(meshProgram_.id());
+  glUseProgram(meshProgram_->id());
   glUniform1i(mesh_.shadowTaps, 0);
   glUniform1i(mesh_.lampCount, 0);
+  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
   glActiveTexture(GL_TEXTURE0 + kSurfaceUnit);
   glBindTexture(GL_TEXTURE_2D_ARRAY, surfaces_.id());
   glUniform3fv(mesh_.sunDirection, 1, &toSun[0]);
@@ -398,7 +413,7 @@ void Renderer::Gpu::DrawOutlines(FrameStats& stats) {
 // (a camera that keeps the earlier view, the gun's, keeps that view's shadows too).
 void Renderer::Gpu::DrawShadowMap(const Camera& camera, glm::vec3 eye) {
   if (profile_.shadowMapSize <= 0 || !hasSun_ || toSun_.y <= 0.05f) {
-    glUseProgram(meshProgram_.id());
+    glUseProgram(meshProgram_->id());
     glUniform1i(mesh_.shadowTaps, 0);
     return;
   }
@@ -437,7 +452,7 @@ void Renderer::Gpu::DrawShadowMap(const Camera& camera, glm::vec3 eye) {
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawFramebuffer));
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 
-  glUseProgram(meshProgram_.id());
+  glUseProgram(meshProgram_->id());
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
   glActiveTexture(GL_TEXTURE0 + kSurfaceUnit);
@@ -461,7 +476,7 @@ void Renderer::Gpu::SetLamps(const ParticlePool& particles, glm::vec3 eye) {
     positions[i] = lamps_[i].positionRange;
     colors[i] = lamps_[i].color;
   }
-  glUseProgram(meshProgram_.id());
+  glUseProgram(meshProgram_->id());
   glUniform1i(mesh_.lampCount, static_cast<GLint>(count));
   if (count > 0) {
     glUniform4fv(mesh_.lampPosition, static_cast<GLsizei>(count), &positions[0][0]);
@@ -502,7 +517,7 @@ void Renderer::Gpu::DrawCamera(const Camera& camera, glm::ivec2 size, const Part
   SetLamps(particles, eye);
 
   // 3. Opaque and emissive meshes, then the sky around them.
-  glUseProgram(meshProgram_.id());
+  glUseProgram(meshProgram_->id());
   const glm::mat4 viewProjection = projection * view;
   glUniformMatrix4fv(mesh_.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
   glUniform3fv(mesh_.cameraPosition, 1, &eye[0]);
@@ -515,7 +530,7 @@ void Renderer::Gpu::DrawCamera(const Camera& camera, glm::ivec2 size, const Part
 
   // Bullet holes over the surfaces they sit on.
   if (!decals_.empty()) {
-    glUseProgram(meshProgram_.id());
+    glUseProgram(meshProgram_->id());
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -528,7 +543,7 @@ void Renderer::Gpu::DrawCamera(const Camera& camera, glm::ivec2 size, const Part
   }
 
   // 4. Transparent meshes, blended over what is behind them without hiding each other.
-  glUseProgram(meshProgram_.id());
+  glUseProgram(meshProgram_->id());
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -60,7 +60,7 @@ const char* const kMeshFragment = FS_NIGHT_VISION FS_GLSL(
     uniform float uTile;       // repeats per metre; 0: the decal's picture across the mesh
     uniform float uRoughness;  // 1: no highlight
     uniform highp sampler2DShadow uShadowMap;
-    uniform int uShadowTaps;   // 0 no shadows, 1, or 5
+    uniform int uShadowTaps;   // 0: no shadows this frame
     uniform float uShadowTexel;
     uniform int uLampCount;
     uniform vec4 uLampPosition[8];  // xyz, range
@@ -79,25 +79,12 @@ const char* const kMeshFragment = FS_NIGHT_VISION FS_GLSL(
     }
     // The detail texel: projected along the object's axis the face looks down most.
     vec4 Detail() {
-      if (uTile == 0.0) return texture(uSurfaces, vec3(vDecalUv, uLayer));
       vec3 a = abs(vLocalNormal);
       vec2 uv = a.y >= a.x && a.y >= a.z ? vLocal.xz : (a.x >= a.z ? vLocal.zy : vLocal.xy);
-      return texture(uSurfaces, vec3(uv * uTile, uLayer));
+      return texture(uSurfaces, vec3(uTile == 0.0 ? vDecalUv : uv * uTile, uLayer));
     }
-    // The share of the sun that reaches the point: percentage-closer filtered.
-    float Sunlit() {
-      if (uShadowTaps == 0) return 1.0;
-      vec3 p = vShadow;
-      if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-      if (uShadowTaps == 1) return texture(uShadowMap, p);
-      float d = uShadowTexel * 1.5;
-      float s = texture(uShadowMap, p) * 2.0;
-      s += texture(uShadowMap, p + vec3(d, d * 0.5, 0.0));
-      s += texture(uShadowMap, p + vec3(-d, -d * 0.5, 0.0));
-      s += texture(uShadowMap, p + vec3(-d * 0.5, d, 0.0));
-      s += texture(uShadowMap, p + vec3(d * 0.5, -d, 0.0));
-      return s / 6.0;
-    }
+    // The share of the sun that reaches the point (one of kMeshSunlit).
+    float Sunlit();
     void main() {
       vec4 base = uColor;
       if (uLayer >= 0.0) {
@@ -128,6 +115,28 @@ const char* const kMeshFragment = FS_NIGHT_VISION FS_GLSL(
       if (uNightVision != 0) c = NightVision(c);
       outColor = vec4(c, base.a);
     });
+
+// The software rasteriser runs a shader's texture lookups even where a branch skips them, so
+// each quality level gets its own body with only the lookups it uses.
+const char* const kMeshSunlit[3] = {
+    FS_GLSL(float Sunlit() { return 1.0; }),
+    FS_GLSL(float Sunlit() {
+      vec3 p = vShadow;
+      if (uShadowTaps == 0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+      return texture(uShadowMap, p);
+    }),
+    FS_GLSL(float Sunlit() {
+      vec3 p = vShadow;
+      if (uShadowTaps == 0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+      float d = uShadowTexel * 1.5;
+      float s = texture(uShadowMap, p) * 2.0;
+      s += texture(uShadowMap, p + vec3(d, d * 0.5, 0.0));
+      s += texture(uShadowMap, p + vec3(-d, -d * 0.5, 0.0));
+      s += texture(uShadowMap, p + vec3(-d * 0.5, d, 0.0));
+      s += texture(uShadowMap, p + vec3(d * 0.5, -d, 0.0));
+      return s / 6.0;
+    }),
+};
 
 // Depth only, from the sun's side.
 const char* const kShadowVertex = FS_GLSL(

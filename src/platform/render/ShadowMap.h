@@ -24,10 +24,14 @@ class ShadowMap {
   /// Makes (or remakes) the map at `size` texels and binds it for drawing depth into;
   /// the GL context must be current.
   void BeginDepthPass(int size);
-  GLuint texture() const { return texture_; }
+  /// The map to sample: the last one drawn, or a 1x1 map lit everywhere before any is.
+  /// The shader's sampler always has a complete depth texture behind it, so the GL never
+  /// has to stand in for a missing one on every draw.
+  GLuint texture();
   int size() const { return size_; }
 
  private:
+  void Allocate(int size);
   void Release();
 
   GLuint framebuffer_ = 0;
