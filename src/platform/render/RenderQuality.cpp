@@ -15,7 +15,7 @@ const QualityProfile& QualityProfile::Of(RenderQuality quality) {
   static const std::array<QualityProfile, 3> profiles = {{
       {0, 0, 0, false, 300, 2},
       {1024, 1, 45, false, 900, 4},
-      {2048, 5, 70, true, 2000, 8},
+      {1024, 5, 60, true, 2000, 8},
   }};
   return profiles[static_cast<size_t>(quality)];
 }

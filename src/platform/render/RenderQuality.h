@@ -1,7 +1,7 @@
 #pragma once
 // How much the renderer spends on a frame. Low draws as the renderer always has (flat lit
-// colours with the surface detail textures) and nothing more; medium adds the sun's shadows
-// and more effects; high filters the shadows softer over a longer range and smooths edges
+// colours) with the decals, lamps and effect particles; medium adds the surfaces' detail
+// textures and the sun's shadows; high filters the shadows softer over a longer range and smooths edges
 // (FXAA). The level applies to every scene; the game picks it once at start.
 #include <optional>
 #include <string_view>

@@ -77,12 +77,8 @@ const char* const kMeshFragment = FS_NIGHT_VISION FS_GLSL(
       if (uFogMode == 3) { float x = uFogParams.z * d; return exp(-x * x); }
       return 1.0;
     }
-    // The detail texel: projected along the object's axis the face looks down most.
-    vec4 Detail() {
-      vec3 a = abs(vLocalNormal);
-      vec2 uv = a.y >= a.x && a.y >= a.z ? vLocal.xz : (a.x >= a.z ? vLocal.zy : vLocal.xy);
-      return texture(uSurfaces, vec3(uTile == 0.0 ? vDecalUv : uv * uTile, uLayer));
-    }
+    // The detail texel (one of kMeshSunlit's bodies gives it).
+    vec4 Detail();
     // The share of the sun that reaches the point (one of kMeshSunlit).
     float Sunlit();
     void main() {
@@ -118,14 +114,21 @@ const char* const kMeshFragment = FS_NIGHT_VISION FS_GLSL(
 
 // The software rasteriser runs a shader's texture lookups even where a branch skips them, so
 // each quality level gets its own body with only the lookups it uses.
+#define FS_DETAIL                                                                          \
+  FS_GLSL(vec4 Detail() {                                                                  \
+    vec3 a = abs(vLocalNormal);                                                            \
+    vec2 uv = a.y >= a.x && a.y >= a.z ? vLocal.xz : (a.x >= a.z ? vLocal.zy : vLocal.xy); \
+    return texture(uSurfaces, vec3(uTile == 0.0 ? vDecalUv : uv * uTile, uLayer));         \
+  })
+// Low draws flat colours as the renderer always did: no detail lookup either.
 const char* const kMeshSunlit[3] = {
-    FS_GLSL(float Sunlit() { return 1.0; }),
-    FS_GLSL(float Sunlit() {
+    FS_GLSL(float Sunlit() { return 1.0; } vec4 Detail() { return vec4(0.8); }),
+    FS_DETAIL FS_GLSL(float Sunlit() {
       vec3 p = vShadow;
       if (uShadowTaps == 0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
       return texture(uShadowMap, p);
     }),
-    FS_GLSL(float Sunlit() {
+    FS_DETAIL FS_GLSL(float Sunlit() {
       vec3 p = vShadow;
       if (uShadowTaps == 0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
       float d = uShadowTexel * 1.5;
@@ -137,6 +140,7 @@ const char* const kMeshSunlit[3] = {
       return s / 6.0;
     }),
 };
+#undef FS_DETAIL
 
 // Depth only, from the sun's side.
 const char* const kShadowVertex = FS_GLSL(

@@ -7,7 +7,8 @@ namespace fs::shaders {
 /// hemisphere ambient, detail textures, a highlight by roughness, fog.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
-/// The mesh fragment shader's shadow lookup, appended to it: none, one filtered tap, five.
+/// The mesh fragment shader's detail and shadow lookups, appended to it: none (flat colours,
+/// no shadows), one filtered shadow tap, five.
 extern const char* const kMeshSunlit[3];
 /// Depth from the sun's side, for the shadow map.
 extern const char* const kShadowVertex;
