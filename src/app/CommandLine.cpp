@@ -61,6 +61,7 @@ const char* CommandLineHelp() {
          "  --windowed            play in a window (default)\n"
          "  --fullscreen          play full screen\n"
          "  --width W --height H  window size (default 1280x720)\n"
+         "  --quality NAME        render quality: low, medium (default) or high\n"
          "  --trace               echo the debug log to stderr\n"
          "  --render-clip NAME FILE  draw story clip NAME (opening, conversation, bridge_down,\n"
          "                        final_charge) in a hidden window and write it as WebM to FILE\n"
@@ -90,6 +91,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       o.autoplay = true;
     } else if (a == "--trace") {
       o.trace = true;
+    } else if (a == "--quality") {
+      if (!value(v)) return fail("--quality needs a value");
+      const std::optional<RenderQuality> quality = ParseRenderQuality(v);
+      if (!quality) return fail(fmt::format("--quality: '{}' is not low, medium or high", v));
+      o.quality = *quality;
     } else if (a == "--windowed") {
       o.fullscreen = false;
     } else if (a == "--fullscreen") {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/RenderQuality.h"
+
 namespace fs {
 
 struct AppOptions {
@@ -32,6 +34,7 @@ struct AppOptions {
   /// FILE, instead of playing.
   std::string renderClip;
   std::filesystem::path renderClipFile;
+  RenderQuality quality = RenderQuality::Medium;
 };
 
 struct ParsedCommandLine {

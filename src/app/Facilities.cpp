@@ -14,6 +14,7 @@
 #include "platform/navigation/NavMeshSystem.h"
 #include "platform/pathmove/PathMoverSystem.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/UiDrawSource.h"
 #include "platform/runtime/Runtime.h"
@@ -77,6 +78,7 @@ void InstallRenderer(Runtime& runtime, const AppOptions& options, UiSystem& ui) 
   std::unique_ptr<Renderer> made = Renderer::Create(window, error);
   if (!made) throw std::runtime_error(error);
   made->SetKeepLastFrame(!options.screenshot.empty() || filming);
+  RenderSettings::quality = options.quality;
   Renderer& renderer = runtime.AddSystem(std::move(made));
   renderer.AddUiSource(&runtime.AddSystem(std::make_unique<UiDrawBridge>(ui)));
 }

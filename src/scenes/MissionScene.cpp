@@ -10,6 +10,7 @@
 #include "scenes/EndlessModes.h"
 #include "scenes/LevelContent.h"
 #include "scenes/prefabs/KillCameraPrefab.h"
+#include "scenes/prefabs/DoorLamps.h"
 #include "scenes/prefabs/MissionProps.h"
 #include "mission/LevelData.h"
 #include "mission/LevelHandler.h"
@@ -60,6 +61,7 @@ void BuildLevels(LevelHandler& handler, const LevelData& data, bool vehicleScene
     handler.levels.emplace_back(content);
     if (static_cast<int>(i) == playing && handler.Bridge) {
       BuildLevelPlace(level);
+      AddDoorLamps(level, playing);
       BuildLevelContents(level, playing, content.transform(), loot, *handler.Bridge);
     }
     handler.levelObjectives.push_back(level.objective);

@@ -8,7 +8,8 @@ namespace {
 TEST(CommandLineTest, GoodOptionsAreRead) {
   const auto p = ParseCommandLine({"--headless", "--frames", "10", "--report", "-", "--scene", "GamePlay", "--mode",
                                    "2", "--level", "23", "--seed", "9", "--width", "800", "--height", "480",
-                                   "--seconds", "2.5", "--fullscreen", "--script", "moves.txt", "--assets", "my-levels"});
+                                   "--seconds", "2.5", "--fullscreen", "--script", "moves.txt", "--assets", "my-levels",
+                                   "--quality", "High"});
   ASSERT_EQ(p.error, "");
   EXPECT_TRUE(p.options.headless);
   EXPECT_EQ(p.options.frames, 10);
@@ -22,6 +23,7 @@ TEST(CommandLineTest, GoodOptionsAreRead) {
   EXPECT_TRUE(p.options.fullscreen);
   EXPECT_EQ(p.options.script, "moves.txt");
   EXPECT_EQ(p.options.assetDirectory, "my-levels");
+  EXPECT_EQ(p.options.quality, RenderQuality::High);
 }
 
 TEST(CommandLineTest, BadInputNamesTheOption) {
@@ -34,6 +36,7 @@ TEST(CommandLineTest, BadInputNamesTheOption) {
       {{"--frames", "0"}, "--frames"}, {{"--seconds", "-1"}, "--seconds"}, {{"--mode", "7"}, "--mode"},
       {{"--level", "x"}, "--level"},   {{"--width", "5"}, "--width"},    {{"--report"}, "--report"},
       {{"--seed", "-3"}, "--seed"},    {{"--script"}, "--script"},      {{"--assets"}, "--assets"},
+      {{"--quality"}, "--quality"},    {{"--quality", "ultra"}, "'ultra' is not low, medium or high"},
   };
   for (const Row& r : rows) {
     const auto p = ParseCommandLine(r.args);

@@ -4,6 +4,7 @@
 
 #include "platform/object/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Particles.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/time/Time.h"
 
@@ -14,6 +15,7 @@ ExplosionEffect& ExplosionEffect::Play(glm::vec3 position) {
   ball.transform().SetPosition(position);
   ball.transform().SetLocalScale(glm::vec3(0.1f));
   ball.AddComponent<MeshRenderer>(PrimitiveKind::Sphere, Material::Emissive({1.0f, 0.8f, 0.3f, 1}));
+  EmitEffect(ParticleEffect::Explosion, position);
   return ball.AddComponent<ExplosionEffect>();
 }
 

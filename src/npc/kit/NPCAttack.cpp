@@ -7,6 +7,7 @@
 #include "npc/kit/BodyPartDamage.h"
 #include "npc/kit/HudLinks.h"
 #include "npc/kit/PlayerLink.h"
+#include "platform/render/Particles.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/object/SceneObject.h"
 #include "platform/physics/Collider.h"
@@ -82,6 +83,9 @@ void NPCAttack::Shot() {
     hit = &h;
     break;
   }
+  const float reach = hit ? hit->distance : range;
+  EmitEffect(ParticleEffect::MuzzleFlash, origin, direction);
+  EmitTracer(origin + direction * 0.5f, origin + direction * reach);
   if (!hit || !hit->gameObject()) return;
 
   // 3. The hit object takes the damage: the player's body, an NPC's limb or an NPC.

@@ -7,6 +7,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/RenderQuality.h"
+
 namespace fs {
 
 class Scene;
@@ -52,6 +54,9 @@ struct RenderSettings {
   SkyMaterial skybox;
   /// The whole scene seen through an image intensifier: bright, green and grainless.
   bool nightVision = false;
+
+  /// The renderer's quality level, for every scene alike (RenderQuality.h).
+  inline static RenderQuality quality = RenderQuality::Medium;
 
   /// The settings of the scene being built, else those of the active scene.
   static RenderSettings& Current();

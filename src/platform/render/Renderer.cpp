@@ -21,14 +21,20 @@
 #include "platform/object/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawUi.h"
+#include "platform/render/EdgeSmoothing.h"
 #include "platform/render/GlyphTextures.h"
 #include "platform/render/Gl.h"
+#include "platform/render/Lamp.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshCache.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleDraw.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/SceneShaders.h"
 #include "platform/render/ShaderProgram.h"
+#include "platform/render/ShadowMap.h"
+#include "platform/render/SurfaceChoice.h"
+#include "platform/render/SurfaceTextures.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/text/TextShaper.h"
 
@@ -44,10 +50,25 @@ struct DrawItem {
   glm::mat4 model;
   glm::mat3 normalMatrix;
   glm::vec4 color;
-  float distance2;  // squared metres from the camera, the sort key
+  glm::vec3 scale;   // lengths of the model's axes
+  float distance2;   // squared metres from the camera, the sort key
+  float layer;       // detail texture layer, -1 none
+  float tile;        // repeats per metre; 0 the decal's picture
+  float roughness;
   PrimitiveKind kind;
   bool lit;
+  bool castsShadow;  // lit and not the ground, which has nothing under it to shade
 };
+
+struct LampItem {
+  glm::vec4 positionRange;
+  glm::vec3 color;
+  float distance2;
+};
+
+// Samplers of the mesh program.
+constexpr int kSurfaceUnit = 0;
+constexpr int kShadowUnit = 1;
 
 struct OutlineItem {
   DrawItem body;
@@ -99,29 +120,44 @@ struct Renderer::Gpu {
   ~Gpu();
 
   void BeginFrame(glm::ivec2 size, const RenderSettings& settings, const Light* sun);
-  void DrawCamera(const Camera& camera, glm::ivec2 size, FrameStats& stats);
+  void DrawCamera(const Camera& camera, glm::ivec2 size, const ParticlePool& particles, FrameStats& stats);
   int DrawUiFrame(const std::vector<UiDrawSource*>& sources);
   void ReadBack(glm::ivec2 size, RgbaImage& image);
 
  private:
   void DrawSky(const glm::mat4& view, const glm::mat4& projection);
   void Collect(const Camera& camera, glm::vec3 eye);
+  void DrawShadowMap(const Camera& camera, glm::vec3 eye);
+  void SetLamps(const ParticlePool& particles, glm::vec3 eye);
   void DrawItems(const std::vector<DrawItem>& items, FrameStats& stats);
   void DrawOutlines(FrameStats& stats);
 
   MeshCache meshes_;
-  ShaderProgram meshProgram_;
+  SurfaceTextures surfaces_;
+  ShadowMap shadowMap_;
+  ShaderProgram meshPrograms_[3];  // by shadow lookups: none, one, five
+  ShaderProgram* meshProgram_ = nullptr;
+  void UseMeshProgram(int variant);
   ShaderProgram skyProgram_;
+  ShaderProgram shadowProgram_;
+  std::unique_ptr<ParticleDraw> particleDraw_;
+  std::unique_ptr<EdgeSmoothing> edgeSmoothing_;
+  GLint shadowLightModel_ = -1;
   GLuint emptyVertexArray_ = 0;
   struct {
     GLint model, normalMatrix, viewProjection, color, lit, sunDirection, sunColor, ambientSky, ambientEquator,
-        ambientGround, cameraPosition, fogMode, fogParams, fogColor, nightVision;
+        ambientGround, cameraPosition, fogMode, fogParams, fogColor, nightVision, objectScale, shadowMatrix,
+        surfaces, layer, tile, roughness, shadowMap, shadowTaps, shadowTexel, lampCount, lampPosition, lampColor;
   } mesh_{};
   struct {
     GLint inverseViewProjection, top, horizon, bottom, exponent, sunDirection, sunDisc, sunGlow, sunEdge,
         nightVision;
   } sky_{};
   int fogMode_ = 0;
+  QualityProfile profile_ = QualityProfile::Of(RenderQuality::Low);
+  const RenderSettings* settings_ = nullptr;
+  glm::vec3 toSun_{0, 1, 0};
+  bool hasSun_ = false;
   ImGuiContext* imgui_ = nullptr;
   TextShaper text_;
   GlyphTextures glyphTextures_;
@@ -134,6 +170,8 @@ struct Renderer::Gpu {
   std::vector<DrawItem> opaque_;
   std::vector<DrawItem> transparent_;
   std::vector<OutlineItem> outlined_;
+  std::vector<DrawItem> decals_;
+  std::vector<LampItem> lamps_;
   std::vector<uint8_t> readback_;
 
   friend class Renderer;
@@ -141,16 +179,18 @@ struct Renderer::Gpu {
 
 Renderer::Gpu::Gpu(Window& window) {
   std::string error;
-  if (!meshProgram_.Build(window.isEs(), shaders::kMeshVertex, shaders::kMeshFragment, error) ||
-      !skyProgram_.Build(window.isEs(), shaders::kSkyVertex, shaders::kSkyFragment, error)) {
+  for (int v = 0; v < 3; ++v) {
+    const std::string fragment = std::string(shaders::kMeshFragment) + shaders::kMeshSunlit[v];
+    if (!meshPrograms_[v].Build(window.isEs(), shaders::kMeshVertex, fragment, error)) throw std::runtime_error(error);
+  }
+  if (!skyProgram_.Build(window.isEs(), shaders::kSkyVertex, shaders::kSkyFragment, error) ||
+      !shadowProgram_.Build(window.isEs(), shaders::kShadowVertex, shaders::kShadowFragment, error)) {
     throw std::runtime_error(error);
   }
-  const ShaderProgram& m = meshProgram_;
-  mesh_ = {m.Uniform("uModel"),          m.Uniform("uNormalMatrix"),   m.Uniform("uViewProjection"),
-           m.Uniform("uColor"),          m.Uniform("uLit"),            m.Uniform("uSunDirection"),
-           m.Uniform("uSunColor"),       m.Uniform("uAmbientSky"),     m.Uniform("uAmbientEquator"),
-           m.Uniform("uAmbientGround"),  m.Uniform("uCameraPosition"), m.Uniform("uFogMode"),
-           m.Uniform("uFogParams"),      m.Uniform("uFogColor"),       m.Uniform("uNightVision")};
+  particleDraw_ = std::make_unique<ParticleDraw>(window.isEs());
+  edgeSmoothing_ = std::make_unique<EdgeSmoothing>(window.isEs());
+  shadowLightModel_ = shadowProgram_.Uniform("uLightModel");
+  UseMeshProgram(0);
   const ShaderProgram& s = skyProgram_;
   sky_ = {s.Uniform("uInverseViewProjection"), s.Uniform("uTop"),       s.Uniform("uHorizon"),
           s.Uniform("uBottom"),                s.Uniform("uExponent"),  s.Uniform("uSunDirection"),
@@ -176,6 +216,25 @@ Renderer::Gpu::~Gpu() {
   glDeleteVertexArrays(1, &emptyVertexArray_);
 }
 
+// Switches to the mesh program of a shadow variant and looks its uniforms up.
+void Renderer::Gpu::UseMeshProgram(int variant) {
+  if (meshProgram_ == &meshPrograms_[variant]) return;
+  meshProgram_ = &meshPrograms_[variant];
+  const ShaderProgram& m = *meshProgram_;
+  mesh_ = {m.Uniform("uModel"),          m.Uniform("uNormalMatrix"),   m.Uniform("uViewProjection"),
+           m.Uniform("uColor"),          m.Uniform("uLit"),            m.Uniform("uSunDirection"),
+           m.Uniform("uSunColor"),       m.Uniform("uAmbientSky"),     m.Uniform("uAmbientEquator"),
+           m.Uniform("uAmbientGround"),  m.Uniform("uCameraPosition"), m.Uniform("uFogMode"),
+           m.Uniform("uFogParams"),      m.Uniform("uFogColor"),       m.Uniform("uNightVision"),
+           m.Uniform("uObjectScale"),    m.Uniform("uShadowMatrix"),   m.Uniform("uSurfaces"),
+           m.Uniform("uLayer"),          m.Uniform("uTile"),           m.Uniform("uRoughness"),
+           m.Uniform("uShadowMap"),      m.Uniform("uShadowTaps"),     m.Uniform("uShadowTexel"),
+           m.Uniform("uLampCount"),      m.Uniform("uLampPosition"),   m.Uniform("uLampColor")};
+  glUseProgram(m.id());
+  glUniform1i(mesh_.surfaces, kSurfaceUnit);
+  glUniform1i(mesh_.shadowMap, kShadowUnit);
+}
+
 void Renderer::Gpu::BeginFrame(glm::ivec2 size, const RenderSettings& settings, const Light* sun) {
   glViewport(0, 0, size.x, size.y);
   glDisable(GL_SCISSOR_TEST);
@@ -186,8 +245,19 @@ void Renderer::Gpu::BeginFrame(glm::ivec2 size, const RenderSettings& settings, 
   const glm::vec3 toSun = sun ? -sun->direction() : glm::vec3(0, 1, 0);
   const glm::vec3 sunColor = sun ? Rgb(sun->color) * sun->intensity : glm::vec3(0);
   fogMode_ = FogModeCode(settings);
+  profile_ = QualityProfile::Of(RenderSettings::quality);
+  UseMeshProgram(profile_.shadowMapSize <= 0 ? 0 : (profile_.shadowTaps > 1 ? 2 : 1));
+  settings_ = &settings;
+  toSun_ = toSun;
+  hasSun_ = sun != nullptr;
 
-  glUseProgram(meshProgram_.id());
+  glUseProgram(meshProgram_->id());
+  glUniform1i(mesh_.shadowTaps, 0);
+  glUniform1i(mesh_.lampCount, 0);
+  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+  glActiveTexture(GL_TEXTURE0 + kSurfaceUnit);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, surfaces_.id());
   glUniform3fv(mesh_.sunDirection, 1, &toSun[0]);
   glUniform3fv(mesh_.sunColor, 1, &sunColor[0]);
   const glm::vec3 ambient[3] = {Rgb(settings.ambientSkyColor), Rgb(settings.ambientEquatorColor),
@@ -240,22 +310,45 @@ void Renderer::Gpu::Collect(const Camera& camera, glm::vec3 eye) {
   opaque_.clear();
   transparent_.clear();
   outlined_.clear();
+  decals_.clear();
+  lamps_.clear();
   for (const auto& object : Runtime::Get().objects()) {
     if (object->isDestroying() || !object->activeInHierarchy()) continue;
     if (!(camera.cullingMask & (1u << object->layer()))) continue;
     for (const auto& component : object->components()) {
+      if (const auto* lamp = dynamic_cast<const Lamp*>(component.get())) {
+        if (lamp->enabled && lamp->range > 0) {
+          const glm::vec3 at = object->transform().position();
+          lamps_.push_back({glm::vec4(at, lamp->range), Rgb(lamp->color) * lamp->intensity, glm::distance2(eye, at)});
+        }
+        continue;
+      }
       const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
       if (!renderer || !renderer->enabled) continue;
       const Material& material = renderer->material;
       const glm::mat4& model = object->transform().localToWorldMatrix();
+      const glm::vec3 scale(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                            glm::length(glm::vec3(model[2])));
+      const bool decal = material.mode == Material::Mode::Decal;
+      const Material::Surface surface = ChooseSurface(material.surface, object->tag(), renderer->primitive,
+                                                      scale * PrimitiveSize(renderer->primitive), model[3].y);
+      const bool textured = material.mode != Material::Mode::Emissive;
       const DrawItem item{model,
                           glm::inverseTranspose(glm::mat3(model)),
                           material.color,
+                          scale,
                           glm::distance2(eye, glm::vec3(model[3])),
+                          decal ? static_cast<float>(kBulletHoleLayer)
+                                : (textured ? static_cast<float>(SurfaceLayer(surface)) : -1.0f),
+                          decal ? 0.0f : 1.0f / SurfaceTileMetres(surface),
+                          material.roughness >= 0 ? material.roughness : SurfaceRoughness(surface),
                           renderer->primitive,
-                          material.mode != Material::Mode::Emissive};
+                          textured,
+                          textured && surface != Material::Surface::Ground};
       if (material.outline) {
         outlined_.push_back({item, ShellMatrix(model, item.kind, material.outlineWidth), material.outlineColor});
+      } else if (decal) {
+        decals_.push_back(item);
       } else if (material.mode == Material::Mode::Transparent) {
         transparent_.push_back(item);
       } else {
@@ -281,6 +374,10 @@ void Renderer::Gpu::DrawItems(const std::vector<DrawItem>& items, FrameStats& st
     glUniformMatrix3fv(mesh_.normalMatrix, 1, GL_FALSE, &d.normalMatrix[0][0]);
     glUniform4fv(mesh_.color, 1, &d.color[0]);
     glUniform1i(mesh_.lit, d.lit ? 1 : 0);
+    glUniform3fv(mesh_.objectScale, 1, &d.scale[0]);
+    glUniform1f(mesh_.layer, d.layer);
+    glUniform1f(mesh_.tile, d.tile);
+    glUniform1f(mesh_.roughness, d.roughness);
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
     if (++stats.meshes % kFlushBatch == 0) glFlush();
   }
@@ -300,6 +397,7 @@ void Renderer::Gpu::DrawOutlines(FrameStats& stats) {
     shell.model = o.shell;
     shell.color = o.rim;
     shell.lit = false;
+    shell.layer = -1;
     opaque_.push_back(shell);
   }
   DrawItems(opaque_, stats);
@@ -311,7 +409,83 @@ void Renderer::Gpu::DrawOutlines(FrameStats& stats) {
   DrawItems(opaque_, stats);
 }
 
-void Renderer::Gpu::DrawCamera(const Camera& camera, glm::ivec2 size, FrameStats& stats) {
+// The sun's depth over the part of the view near the camera, from what this camera sees
+// (a camera that keeps the earlier view, the gun's, keeps that view's shadows too).
+void Renderer::Gpu::DrawShadowMap(const Camera& camera, glm::vec3 eye) {
+  if (profile_.shadowMapSize <= 0 || !hasSun_ || toSun_.y <= 0.05f) {
+    glUseProgram(meshProgram_->id());
+    glUniform1i(mesh_.shadowTaps, 0);
+    return;
+  }
+  const glm::mat4 shadowMatrix =
+      FitShadowMatrix(eye, camera.transform().forward(), toSun_, profile_.shadowDistance, profile_.shadowMapSize);
+  // Texture space back to the light's clip space, for drawing into the map.
+  const glm::mat4 toClip = glm::scale(glm::mat4(1), glm::vec3(2)) * glm::translate(glm::mat4(1), glm::vec3(-0.5f));
+  const glm::mat4 lightViewProjection = toClip * shadowMatrix;
+  GLint drawFramebuffer = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawFramebuffer);
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  shadowMap_.BeginDepthPass(profile_.shadowMapSize);
+  glUseProgram(shadowProgram_.id());
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);  // planes and quads cast shadows from either side
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.0f, 4.0f);
+  int bound = -1;
+  GLsizei indexCount = 0;
+  for (const DrawItem& d : opaque_) {
+    if (!d.castsShadow) continue;  // nor do glowing things (flashes, lamps' bulbs)
+    if (static_cast<int>(d.kind) != bound) {
+      indexCount = meshes_.Bind(d.kind);
+      bound = static_cast<int>(d.kind);
+    }
+    const glm::mat4 lightModel = lightViewProjection * d.model;
+    glUniformMatrix4fv(shadowLightModel_, 1, GL_FALSE, &lightModel[0][0]);
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glEnable(GL_CULL_FACE);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawFramebuffer));
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+
+  glUseProgram(meshProgram_->id());
+  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+  glActiveTexture(GL_TEXTURE0 + kSurfaceUnit);
+  glUniformMatrix4fv(mesh_.shadowMatrix, 1, GL_FALSE, &shadowMatrix[0][0]);
+  glUniform1i(mesh_.shadowTaps, profile_.shadowTaps);
+  glUniform1f(mesh_.shadowTexel, 1.0f / static_cast<float>(profile_.shadowMapSize));
+}
+
+// The lamps nearest the camera and the flashes of the moment, as many as the level allows.
+void Renderer::Gpu::SetLamps(const ParticlePool& particles, glm::vec3 eye) {
+  for (const FlashLight& f : particles.lights()) {
+    const float fade = 1 - f.age / f.life;
+    lamps_.push_back({glm::vec4(f.position, f.range), f.colour * fade, glm::distance2(eye, f.position)});
+  }
+  const size_t count = std::min(lamps_.size(), static_cast<size_t>(std::min(profile_.maxLamps, 8)));
+  std::partial_sort(lamps_.begin(), lamps_.begin() + static_cast<std::ptrdiff_t>(count), lamps_.end(),
+                    [](const LampItem& a, const LampItem& b) { return a.distance2 < b.distance2; });
+  glm::vec4 positions[8];
+  glm::vec3 colors[8];
+  for (size_t i = 0; i < count; ++i) {
+    positions[i] = lamps_[i].positionRange;
+    colors[i] = lamps_[i].color;
+  }
+  glUseProgram(meshProgram_->id());
+  glUniform1i(mesh_.lampCount, static_cast<GLint>(count));
+  if (count > 0) {
+    glUniform4fv(mesh_.lampPosition, static_cast<GLsizei>(count), &positions[0][0]);
+    glUniform3fv(mesh_.lampColor, static_cast<GLsizei>(count), &colors[0][0]);
+  }
+}
+
+void Renderer::Gpu::DrawCamera(const Camera& camera, glm::ivec2 size, const ParticlePool& particles,
+                               FrameStats& stats) {
   const glm::mat4 view = camera.ViewMatrix();
   const glm::mat4 projection = camera.ProjectionMatrix(static_cast<float>(size.x) / static_cast<float>(size.y));
   const glm::vec3 eye = camera.transform().position();
@@ -335,11 +509,15 @@ void Renderer::Gpu::DrawCamera(const Camera& camera, glm::ivec2 size, FrameStats
       break;
   }
 
-  // 2. Gather what this camera sees, sorted for drawing.
+  // 2. Gather what this camera sees, sorted for drawing; the sun's shadows and the lamps.
   Collect(camera, eye);
+  const bool freshView = camera.clearFlags == Camera::ClearFlags::Skybox ||
+                         camera.clearFlags == Camera::ClearFlags::SolidColor;
+  if (freshView) DrawShadowMap(camera, eye);
+  SetLamps(particles, eye);
 
   // 3. Opaque and emissive meshes, then the sky around them.
-  glUseProgram(meshProgram_.id());
+  glUseProgram(meshProgram_->id());
   const glm::mat4 viewProjection = projection * view;
   glUniformMatrix4fv(mesh_.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
   glUniform3fv(mesh_.cameraPosition, 1, &eye[0]);
@@ -350,8 +528,22 @@ void Renderer::Gpu::DrawCamera(const Camera& camera, glm::ivec2 size, FrameStats
   DrawItems(opaque_, stats);
   if (camera.clearFlags == Camera::ClearFlags::Skybox) DrawSky(view, projection);
 
+  // Bullet holes over the surfaces they sit on.
+  if (!decals_.empty()) {
+    glUseProgram(meshProgram_->id());
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -2.0f);
+    DrawItems(decals_, stats);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+  }
+
   // 4. Transparent meshes, blended over what is behind them without hiding each other.
-  glUseProgram(meshProgram_.id());
+  glUseProgram(meshProgram_->id());
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -359,6 +551,7 @@ void Renderer::Gpu::DrawCamera(const Camera& camera, glm::ivec2 size, FrameStats
   DrawItems(transparent_, stats);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
+  if (freshView) stats.particles += particleDraw_->Draw(particles, view, viewProjection, eye, *settings_, fogMode_);
 
   // 5. Outlined targets over everything.
   if (!outlined_.empty()) DrawOutlines(stats);
@@ -426,6 +619,10 @@ void Renderer::Render() {
   Runtime& runtime = Runtime::Get();
   window_->SetVSyncCount(runtime.time().vSyncCount);
   const RenderSettings& settings = RenderSettings::Peek(runtime.scenes().GetActiveScene());
+  const QualityProfile& profile = QualityProfile::Of(RenderSettings::quality);
+  particles_.SetCapacity(static_cast<size_t>(profile.maxParticles));
+  particles_.Update(runtime.time().deltaTime);
+  const bool smoothed = profile.smoothEdges && gpu_->edgeSmoothing_->Begin(size);
   gpu_->BeginFrame(size, settings, Light::Sun());
 
   // 2. Every camera's view, in depth order; black when there is none.
@@ -435,9 +632,10 @@ void Renderer::Render() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   for (const Camera* camera : gpu_->cameras_) {
-    gpu_->DrawCamera(*camera, size, stats_);
+    gpu_->DrawCamera(*camera, size, particles_, stats_);
     ++stats_.cameras;
   }
+  if (smoothed) gpu_->edgeSmoothing_->Resolve();
 
   // 3. The UI on top.
   if (!uiSources_.empty()) stats_.uiCommands = gpu_->DrawUiFrame(uiSources_);
@@ -460,6 +658,9 @@ void Renderer::Render() {
   // 5. Present.
   window_->Present();
 }
+
+// A new scene starts with a clear sky: no smoke or sparks of the last one hang over it.
+void Renderer::OnSceneUnloading(Scene& /*scene*/) { particles_.Clear(); }
 
 void Renderer::AddUiSource(UiDrawSource* source) {
   if (source && std::find(uiSources_.begin(), uiSources_.end(), source) == uiSources_.end()) {

@@ -2,11 +2,14 @@
 // The renderer: draws every camera's view of the scene, then the UI, at frame step 6, and
 // presents the frame.
 //
-// Meshes are the primitives of `MeshRenderer`s, lit by the scene's sun (`Light::Sun`) and
-// its `RenderSettings` (hemisphere ambient, fog, sky). Per camera, in increasing depth:
-// clear (colour, depth only or nothing), opaque and emissive meshes front to back, the sky
-// wherever they left the background, transparent meshes back to front, then outlined targets
-// over everything. The UI's draw lists come from the registered `UiDrawSource`s and are
+// Meshes are the primitives of `MeshRenderer`s over their surfaces' detail textures, lit by
+// the scene's sun (`Light::Sun`) with its shadow map, the nearest `Lamp`s and the scene's
+// `RenderSettings` (hemisphere ambient, fog, sky); `RenderSettings::quality` decides the
+// shadows, lamps, particles and edge smoothing (FXAA). Per camera, in increasing depth: clear
+// (colour, depth only or nothing), the shadow map for a camera that clears, opaque and
+// emissive meshes front to back, the sky wherever they left the background, bullet-hole
+// decals, transparent meshes back to front, the effect particles, then outlined targets over
+// everything. The UI's draw lists come from the registered `UiDrawSource`s and are
 // drawn through Dear ImGui on top.
 //
 // F12 saves a screenshot to the data directory. The renderer never pumps SDL events; the
@@ -18,6 +21,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/Particles.h"
 #include "platform/render/Png.h"
 #include "platform/render/UiDrawSource.h"
 #include "platform/runtime/System.h"
@@ -52,9 +56,14 @@ class Renderer final : public System {
   /// Writes the last kept frame as PNG; false with one line in `error` on failure.
   bool WriteScreenshot(const std::filesystem::path& file, std::string& error) const;
 
+  /// The effect particles drawn in the world (see Particles.h for the game's way in).
+  ParticlePool& particles() { return particles_; }
+  void OnSceneUnloading(Scene& scene) override;
+
   struct FrameStats {
     int cameras = 0;
-    int meshes = 0;      // mesh draws, outline shells included
+    int meshes = 0;      // mesh draws, outline shells and decals included
+    int particles = 0;   // effect sprites drawn
     int uiCommands = 0;
   };
   const FrameStats& stats() const { return stats_; }
@@ -70,6 +79,7 @@ class Renderer final : public System {
   bool f12WasDown_ = false;
   RgbaImage lastFrame_;
   FrameStats stats_;
+  ParticlePool particles_;
 };
 
 }  // namespace fs

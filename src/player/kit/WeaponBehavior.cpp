@@ -11,6 +11,7 @@
 #include "npc/CharacterDamage.h"
 #include "npc/kit/BodyPartDamage.h"
 #include "npc/kit/PlayerLink.h"
+#include "platform/render/Particles.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/navigation/NavAgent.h"
@@ -418,6 +419,12 @@ Routine WeaponBehavior::MeleeSwing() {
 
 Routine WeaponBehavior::FlashRoutine() {
   muzzleFlash->SetActive(true);
+  // The flash's glow, a puff of smoke and the spent case thrown to the right.
+  const Transform& camera = mainCamTransform ? *mainCamTransform : transform();
+  const glm::vec3 muzzle = muzzleFlash->transform().position();
+  EmitEffect(ParticleEffect::MuzzleFlash, muzzle, camera.forward());
+  EmitEffect(ParticleEffect::MuzzleSmoke, muzzle, camera.forward());
+  EmitEffect(ParticleEffect::ShellCasing, transform().position() + camera.right() * 0.05f, camera.right());
   co_await Seconds(0.05);
   if (muzzleFlash) muzzleFlash->SetActive(false);
 }

@@ -1,12 +1,14 @@
 #pragma once
 // Impact looks of the player's rounds: a mark on the surface chosen by the hit object's
 // surface tag ("Water", "Flesh", "Glass", "Stone", "Dirt", "Metal", "Wood"), taken from the
-// object pool and stuck to the object, with the surface's sound.
+// object pool and stuck to the object (a bullet-hole decal on hard surfaces), with the
+// surface's sound and the sparks, dust, blood or splash it throws up.
 #include <string>
 
 #include <glm/glm.hpp>
 
 #include "platform/object/Behaviour.h"
+#include "platform/render/Particles.h"
 
 namespace fs {
 
@@ -31,6 +33,8 @@ class WeaponEffects : public Behaviour {
   };
   /// The look of a surface tag; unknown tags look like stone.
   static Look LookOf(const std::string& surfaceTag);
+  /// What flies off a surface a round hits: blood, a splash, sparks or dust.
+  static ParticleEffect ParticlesOf(const std::string& surfaceTag);
 
   /// Marks `target` at `point` (metres, world) facing along `normal`.
   void ImpactEffects(SceneObject& target, glm::vec3 point, glm::vec3 normal);

@@ -6,7 +6,10 @@
 #include <functional>
 
 #include "platform/render/Camera.h"
+#include "platform/render/Lamp.h"
 #include "platform/render/Light.h"
+#include "platform/render/Particles.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
@@ -309,6 +312,123 @@ TEST_F(RendererTest, UiIsDrawnOverTheSceneAtTheScreenSize) {
   renderer.RemoveUiSource(&ui);
   StepFrames(1);
   ExpectNear(Centre(renderer), Bytes(kRed), 2);
+}
+
+}  // namespace
+}  // namespace fs
+
+namespace fs {
+namespace {
+
+// A camera looking straight down at a white floor, with a block above the camera between the
+// floor and a sun overhead: the floor under the centre of the view is in the block's shadow.
+class LookTest : public RendererTest {
+ protected:
+  Renderer* Overhead(RenderQuality quality) {
+    RenderSettings::quality = quality;
+    Renderer* renderer = Fresh();
+    if (!renderer) return nullptr;
+    camera_->transform().SetPosition({0, 5, 0});
+    camera_->transform().SetEulerAngles({90, 0, 0});
+    sun_->transform().SetEulerAngles({90, 0, 0});
+    Mesh(PrimitiveKind::Plane, {0, 0, 0}, Material::Opaque({1, 1, 1, 1}));
+    return renderer;
+  }
+  void TearDown() override { RenderSettings::quality = RenderQuality::Medium; }
+};
+
+TEST_F(LookTest, TheSunCastsShadowsAboveLowQuality) {
+  for (const RenderQuality quality : {RenderQuality::Low, RenderQuality::Medium, RenderQuality::High}) {
+    SCOPED_TRACE(std::string(RenderQualityName(quality)));
+    Renderer* renderer = Overhead(quality);
+    ASSERT_NE(renderer, nullptr);
+    Mesh(PrimitiveKind::Box, {0, 7, 0}, Material::Opaque({1, 1, 1, 1}), glm::vec3(3, 0.5f, 3));
+    StepFrames(1);
+    const Rgb centre = Centre(*renderer);
+    const Rgb edge = Pixel(*renderer, 5, 5);  // beyond the block's shadow
+    EXPECT_GT(edge.r, 170);
+    if (quality == RenderQuality::Low) {
+      EXPECT_GT(centre.r, 170);
+    } else {
+      EXPECT_LT(centre.r, 90);  // the ambient light only
+    }
+  }
+}
+
+TEST_F(LookTest, ALampLightsTheFloorAroundIt) {
+  Renderer* renderer = Overhead(RenderQuality::Low);
+  ASSERT_NE(renderer, nullptr);
+  sun_->enabled = false;
+  RenderSettings& s = RenderSettings::Current();
+  s.ambientSkyColor = s.ambientEquatorColor = s.ambientGroundColor = {0.05f, 0.05f, 0.05f, 1};
+  SceneObject& lampObject = CreateObject("Lamp");
+  lampObject.transform().SetPosition({0, 1, 0});
+  Lamp& lamp = lampObject.AddComponent<Lamp>();
+  lamp.color = {1, 0.5f, 0.25f, 1};
+  lamp.intensity = 2;
+  lamp.range = 4;
+  StepFrames(1);
+  const Rgb centre = Centre(*renderer);
+  EXPECT_GT(centre.r, 120);
+  EXPECT_GT(centre.r, centre.g);
+  EXPECT_LT(Pixel(*renderer, 5, 5).r, 30);  // beyond its range
+}
+
+TEST_F(LookTest, ABulletHoleIsDarkAtItsMiddleAndSeeThroughAtItsRim) {
+  Renderer* renderer = Overhead(RenderQuality::Medium);
+  ASSERT_NE(renderer, nullptr);
+  // Lying on the floor, its face toward the camera above.
+  MeshRenderer& hole = Mesh(PrimitiveKind::Box, {0, 0.01f, 0}, {}, glm::vec3(1.5f, 1.5f, 0.004f));
+  hole.transform().SetEulerAngles({-90, 0, 0});
+  hole.material.color = {0.2f, 0.2f, 0.2f, 1};
+  hole.material.mode = Material::Mode::Decal;
+  StepFrames(1);
+  const RgbaImage& image = renderer->lastFrame();
+  EXPECT_LT(Centre(*renderer).r, 40);
+  // The floor shows around the mark (a quarter of the way from the centre to the side is
+  // past the mark's rim at this size and height).
+  EXPECT_GT(Pixel(*renderer, image.width / 2, image.height / 8).r, 170);
+}
+
+// A slanted edge of a glowing box over the background: only the high level leaves pixels
+// between the two colours along it.
+TEST_F(LookTest, HighQualitySmoothsEdges) {
+  for (const RenderQuality quality : {RenderQuality::Low, RenderQuality::High}) {
+    SCOPED_TRACE(std::string(RenderQualityName(quality)));
+    RenderSettings::quality = quality;
+    Renderer* renderer = Fresh();
+    ASSERT_NE(renderer, nullptr);
+    Mesh(PrimitiveKind::Box, {0, 0, 5}, Material::Emissive({1, 1, 1, 1}), glm::vec3(2)).transform().SetEulerAngles({0, 0, 30});
+    StepFrames(1);
+    int between = 0;
+    for (int y = 0; y < renderer->lastFrame().height; ++y) {
+      for (int x = 0; x < renderer->lastFrame().width; ++x) {
+        const int r = Pixel(*renderer, x, y).r;
+        between += r > Bytes(kBackground).r + 30 && r < 225;
+      }
+    }
+    if (quality == RenderQuality::Low) {
+      EXPECT_EQ(between, 0);
+    } else {
+      EXPECT_GT(between, 40);
+    }
+  }
+}
+
+TEST_F(LookTest, EffectsDrawOnlyWithARendererAndFadeAway) {
+  // Headless: nothing to emit into, nothing happens.
+  EmitEffect(ParticleEffect::Explosion, {0, 0, 5});
+  Renderer* renderer = Fresh();
+  ASSERT_NE(renderer, nullptr);
+  EmitEffect(ParticleEffect::Explosion, {0, 0, 5});
+  EmitTracer({0, 0, 1}, {0, 0, 60});
+  StepFrames(1);
+  EXPECT_GT(renderer->stats().particles, 20);
+  const Rgb lit = Centre(*renderer);
+  EXPECT_GT(lit.r, Bytes(kBackground).r + 60);  // the fire glows over the background
+  StepFrames(60 * 6);
+  EXPECT_EQ(renderer->stats().particles, 0);
+  ExpectNear(Centre(*renderer), Bytes(kBackground), 2);
 }
 
 }  // namespace

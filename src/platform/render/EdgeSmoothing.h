@@ -1,0 +1,39 @@
+#pragma once
+// Anti-aliasing after the fact (FXAA): the cameras draw into an off-screen colour texture,
+// then one full-screen pass blends along the edges it finds by their contrast and writes the
+// window's framebuffer, before the UI. It costs one pass over the screen whatever the scene
+// holds, where multisampling multiplies the cost of every triangle on a software rasteriser.
+#include <glm/glm.hpp>
+
+#include "platform/render/Gl.h"
+#include "platform/render/ShaderProgram.h"
+
+namespace fs {
+
+class EdgeSmoothing {
+ public:
+  /// Builds the program; throws std::runtime_error when the driver refuses it.
+  explicit EdgeSmoothing(bool es);
+  ~EdgeSmoothing();
+  EdgeSmoothing(const EdgeSmoothing&) = delete;
+  EdgeSmoothing& operator=(const EdgeSmoothing&) = delete;
+
+  /// Binds the off-screen target for drawing, (re)made at `size`; false, with the window's
+  /// framebuffer bound, when it cannot be had.
+  bool Begin(glm::ivec2 size);
+  /// Draws the smoothed picture onto the window's framebuffer and binds that.
+  void Resolve();
+
+ private:
+  void Release();
+
+  ShaderProgram program_;
+  GLint texel_ = -1;
+  GLuint emptyVertexArray_ = 0;
+  GLuint framebuffer_ = 0;
+  GLuint color_ = 0;
+  GLuint depth_ = 0;
+  glm::ivec2 size_{0};
+};
+
+}  // namespace fs
