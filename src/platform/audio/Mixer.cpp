@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace fs {
 namespace {
@@ -95,10 +96,22 @@ namespace {
 
 /// Adds `count` samples from `s` at the given gains to interleaved `out`; the gains move by
 /// the steps after each frame. Constant gains take a loop the compiler can vectorise.
-void SumRun(const float* s, float* out, int count, float& left, float& right, float stepLeft, float stepRight) {
+void SumRun(const float* __restrict s, float* __restrict out, int count, float& left, float& right, float stepLeft,
+            float stepRight) {
   if (stepLeft == 0 && stepRight == 0) {
+    // Two frames at a time: four lanes of one multiply and one add (SSE or NEON).
+    using F4 = float __attribute__((vector_size(16)));
     const float l = left, r = right;
-    for (int i = 0; i < count; ++i) {
+    const F4 gains = {l, r, l, r};
+    int i = 0;
+    for (; i + 2 <= count; i += 2) {
+      F4 o;
+      std::memcpy(&o, out + 2 * i, sizeof o);
+      const F4 x = {s[i], s[i], s[i + 1], s[i + 1]};
+      o += x * gains;
+      std::memcpy(out + 2 * i, &o, sizeof o);
+    }
+    if (i < count) {
       out[2 * i] += s[i] * l;
       out[2 * i + 1] += s[i] * r;
     }
@@ -123,6 +136,13 @@ bool Mixer::Render(Voice& voice, float* out, int count, float stepLeft, float st
   float left = voice.gainLeft;
   float right = voice.gainRight;
   bool alive = true;
+  // Past the end a one-shot is over and a loop goes round; false when the voice is over.
+  const auto wrap = [&] {
+    if (pos < static_cast<double>(n)) return true;
+    if (!loop) return alive = false;
+    pos = std::fmod(pos, static_cast<double>(n));
+    return true;
+  };
   const bool silent = left == 0 && right == 0 && stepLeft == 0 && stepRight == 0;
   if (silent || (step == 1 && pos == std::floor(pos))) {
     // At the clip's own rate from a whole sample every read falls on a sample, and a voice
@@ -140,13 +160,7 @@ bool Mixer::Render(Voice& voice, float* out, int count, float stepLeft, float st
         for (run = 0; run < count - done && pos < static_cast<double>(n); ++run) pos += step;
       }
       done += run;
-      if (pos >= static_cast<double>(n)) {
-        if (!loop) {
-          alive = false;
-          break;
-        }
-        pos = std::fmod(pos, static_cast<double>(n));
-      }
+      if (!wrap()) break;
     }
   } else {
     for (int i = 0; i < count; ++i) {
@@ -160,13 +174,7 @@ bool Mixer::Render(Voice& voice, float* out, int count, float stepLeft, float st
       left += stepLeft;
       right += stepRight;
       pos += step;
-      if (pos >= static_cast<double>(n)) {
-        if (!loop) {
-          alive = false;
-          break;
-        }
-        pos = std::fmod(pos, static_cast<double>(n));
-      }
+      if (!wrap()) break;
     }
   }
   voice.position = pos;
