@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace fs {
 namespace {
@@ -91,6 +92,41 @@ void Mixer::Free(Voice& voice) {
   ++voice.generation;
 }
 
+namespace {
+
+/// Adds `count` samples from `s` at the given gains to interleaved `out`; the gains move by
+/// the steps after each frame. Constant gains take a loop the compiler can vectorise.
+void SumRun(const float* __restrict s, float* __restrict out, int count, float& left, float& right, float stepLeft,
+            float stepRight) {
+  if (stepLeft == 0 && stepRight == 0) {
+    // Two frames at a time: four lanes of one multiply and one add (SSE or NEON).
+    using F4 = float __attribute__((vector_size(16)));
+    const float l = left, r = right;
+    const F4 gains = {l, r, l, r};
+    int i = 0;
+    for (; i + 2 <= count; i += 2) {
+      F4 o;
+      std::memcpy(&o, out + 2 * i, sizeof o);
+      const F4 x = {s[i], s[i], s[i + 1], s[i + 1]};
+      o += x * gains;
+      std::memcpy(out + 2 * i, &o, sizeof o);
+    }
+    if (i < count) {
+      out[2 * i] += s[i] * l;
+      out[2 * i + 1] += s[i] * r;
+    }
+    return;
+  }
+  for (int i = 0; i < count; ++i) {
+    out[2 * i] += s[i] * left;
+    out[2 * i + 1] += s[i] * right;
+    left += stepLeft;
+    right += stepRight;
+  }
+}
+
+}  // namespace
+
 bool Mixer::Render(Voice& voice, float* out, int count, float stepLeft, float stepRight) {
   const std::span<const float> s = voice.clip.samples();
   const size_t n = s.size();
@@ -100,23 +136,45 @@ bool Mixer::Render(Voice& voice, float* out, int count, float stepLeft, float st
   float left = voice.gainLeft;
   float right = voice.gainRight;
   bool alive = true;
-  for (int i = 0; i < count; ++i) {
-    const auto i0 = static_cast<size_t>(pos);
-    const auto frac = static_cast<float>(pos - static_cast<double>(i0));
-    const float a = s[i0];
-    const float b = i0 + 1 < n ? s[i0 + 1] : (loop ? s[0] : 0.0f);
-    const float x = a + (b - a) * frac;
-    out[2 * i] += x * left;
-    out[2 * i + 1] += x * right;
-    left += stepLeft;
-    right += stepRight;
-    pos += step;
-    if (pos >= static_cast<double>(n)) {
-      if (!loop) {
-        alive = false;
-        break;
+  // Past the end a one-shot is over and a loop goes round; false when the voice is over.
+  const auto wrap = [&] {
+    if (pos < static_cast<double>(n)) return true;
+    if (!loop) return alive = false;
+    pos = std::fmod(pos, static_cast<double>(n));
+    return true;
+  };
+  const bool silent = left == 0 && right == 0 && stepLeft == 0 && stepRight == 0;
+  if (silent || (step == 1 && pos == std::floor(pos))) {
+    // At the clip's own rate from a whole sample every read falls on a sample, and a voice
+    // heard by neither ear adds nothing: both only run through the clip to where it ends or
+    // loops, the same steps the general loop takes.
+    int done = 0;
+    while (done < count) {
+      const auto i0 = static_cast<size_t>(pos);
+      int run;
+      if (step == 1 && pos == std::floor(pos)) {
+        run = static_cast<int>(std::min<size_t>(static_cast<size_t>(count - done), n - i0));
+        if (!silent) SumRun(s.data() + i0, out + 2 * done, run, left, right, stepLeft, stepRight);
+        pos += run;
+      } else {
+        for (run = 0; run < count - done && pos < static_cast<double>(n); ++run) pos += step;
       }
-      pos = std::fmod(pos, static_cast<double>(n));
+      done += run;
+      if (!wrap()) break;
+    }
+  } else {
+    for (int i = 0; i < count; ++i) {
+      const auto i0 = static_cast<size_t>(pos);
+      const auto frac = static_cast<float>(pos - static_cast<double>(i0));
+      const float a = s[i0];
+      const float b = i0 + 1 < n ? s[i0 + 1] : (loop ? s[0] : 0.0f);
+      const float x = a + (b - a) * frac;
+      out[2 * i] += x * left;
+      out[2 * i + 1] += x * right;
+      left += stepLeft;
+      right += stepRight;
+      pos += step;
+      if (!wrap()) break;
     }
   }
   voice.position = pos;

@@ -42,7 +42,7 @@ glm::vec3 EulerAngles(const glm::quat& q) {
 
 void Transform::MarkDirty() {
   hasChanged = true;
-  ++revision_;
+  changeStamp_ = ++revision_;
   if (dirty_) return;  // a dirty transform's descendants are dirty already
   dirty_ = true;
   for (Transform* c : children_) c->MarkDirty();

@@ -84,6 +84,11 @@ class Transform final : public Component {
   /// Grows by one whenever any transform's world pose may have changed: a reader that caches
   /// poses (physics queries) skips its scan while it stays the same.
   static uint64_t Revision() { return revision_; }
+  /// The `Revision()` this transform's world pose last changed at, or later: a reader that
+  /// saw revision R need look again only at transforms stamped after R. A descendant of a
+  /// transform whose world matrix has not been read since it changed keeps its own (newer than
+  /// any reader's R) stamp while the ancestor moves again.
+  uint64_t changeStamp() const { return changeStamp_; }
 
  private:
   friend class SceneObject;
@@ -98,6 +103,7 @@ class Transform final : public Component {
   std::vector<Transform*> children_;
   mutable glm::mat4 world_{1};
   mutable bool dirty_ = true;
+  uint64_t changeStamp_ = ++revision_;
 };
 
 }  // namespace fs

@@ -135,6 +135,9 @@ struct PhysicsWorld::Impl {
   std::vector<Collider*> ownObjects;  // static and trigger colliders, each its own Bullet object
   std::vector<Rigidbody*> bodies;
   uint64_t syncedRevision = ~uint64_t(0);
+  // The transform revision the last pose sync saw: only transforms stamped after it can have
+  // moved, so a sync reads the matrices of the moved ones, not of every collider.
+  uint64_t posesSeen = 0;
   bool refreshAllPairs = false;
 
   Impl() {
@@ -456,10 +459,13 @@ bool ScaleChanged(glm::vec3 now, glm::vec3 built) {
 
 void PhysicsWorld::SyncPoses() {
   btDiscreteDynamicsWorld& world = impl_->world;
+  const uint64_t seen = impl_->posesSeen;
+  impl_->posesSeen = Transform::Revision();
   // Static and trigger colliders follow their transforms (rebuilt when their scale changed).
   for (size_t i = 0; i < impl_->ownObjects.size(); ++i) {
     Collider& c = *impl_->ownObjects[i];
     Transform& t = c.transform();
+    if (t.changeStamp() <= seen) continue;
     const glm::mat4& m = t.localToWorldMatrix();
     if (m == c.syncedMatrix_) continue;
     if (ScaleChanged(t.lossyScale(), c.builtScale_)) {
@@ -477,6 +483,7 @@ void PhysicsWorld::SyncPoses() {
   // whose transform was set by hand is teleported there.
   for (Rigidbody* b : impl_->bodies) {
     Transform& t = b->transform();
+    if (t.changeStamp() <= seen) continue;
     const glm::mat4& m = t.localToWorldMatrix();
     if (m == b->syncedMatrix_) continue;
     b->syncedMatrix_ = m;

@@ -81,7 +81,13 @@ void WideBvh::Refit(int item, const btVector3& lo, const btVector3& hi) {
         }
       }
     }
-    SetBounds(nodes_[slot / 4], slot % 4, low, high);
+    Node& up = nodes_[slot / 4];
+    const int lane = slot % 4;
+    bool same = true;
+    for (int a = 0; a < 3; ++a) same = same && up.bounds[0][a][lane] == low[a] && up.bounds[1][a][lane] == high[a];
+    // A lane that keeps its box leaves every box above it as it was.
+    if (same) return;
+    SetBounds(up, lane, low, high);
     node = slot / 4;
   }
 }

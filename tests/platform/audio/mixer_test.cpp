@@ -22,19 +22,23 @@ std::vector<float> Left(const std::vector<float>& interleaved) {
 TEST(MixerTest, ReadsBetweenSamplesAndAcrossTheLoopSeam) {
   const AudioClip ramp("ramp", {0.2f, 0.4f, 0.6f, 0.8f});
   struct Case {
+    float pitch;
     bool loop;
     std::vector<float> left;  // at half speed: every other frame falls between two samples
   };
   const Case cases[] = {
       // Past the end a one-shot fades toward silence, then ends.
-      {false, {0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.4f, 0, 0}},
+      {0.5f, false, {0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.4f, 0, 0}},
       // A loop reads from its last sample into its first.
-      {true, {0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.5f, 0.2f, 0.3f}},
+      {0.5f, true, {0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.5f, 0.2f, 0.3f}},
+      // At the clip's own rate every frame is a sample, up to the end or round the seam.
+      {1.0f, false, {0.2f, 0.4f, 0.6f, 0.8f, 0, 0, 0, 0, 0, 0}},
+      {1.0f, true, {0.2f, 0.4f, 0.6f, 0.8f, 0.2f, 0.4f, 0.6f, 0.8f, 0.2f, 0.4f}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.loop);
+    SCOPED_TRACE(testing::Message() << "pitch " << c.pitch << " loop " << c.loop);
     Mixer mixer;
-    const VoiceId id = mixer.Start(ramp, {.pitch = 0.5f, .loop = c.loop});
+    const VoiceId id = mixer.Start(ramp, {.pitch = c.pitch, .loop = c.loop});
     const std::vector<float> left = Left(MixFrames(mixer, 10));
     ASSERT_EQ(left.size(), c.left.size());
     for (size_t i = 0; i < left.size(); ++i) EXPECT_NEAR(left[i], c.left[i], 1e-6) << "frame " << i;
@@ -82,6 +86,31 @@ TEST(MixerTest, ChangesGlideAndStopsFadeInsteadOfStepping) {
   EXPECT_NEAR(fade[Mixer::kFadeFrames / 2], 0.25f, 0.01f);
   EXPECT_EQ(fade[Mixer::kFadeFrames], 0.0f);
   EXPECT_EQ(mixer.voiceCount(), 0);
+}
+
+TEST(MixerTest, AVoiceHeardByNeitherEarKeepsItsPlace) {
+  // A voice that is silent for a block (its source out of reach) is not summed, but it must
+  // come back where a voice heard all along would be.
+  std::vector<float> samples(150);
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] = 0.001f * static_cast<float>(i);
+  const AudioClip clip("ramp", samples);
+  for (const float pitch : {1.0f, 0.75f, 1.5f}) {
+    for (const bool loop : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "pitch " << pitch << " loop " << loop);
+      Mixer heard, muted;
+      const VoiceId a = heard.Start(clip, {.pitch = pitch, .loop = loop});
+      const VoiceId b = muted.Start(clip, {.gainLeft = 0, .gainRight = 0, .pitch = pitch, .loop = loop});
+      MixFrames(heard, 70);
+      MixFrames(muted, 70);
+      EXPECT_EQ(heard.Position(a), muted.Position(b));
+      muted.Set(b, {.pitch = pitch, .loop = loop});
+      MixFrames(heard, 40);
+      MixFrames(muted, 40);  // gliding back up
+      EXPECT_EQ(MixFrames(heard, 150), MixFrames(muted, 150));
+      EXPECT_EQ(heard.IsActive(a), loop);
+      EXPECT_EQ(muted.IsActive(b), loop);
+    }
+  }
 }
 
 TEST(MixerTest, StaleIdsTouchNothing) {

@@ -123,6 +123,39 @@ TEST_F(Queries, MovedStaticAndKinematicCollidersAreFoundWhereTheyAreNow) {
   }
 }
 
+TEST_F(Queries, AColliderDeepInATreeIsFoundWhereverItsAncestorsMoveIt) {
+  // A hitbox on a bone: its own transform never changes, only those above it do, sometimes
+  // several times between two queries and with matrices nobody read in between.
+  SceneObject& root = Object("root", {0, 0, 5});
+  SceneObject& mid = Object("mid", {0, 0, 5});
+  mid.transform().SetParent(&root.transform());
+  SceneObject& leaf = Object("leaf", {0, 0, 5});
+  leaf.transform().SetParent(&mid.transform());
+  leaf.AddComponent<BoxCollider>(glm::vec3(1));
+  StepFrames(1);
+  struct Move {
+    Transform* moved;
+    glm::vec3 localPosition;
+    bool queryAfter;
+  };
+  const Move moves[] = {
+      {&root.transform(), {3, 0, 5}, true},   {&mid.transform(), {0, 0, 2}, true},
+      {&root.transform(), {-4, 0, 6}, false}, {&root.transform(), {1, 0, 8}, true},
+      {&mid.transform(), {0, 0, -3}, false},  {&root.transform(), {2, 0, 9}, true},
+      {&leaf.transform(), {1, 0, 0}, false},  {&mid.transform(), {0, 0, 1}, true},
+  };
+  for (const Move& m : moves) {
+    m.moved->SetLocalPosition(m.localPosition);
+    if (!m.queryAfter) continue;
+    const glm::vec3 at = leaf.transform().position();
+    SCOPED_TRACE(testing::Message() << "leaf at " << at.x << ", " << at.z);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({at.x, 0, -20}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, at.z - 0.5f + 20, 1e-3f);
+    EXPECT_EQ(hit.collider.get(), leaf.GetComponent<BoxCollider>());
+  }
+}
+
 TEST_F(Queries, ColliderOnAChildOfABodyReportsTheBodyAndFollowsIt) {
   SceneObject& root = Object("body", {0, 0, 5});
   root.AddComponent<Rigidbody>().SetKinematic(true);
