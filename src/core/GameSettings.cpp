@@ -14,6 +14,11 @@ constexpr std::array kSettings{
     SettingInfo{Setting::ZoomSensitivity, "ZoomSensitivity", 2, 0.5f, 4, false},
     SettingInfo{Setting::InvertLook, "InvertLook", 0, 0, 1, true},
     SettingInfo{Setting::FieldOfView, "FieldOfView", 60, 60, 100, true},
+    SettingInfo{Setting::MasterVolume, "MasterVolume", 1, 0, 1, false},
+    SettingInfo{Setting::MusicVolume, "MusicVolume", 1, 0, 1, false},
+    SettingInfo{Setting::EffectsVolume, "EffectsVolume", 1, 0, 1, false},
+    // The key the background pause has always read.
+    SettingInfo{Setting::PauseWhenUnfocused, "PauseWhenUnfocused", 1, 0, 1, true},
 };
 
 // `Info` indexes the table by the enum.

@@ -13,6 +13,10 @@ enum class Setting {
   ZoomSensitivity,  // the same while zoomed through the sights, before the view's narrowing
   InvertLook,       // 1: moving up looks down
   FieldOfView,      // vertical, at rest, degrees
+  MasterVolume,     // linear gain of everything, 0..1
+  MusicVolume,      // linear gain of the music bus, 0..1, under the master
+  EffectsVolume,    // linear gain of the effects bus, 0..1, under the master
+  PauseWhenUnfocused,  // 1: a mission pauses and the sound goes silent when the window is left
 };
 
 struct SettingInfo {

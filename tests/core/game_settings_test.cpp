@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/GameSettings.h"
+#include "hud/BackgroundPause.h"
 #include "platform/prefs/Prefs.h"
 #include "support/GameTest.h"
 
@@ -52,6 +53,12 @@ TEST_F(GameSettingsTest, AValueOutOfRangeInTheFileIsClampedWhenRead) {
   EXPECT_FLOAT_EQ(GameSettings::Get(Setting::ZoomSensitivity), 0.5f);
   GameSettings::Reset(Setting::FieldOfView);
   EXPECT_EQ(Prefs::GetInt("FieldOfView"), 60);
+}
+
+TEST_F(GameSettingsTest, ThePauseSwitchIsTheKeyTheBackgroundPauseHasAlwaysRead) {
+  EXPECT_EQ(GameSettings::Info(Setting::PauseWhenUnfocused).key, BackgroundPause::kPrefKey);
+  Prefs::SetInt(BackgroundPause::kPrefKey, 0);
+  EXPECT_FALSE(GameSettings::On(Setting::PauseWhenUnfocused));
 }
 
 }  // namespace
