@@ -39,7 +39,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 #include "player/kit/FPSPlayer.h"
+#include "scenes/MenuBuilders.h"
 #include "scenes/ScreenKit.h"
+#include "scenes/SettingsScreen.h"
 
 namespace fs {
 namespace {
@@ -379,18 +381,30 @@ Image& Dialog(Transform& canvas, std::string name, std::string title, glm::vec2 
 SceneObject& ShadeOf(Image& box) { return box.transform().parent()->gameObject(); }
 
 void PausePanel(SceneUIManager& ui, Transform& canvas) {
-  Image& pause = Dialog(canvas, "PauseDialogue", "PAUSED", {760, 460});
+  Image& pause = Dialog(canvas, "PauseDialogue", "PAUSED", {760, 520});
   Transform& p = pause.transform();
   // The order wraps at a readable size rather than shrinking to one line.
-  ui.pause.pauseMissionStatementText = Label(p, "PauseMissionStatementText", "", kCentre, {0, 80}, {680, 110}, 26);
+  ui.pause.pauseMissionStatementText = Label(p, "PauseMissionStatementText", "", kCentre, {0, 110}, {680, 110}, 26);
   Label(p, "SensitivityLabel", "LOOK", kCentre, {-250, -30}, {140, 40}, 24);
   Slider& sensitivity = CreateSlider(p, "Sensitivity", 0.5f, 4, 2);
   sensitivity.rectTransform().Place(kCentre, {60, -30}, {420, 40});
   ui.pause.slider = sensitivity;
-  MissionButton(ui, p, "Home", "HOME", kCentre, {-230, -160}, {180, 64});
-  MissionButton(ui, p, "Restart", "RESTART", kCentre, {0, -160}, {180, 64});
-  MissionButton(ui, p, "Resume", "RESUME", kCentre, {230, -160}, {180, 64});
+  MissionButton(ui, p, "Home", "HOME", kCentre, {-230, -190}, {180, 64});
+  MissionButton(ui, p, "Restart", "RESTART", kCentre, {0, -190}, {180, 64});
+  MissionButton(ui, p, "Resume", "RESUME", kCentre, {230, -190}, {180, 64});
   ui.pause.pauseDialogue = Hidden(ShadeOf(pause));
+  // The settings screen over the pause dialogue; on closing, the dialogue's own slider shows
+  // what the screen stored, and the look pad takes it.
+  const SettingsScreen settings = MakeSettingsScreen(canvas, "SettingsScreen", "SettingsClose", false);
+  Button& open = PhraseButton(p, "Settings", "Settings", kCentre, {0, -105}, {260, 56});
+  open.onClick.AddListener([screen = Ref<SceneObject>(settings.root)] {
+    if (screen) screen->SetActive(true);
+  });
+  settings.close->onClick.AddListener([self = Ref<SceneUIManager>(&ui)] {
+    if (!self) return;
+    self->pause.ShowStoredLookSensitivity();
+    self->pause.ApplyLookSensitivity(self->links);
+  });
   canvas.gameObject().AddComponent<PauseKeys>().pauseDialogue = ui.pause.pauseDialogue;
   canvas.gameObject().AddComponent<BackgroundPause>().pauseDialogue = ui.pause.pauseDialogue;
 }
