@@ -11,27 +11,28 @@
 
 namespace fs {
 
-void SettingSlider::Start() {
-  if (!slider || listening_) return;
-  listening_ = true;
-  slider->SetValueWithoutNotify(GameSettings::Get(setting));
-  slider->onValueChanged.AddListener([self = Ref<SettingSlider>(this)](float value) {
-    if (!self) return;
-    self->ShowValue(GameSettings::Set(self->setting, value));
+void SettingSlider::Bind(Setting setting, Slider& slider, Text* valueText) {
+  setting_ = setting;
+  slider_ = slider;
+  valueText_ = valueText;
+  slider.SetValueWithoutNotify(GameSettings::Get(setting));
+  slider.onValueChanged.AddListener([self = Ref<SettingSlider>(this)](float value) {
+    if (self) self->ShowValue(GameSettings::Set(self->setting_, value));
   });
   ShowValue(GameSettings::Get(setting));
 }
 
 void SettingSlider::OnEnable() {
   // Another screen (the pause dialogue's slider) may have changed it meanwhile.
-  if (slider) slider->SetValueWithoutNotify(GameSettings::Get(setting));
-  ShowValue(GameSettings::Get(setting));
+  const float stored = GameSettings::Get(setting_);
+  if (Slider* slider = slider_.get()) slider->SetValueWithoutNotify(stored);
+  ShowValue(stored);
 }
 
 void SettingSlider::ShowValue(float value) const {
-  Text* text = valueText.get();
+  Text* text = valueText_.get();
   if (!text) return;
-  const SettingInfo& info = GameSettings::Info(setting);
+  const SettingInfo& info = GameSettings::Info(setting_);
   if (info.whole) {
     text->text = fmt::format("{}", static_cast<int>(value));
   } else if (info.maximum <= 1) {
@@ -41,12 +42,12 @@ void SettingSlider::ShowValue(float value) const {
   }
 }
 
-void SettingSwitch::Start() {
-  if (!button || listening_) return;
-  listening_ = true;
-  button->onClick.AddListener([self = Ref<SettingSwitch>(this)] {
+void SettingSwitch::Bind(Setting setting, Button& button, PhraseLabel& valueLabel) {
+  setting_ = setting;
+  valueLabel_ = valueLabel;
+  button.onClick.AddListener([self = Ref<SettingSwitch>(this)] {
     if (!self) return;
-    GameSettings::Set(self->setting, GameSettings::On(self->setting) ? 0.0f : 1.0f);
+    GameSettings::Set(self->setting_, GameSettings::On(self->setting_) ? 0.0f : 1.0f);
     self->ShowValue();
   });
   ShowValue();
@@ -55,9 +56,9 @@ void SettingSwitch::Start() {
 void SettingSwitch::OnEnable() { ShowValue(); }
 
 void SettingSwitch::ShowValue() const {
-  PhraseLabel* label = valueLabel.get();
+  PhraseLabel* label = valueLabel_.get();
   if (!label) return;
-  label->key = GameSettings::On(setting) ? "On" : "Off";
+  label->key = GameSettings::On(setting_) ? "On" : "Off";
   label->Refresh();
 }
 

@@ -14,35 +14,37 @@ class PhraseLabel;
 class Slider;
 class Text;
 
-/// The slider is made over the setting's range (whole steps for a whole setting).
+/// Sits on the slider's object; the slider is made over the setting's range (whole steps for
+/// a whole setting).
 class SettingSlider : public Behaviour {
  public:
-  Setting setting = Setting::LookSensitivity;
-  Ref<Slider> slider;
-  /// The value in words: a share of full ("80%") for volumes, whole degrees, else one decimal.
-  Ref<Text> valueText;
-
-  void Start() override;
+  /// Ties `slider` to `setting` from now on (a page built hidden still stores a change);
+  /// `valueText`, when given, shows the value in words: a share of full ("80%") for volumes,
+  /// whole degrees, else one decimal.
+  void Bind(Setting setting, Slider& slider, Text* valueText);
   void OnEnable() override;
 
  private:
   void ShowValue(float value) const;
-  bool listening_ = false;
+
+  Setting setting_ = Setting::LookSensitivity;
+  Ref<Slider> slider_;
+  Ref<Text> valueText_;
 };
 
+/// Sits on the switch button's object.
 class SettingSwitch : public Behaviour {
  public:
-  Setting setting = Setting::InvertLook;
-  Ref<Button> button;
-  /// Shows the phrase "On" or "Off" in the current language.
-  Ref<PhraseLabel> valueLabel;
-
-  void Start() override;
+  /// Ties `button` to `setting`: each click turns it over; `valueLabel` shows the phrase "On"
+  /// or "Off" in the current language.
+  void Bind(Setting setting, Button& button, PhraseLabel& valueLabel);
   void OnEnable() override;
 
  private:
   void ShowValue() const;
-  bool listening_ = false;
+
+  Setting setting_ = Setting::InvertLook;
+  Ref<PhraseLabel> valueLabel_;
 };
 
 }  // namespace fs

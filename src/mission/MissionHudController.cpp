@@ -192,7 +192,10 @@ void MissionHudController::showTargetDistanceIndicator(bool t) {
   if (distanceText) distanceText->gameObject().SetActive(t);
 }
 
-void MissionHudController::ValueChangeCheck() { pause.ApplyLookSensitivity(links); }
+void MissionHudController::ValueChangeCheck() {
+  pause.StoreLookSensitivity();
+  pause.ApplyLookSensitivity(links);
+}
 
 void MissionHudController::HideBigBanner() { HideMissionBanners(); }
 

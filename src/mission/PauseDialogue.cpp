@@ -33,10 +33,12 @@ void PauseDialogue::ShowStoredLookSensitivity() const {
   if (slider) slider->SetValueWithoutNotify(GameSettings::Get(Setting::LookSensitivity));
 }
 
+void PauseDialogue::StoreLookSensitivity() const {
+  if (slider) GameSettings::Set(Setting::LookSensitivity, slider->value());
+}
+
 void PauseDialogue::ApplyLookSensitivity(const MissionScreenLinks& links) const {
-  if (!slider) return;
-  GameSettings::Set(Setting::LookSensitivity, slider->value());
-  if (links.setLookSensitivity) links.setLookSensitivity(slider->value());
+  if (links.setLookSensitivity) links.setLookSensitivity(GameSettings::Get(Setting::LookSensitivity));
 }
 
 }  // namespace fs

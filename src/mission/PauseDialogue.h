@@ -33,7 +33,9 @@ class PauseDialogue {
   void Hide() const;
   /// The slider shows the stored look sensitivity (without telling its listeners).
   void ShowStoredLookSensitivity() const;
-  /// Stores the slider's sensitivity as the player's setting, and the look pad turns at it.
+  /// Stores the slider's sensitivity as the player's setting.
+  void StoreLookSensitivity() const;
+  /// The look pad turns at the stored sensitivity.
   void ApplyLookSensitivity(const MissionScreenLinks& links) const;
 };
 

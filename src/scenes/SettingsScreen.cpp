@@ -45,20 +45,14 @@ void SliderRow(Transform& page, Setting setting, int row) {
   slider.SetWholeNumbers(info.whole);
   slider.rectTransform().Place(kMiddle, {170, RowY(row)}, {360, 40});
   Text& value = MenuLabel(page, std::string(info.key) + "Value", "", kMiddle, {410, RowY(row)}, {110, 50}, 26);
-  auto& bound = slider.gameObject().AddComponent<SettingSlider>();
-  bound.setting = setting;
-  bound.slider = slider;
-  bound.valueText = value;
+  slider.gameObject().AddComponent<SettingSlider>().Bind(setting, slider, &value);
 }
 
 void SwitchRow(Transform& page, Setting setting, int row) {
   const SettingInfo& info = GameSettings::Info(setting);
   RowLabel(page, info, row);
   Button& button = PhraseButton(page, std::string(info.key), "Off", kMiddle, {170, RowY(row)}, {200, 60}, kButton, 24);
-  auto& bound = button.gameObject().AddComponent<SettingSwitch>();
-  bound.setting = setting;
-  bound.button = button;
-  bound.valueLabel = LabelOf(button).GetComponent<PhraseLabel>();
+  button.gameObject().AddComponent<SettingSwitch>().Bind(setting, button, *LabelOf(button).GetComponent<PhraseLabel>());
 }
 
 void ControlsPage(Transform& page) {
