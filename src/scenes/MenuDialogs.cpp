@@ -124,7 +124,7 @@ void MakeOptionPanel(Transform& canvas, MenuManager& menu) {
     const int column = static_cast<int>(i % 4);
     const int row = static_cast<int>(i / 4);
     Button& entry = MenuButton(card, fmt::format("Language_{}", language.name), std::string(language.nativeName),
-                               {0.5f, 0.5f}, {-345.0f + 230 * column, 80.0f - 100 * row}, {210, 80}, kButton, 28);
+                               {0.5f, 0.5f}, {-345.0f + 230 * column, 20.0f - 100 * row}, {210, 80}, kButton, 28);
     entry.onClick.AddListener([&chooser, name = std::string(language.name)] { chooser.Change_Language(name); });
     Image& tick = CreateImage(entry.transform(), "Tick", kPassed, Image::Shape::Circle);
     tick.raycastTarget = false;

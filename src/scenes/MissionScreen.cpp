@@ -381,22 +381,30 @@ Image& Dialog(Transform& canvas, std::string name, std::string title, glm::vec2 
 SceneObject& ShadeOf(Image& box) { return box.transform().parent()->gameObject(); }
 
 void PausePanel(SceneUIManager& ui, Transform& canvas) {
-  Image& pause = Dialog(canvas, "PauseDialogue", "PAUSED", {760, 520});
+  Image& pause = Dialog(canvas, "PauseDialogue", "PAUSED", {760, 460});
   Transform& p = pause.transform();
   // The order wraps at a readable size rather than shrinking to one line.
-  ui.pause.pauseMissionStatementText = Label(p, "PauseMissionStatementText", "", kCentre, {0, 110}, {680, 110}, 26);
-  Label(p, "SensitivityLabel", "LOOK", kCentre, {-250, -30}, {140, 40}, 24);
+  ui.pause.pauseMissionStatementText = Label(p, "PauseMissionStatementText", "", kCentre, {0, 90}, {680, 100}, 26);
+  Label(p, "SensitivityLabel", "LOOK", kCentre, {-250, -20}, {140, 40}, 24);
   Slider& sensitivity = CreateSlider(p, "Sensitivity", 0.5f, 4, 2);
-  sensitivity.rectTransform().Place(kCentre, {60, -30}, {420, 40});
+  sensitivity.rectTransform().Place(kCentre, {60, -20}, {420, 40});
   ui.pause.slider = sensitivity;
-  MissionButton(ui, p, "Home", "HOME", kCentre, {-230, -190}, {180, 64});
-  MissionButton(ui, p, "Restart", "RESTART", kCentre, {0, -190}, {180, 64});
-  MissionButton(ui, p, "Resume", "RESUME", kCentre, {230, -190}, {180, 64});
+  MissionButton(ui, p, "Home", "HOME", kCentre, {-230, -160}, {180, 64});
+  MissionButton(ui, p, "Restart", "RESTART", kCentre, {0, -160}, {180, 64});
+  MissionButton(ui, p, "Resume", "RESUME", kCentre, {230, -160}, {180, 64});
   ui.pause.pauseDialogue = Hidden(ShadeOf(pause));
-  // The settings screen over the pause dialogue; on closing, the dialogue's own slider shows
-  // what the screen stored, and the look pad takes it.
+  canvas.gameObject().AddComponent<PauseKeys>().pauseDialogue = ui.pause.pauseDialogue;
+  canvas.gameObject().AddComponent<BackgroundPause>().pauseDialogue = ui.pause.pauseDialogue;
+}
+
+// The settings screen, opened by the pause dialogue's SETTINGS button; built after the other
+// dialogues so it lies over all of them. On closing, the dialogue's own slider shows what the
+// screen stored, and the look pad takes it.
+void PauseSettings(SceneUIManager& ui, Transform& canvas) {
+  Transform* box = ui.pause.pauseDialogue ? ui.pause.pauseDialogue->transform().Find("PauseDialogueBox") : nullptr;
+  if (!box) return;
   const SettingsScreen settings = MakeSettingsScreen(canvas, "SettingsScreen", "SettingsClose", false);
-  Button& open = PhraseButton(p, "Settings", "Settings", kCentre, {0, -105}, {260, 56});
+  Button& open = PhraseButton(*box, "Settings", "Settings", kCentre, {0, -84}, {240, 48});
   open.onClick.AddListener([screen = Ref<SceneObject>(settings.root)] {
     if (screen) screen->SetActive(true);
   });
@@ -405,8 +413,6 @@ void PausePanel(SceneUIManager& ui, Transform& canvas) {
     self->pause.ShowStoredLookSensitivity();
     self->pause.ApplyLookSensitivity(self->links);
   });
-  canvas.gameObject().AddComponent<PauseKeys>().pauseDialogue = ui.pause.pauseDialogue;
-  canvas.gameObject().AddComponent<BackgroundPause>().pauseDialogue = ui.pause.pauseDialogue;
 }
 
 void Briefing(SceneUIManager& ui, Transform& canvas) {
@@ -575,6 +581,7 @@ void BuildMissionScreen(SceneUIManager& ui, Transform& view) {
   Briefing(ui, dialogs);
   ClaimPopup(ui, dialogs);
   Tutorial(ui, dialogs);
+  PauseSettings(ui, dialogs);
 
   LoadingLines(ui);
   // The outcome dialogues' canvas, reached through one of them: the scene is still being
