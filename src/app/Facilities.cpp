@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/SaveNotice.h"
+#include "core/SettingsApplier.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/data/AssetFolder.h"
@@ -130,6 +131,7 @@ void InstallFacilities(Runtime& runtime, const AppOptions& options) {
   runtime.AddSystem(std::make_unique<AudioSystem>(OpenAudioDevice(options.headless)));
   InstallServices(runtime, options);
   WatchSaving(runtime);
+  runtime.AddSystem(std::make_unique<SettingsApplier>());
 }
 
 }  // namespace fs

@@ -35,6 +35,7 @@ void AudioManager::Start() {
   // 3. The main source, and the music.
   if (auto* own = GetComponent<AudioSource>()) {
     audioSource = own;
+    own->bus = MixBus::Music;  // the main clip is the music; the one-shots are effects
     if (MusicOn()) PlayBgSound();
   }
   // 4. The switch buttons tell the stored state.

@@ -9,6 +9,8 @@ namespace fs {
 void _SoundManager::Awake() {
   Instance = this;
   _audioSource = GetComponent<AudioSource>();
+  // The main clip is the mission's music and its closing stings; the one-shots are effects.
+  if (_audioSource) _audioSource->bus = MixBus::Music;
 }
 
 void _SoundManager::PlayOnce(const AudioClip& clip) {

@@ -1,8 +1,8 @@
 #include "hud/BackgroundPause.h"
 
+#include "core/GameSettings.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/object/SceneObject.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/device/Device.h"
 #include "platform/ui/UiSystem.h"
@@ -26,7 +26,7 @@ void BackgroundPause::Update() {
   const Device* device = Runtime::Get().GetSystem<Device>();
   if (!device) return;
   const bool away = (!device->windowFocused() || device->appState() == AppState::Background) &&
-                    Prefs::GetInt(kPrefKey, 1) != 0;
+                    GameSettings::On(Setting::PauseWhenUnfocused);
   const bool paused = pauseDialogue && pauseDialogue->activeInHierarchy();
   if (away && !away_) {
     Silence();

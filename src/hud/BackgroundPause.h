@@ -17,8 +17,8 @@ class SceneObject;
 
 class BackgroundPause : public Behaviour {
  public:
-  /// The preference that turns it off (0; on by default): for a player who keeps a video
-  /// beside the game, and for windows that share a display with others.
+  /// The preference that turns it off (0; on by default), the settings' `PauseWhenUnfocused`:
+  /// for a player who keeps a video beside the game, and for windows that share a display.
   static constexpr const char* kPrefKey = "PauseWhenUnfocused";
 
   /// The pause screen, shown while paused.

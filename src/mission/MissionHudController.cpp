@@ -95,6 +95,7 @@ void MissionHudController::SetUpScreen() {
   ActivateMissionStatement(0);
   // 11. Armour and look sensitivity.
   armour.Start(Constants::jacketPower);
+  pause.ShowStoredLookSensitivity();
   if (pause.slider) pause.slider->onValueChanged.AddListener([self = Ref<MissionHudController>(this)](float) {
     if (self) self->ValueChangeCheck();
   });
@@ -168,7 +169,7 @@ void MissionHudController::ZoomSliderActive(bool t) {
   if (weaponBehaviorComponent && Constants::gunSelected != 3 && links.showGunModel) links.showGunModel(!t);
   if (!links.setLookSensitivity) return;
   if (t) {
-    links.setLookSensitivity(kScopedSensitivity, true);
+    links.setLookSensitivity(kScopedSensitivity);
   } else {
     pause.ApplyLookSensitivity(links);
   }
@@ -191,7 +192,10 @@ void MissionHudController::showTargetDistanceIndicator(bool t) {
   if (distanceText) distanceText->gameObject().SetActive(t);
 }
 
-void MissionHudController::ValueChangeCheck() { pause.ApplyLookSensitivity(links); }
+void MissionHudController::ValueChangeCheck() {
+  pause.StoreLookSensitivity();
+  pause.ApplyLookSensitivity(links);
+}
 
 void MissionHudController::HideBigBanner() { HideMissionBanners(); }
 

@@ -9,9 +9,9 @@ namespace fs {
 
 struct MissionScreenLinks {
   // ---- the player's rig --------------------------------------------------------------------
-  /// Look sensitivity on both axes. `scoped` while the scope's zoom slider shows: the look pad
-  /// then turns by `sensitivity`, and the mouse and sticks keep the player's own.
-  std::function<void(float sensitivity, bool scoped)> setLookSensitivity;
+  /// The look pad's sensitivity on both axes (the scope's fine value while its zoom slider
+  /// shows); the mouse and sticks follow the player's settings instead.
+  std::function<void(float sensitivity)> setLookSensitivity;
   /// While invulnerable the body's damage goes to the armour instead.
   std::function<void(bool)> setInvulnerable;
   /// Shows or hides the active gun's model (hidden while looking through the scope).

@@ -1,6 +1,7 @@
 #include "mission/PauseDialogue.h"
 
 #include "core/AudioManager.h"
+#include "core/GameSettings.h"
 #include "mission/MissionBanners.h"
 #include "mission/ShowIf.h"
 #include "platform/time/Time.h"
@@ -28,8 +29,16 @@ void PauseDialogue::Resume() {
 
 void PauseDialogue::Hide() const { Show(pauseDialogue, false); }
 
+void PauseDialogue::ShowStoredLookSensitivity() const {
+  if (slider) slider->SetValueWithoutNotify(GameSettings::Get(Setting::LookSensitivity));
+}
+
+void PauseDialogue::StoreLookSensitivity() const {
+  if (slider) GameSettings::Set(Setting::LookSensitivity, slider->value());
+}
+
 void PauseDialogue::ApplyLookSensitivity(const MissionScreenLinks& links) const {
-  if (slider && links.setLookSensitivity) links.setLookSensitivity(slider->value(), false);
+  if (links.setLookSensitivity) links.setLookSensitivity(GameSettings::Get(Setting::LookSensitivity));
 }
 
 }  // namespace fs

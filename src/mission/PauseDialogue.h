@@ -31,7 +31,11 @@ class PauseDialogue {
   /// Closes it and lets play go on at full speed.
   void Resume();
   void Hide() const;
-  /// The rig turns the look at the slider's sensitivity.
+  /// The slider shows the stored look sensitivity (without telling its listeners).
+  void ShowStoredLookSensitivity() const;
+  /// Stores the slider's sensitivity as the player's setting.
+  void StoreLookSensitivity() const;
+  /// The look pad turns at the stored sensitivity.
   void ApplyLookSensitivity(const MissionScreenLinks& links) const;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/GameSettings.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Runtime.h"
@@ -10,6 +11,7 @@
 #include "player/InputControl.h"
 #include "player/PlayerPlacement.h"
 #include "player/kit/CameraControl.h"
+#include "player/kit/FPSPlayer.h"
 
 namespace fs {
 namespace {
@@ -24,6 +26,12 @@ float SmoothMouseLook::ZoomNarrowing() const {
   return std::clamp(camera->fieldOfView / camera->defaultFov, 0.0f, 1.0f);
 }
 
+float SmoothMouseLook::DeviceSensitivity() const {
+  const FPSPlayer* body = body_.get();
+  const bool zoomed = body && body->zoomed;
+  return GameSettings::Get(zoomed ? Setting::ZoomSensitivity : Setting::LookSensitivity) * ZoomNarrowing();
+}
+
 void SmoothMouseLook::Start() {
   // 1. The player and its input, through the main camera's camera control.
   if (SceneObject* camera = FindWithTag("MainCamera")) {
@@ -32,7 +40,10 @@ void SmoothMouseLook::Start() {
       cameraControl_ = control;
     }
   }
-  if (playerObj) InputComponent = playerObj->GetComponent<InputControl>();
+  if (playerObj) {
+    InputComponent = playerObj->GetComponent<InputControl>();
+    body_ = playerObj->GetComponent<FPSPlayer>();
+  }
   myTransform = transform();
   // 2. A body on the pivot must not be spun by contacts.
   if (auto* body = GetComponent<Rigidbody>()) body->SetFreezeRotation(true);
@@ -82,11 +93,12 @@ void SmoothMouseLook::Update() {
   // names, turn it too (whichever turns more this frame wins, so a mouse drag on the pad does
   // not turn twice).
   if (thirdPerson) return;
-  const float devices = deviceSensitivity * ZoomNarrowing();
+  const float devices = DeviceSensitivity();
   const float turnX = MaxAbs(Input::GetAxis("Mouse X", InputLayer::Touch) * XSensitivity,
                              Input::GetAxis("Mouse X", InputLayer::Devices) * devices);
-  const float turnY = MaxAbs(Input::GetAxis("Mouse Y", InputLayer::Touch) * YSensitivity,
-                             Input::GetAxis("Mouse Y", InputLayer::Devices) * devices);
+  const float invert = GameSettings::On(Setting::InvertLook) ? -1.0f : 1.0f;
+  const float turnY = invert * MaxAbs(Input::GetAxis("Mouse Y", InputLayer::Touch) * YSensitivity,
+                                      Input::GetAxis("Mouse Y", InputLayer::Devices) * devices);
   float yaw = transform().localEulerAngles().y;
   if (yaw > 180) yaw -= 360;
   rotationX = yaw + turnX;

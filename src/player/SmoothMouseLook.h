@@ -3,8 +3,10 @@
 // add their recoil to `recoilX`/`recoilY` and the camera control shows and recovers it.
 //
 // Angles are in degrees. The camera turns by the look pad ("Mouse X", "Mouse Y" of the touch
-// controls) scaled by `XSensitivity`/`YSensitivity`; the pitch is clamped to ±85 degrees (less
-// the recoil) before each frame's look-pad step is added.
+// controls) scaled by `XSensitivity`/`YSensitivity`, and by the mouse and the pad's right stick
+// scaled by the player's look sensitivity (the zoomed one while zoomed); the invert setting
+// flips the vertical turn of both. The pitch is clamped to ±85 degrees (less the recoil) before
+// each frame's look-pad step is added.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -14,6 +16,7 @@
 namespace fs {
 
 class CameraControl;
+class FPSPlayer;
 class InputControl;
 class SceneObject;
 class Transform;
@@ -45,10 +48,6 @@ class SmoothMouseLook : public Behaviour {
   /// Look-pad multipliers (the mission screen's sensitivity slider sets them, and the scope's
   /// fine value while zoomed).
   float XSensitivity = 2, YSensitivity = 2;
-  /// Multiplier of the mouse and the pad's right stick: the slider's value. The scope's value
-  /// is a thumb's fine steps; a mouse at it would barely turn, so through the sights the
-  /// devices turn in proportion to the field of view instead, keeping the aim's feel.
-  float deviceSensitivity = 2;
   glm::quat m_CharacterTargetRot{1, 0, 0, 0};
 
   void Start() override;
@@ -57,8 +56,14 @@ class SmoothMouseLook : public Behaviour {
  private:
   /// Field of view now over the unzoomed one: 1 unless the sights narrow the view.
   float ZoomNarrowing() const;
+  /// Multiplier of the mouse and the pad's right stick: the look sensitivity setting, or the
+  /// zoomed one while the player zooms. The scope's touch value is a thumb's fine steps; a
+  /// mouse at it would barely turn, so through the sights the devices turn in proportion to
+  /// the field of view instead, keeping the aim's feel.
+  float DeviceSensitivity() const;
 
   Ref<CameraControl> cameraControl_;
+  Ref<FPSPlayer> body_;
 };
 
 }  // namespace fs

@@ -14,6 +14,7 @@
 #include "platform/services/localization/Languages.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/MenuBuilders.h"
+#include "scenes/SettingsScreen.h"
 #include "services/GDRPPopupCallbacks.h"
 
 namespace fs {
@@ -110,19 +111,20 @@ Ref<Text> LabelAt(const Component* root, std::string_view path) {
   return Ref<Text>(found->GetComponentInChildren<Text>(/*includeInactive=*/true));
 }
 
-// The settings panel, opened from the title panel's option button: one entry per language
-// with its tick. The chooser itself sits on an object of its own that stays active, so it
-// re-applies the stored language when the menu starts, with the panel closed.
+// The settings screen, opened from the title panel's option button; its Language tab has one
+// entry per language with its tick. The chooser itself sits on an object of its own that stays
+// active, so it re-applies the stored language when the menu starts, with the panel closed.
 void MakeOptionPanel(Transform& canvas, MenuManager& menu) {
-  Transform& card = MenuDialog(canvas, "OptionPanel", {980, 430}, "Language");
-  SceneObject& panel = card.parent()->gameObject();
+  const SettingsScreen settings = MakeSettingsScreen(canvas, "OptionPanel", "OptionClose", true);
+  Transform& card = *settings.languagePage;
+  SceneObject& panel = *settings.root;
   auto& chooser = CreateObject("LanguageSettings", &canvas).AddComponent<ChangeLanguage>();
   for (size_t i = 0; i < kLanguages.size(); ++i) {
     const Language& language = kLanguages[i];
     const int column = static_cast<int>(i % 4);
     const int row = static_cast<int>(i / 4);
     Button& entry = MenuButton(card, fmt::format("Language_{}", language.name), std::string(language.nativeName),
-                               {0.5f, 0.5f}, {-345.0f + 230 * column, 70.0f - 100 * row}, {210, 80}, kButton, 28);
+                               {0.5f, 0.5f}, {-345.0f + 230 * column, 20.0f - 100 * row}, {210, 80}, kButton, 28);
     entry.onClick.AddListener([&chooser, name = std::string(language.name)] { chooser.Change_Language(name); });
     Image& tick = CreateImage(entry.transform(), "Tick", kPassed, Image::Shape::Circle);
     tick.raycastTarget = false;
@@ -130,11 +132,6 @@ void MakeOptionPanel(Transform& canvas, MenuManager& menu) {
     tick.gameObject().SetActive(false);
     chooser.tickImages.push_back(tick.gameObject());
   }
-  Button& close = MenuButton(card, "OptionClose", "X", {1, 1}, {-35, -35}, {50, 50}, kButton);
-  close.onClick.AddListener([dialog = Ref<SceneObject>(panel)] {
-    if (dialog) dialog->SetActive(false);
-  });
-  panel.SetActive(false);
 
   const MainMenu_ViewPresenter* title = menu.MainMenuPanel.get();
   const GunSelection_ViewPresenter* guns = menu.GunSelectionPanel.get();

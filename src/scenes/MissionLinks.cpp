@@ -23,11 +23,10 @@ void LinkMissionScreenToRig(SceneUIManager& ui, const PlayerRig& rig) {
   Ref<PlayerWeapons> weapons(rig.weapons);
   Ref<InputControl> input(rig.input);
   MissionScreenLinks& links = ui.links;
-  links.setLookSensitivity = [look](float s, bool scoped) {
+  links.setLookSensitivity = [look](float s) {
     if (!look) return;
     look->XSensitivity = s;
     look->YSensitivity = s;
-    if (!scoped) look->deviceSensitivity = s;
   };
   links.setInvulnerable = [player](bool on) {
     if (player) player->invulnerable = on;

@@ -39,7 +39,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 #include "player/kit/FPSPlayer.h"
+#include "scenes/MenuBuilders.h"
 #include "scenes/ScreenKit.h"
+#include "scenes/SettingsScreen.h"
 
 namespace fs {
 namespace {
@@ -382,10 +384,10 @@ void PausePanel(SceneUIManager& ui, Transform& canvas) {
   Image& pause = Dialog(canvas, "PauseDialogue", "PAUSED", {760, 460});
   Transform& p = pause.transform();
   // The order wraps at a readable size rather than shrinking to one line.
-  ui.pause.pauseMissionStatementText = Label(p, "PauseMissionStatementText", "", kCentre, {0, 80}, {680, 110}, 26);
-  Label(p, "SensitivityLabel", "LOOK", kCentre, {-250, -30}, {140, 40}, 24);
+  ui.pause.pauseMissionStatementText = Label(p, "PauseMissionStatementText", "", kCentre, {0, 90}, {680, 100}, 26);
+  Label(p, "SensitivityLabel", "LOOK", kCentre, {-250, -20}, {140, 40}, 24);
   Slider& sensitivity = CreateSlider(p, "Sensitivity", 0.5f, 4, 2);
-  sensitivity.rectTransform().Place(kCentre, {60, -30}, {420, 40});
+  sensitivity.rectTransform().Place(kCentre, {60, -20}, {420, 40});
   ui.pause.slider = sensitivity;
   MissionButton(ui, p, "Home", "HOME", kCentre, {-230, -160}, {180, 64});
   MissionButton(ui, p, "Restart", "RESTART", kCentre, {0, -160}, {180, 64});
@@ -393,6 +395,24 @@ void PausePanel(SceneUIManager& ui, Transform& canvas) {
   ui.pause.pauseDialogue = Hidden(ShadeOf(pause));
   canvas.gameObject().AddComponent<PauseKeys>().pauseDialogue = ui.pause.pauseDialogue;
   canvas.gameObject().AddComponent<BackgroundPause>().pauseDialogue = ui.pause.pauseDialogue;
+}
+
+// The settings screen, opened by the pause dialogue's SETTINGS button; built after the other
+// dialogues so it lies over all of them. On closing, the dialogue's own slider shows what the
+// screen stored, and the look pad takes it.
+void PauseSettings(SceneUIManager& ui, Transform& canvas) {
+  Transform* box = ui.pause.pauseDialogue ? ui.pause.pauseDialogue->transform().Find("PauseDialogueBox") : nullptr;
+  if (!box) return;
+  const SettingsScreen settings = MakeSettingsScreen(canvas, "SettingsScreen", "SettingsClose", false);
+  Button& open = PhraseButton(*box, "Settings", "Settings", kCentre, {0, -84}, {240, 48});
+  open.onClick.AddListener([screen = Ref<SceneObject>(settings.root)] {
+    if (screen) screen->SetActive(true);
+  });
+  settings.close->onClick.AddListener([self = Ref<SceneUIManager>(&ui)] {
+    if (!self) return;
+    self->pause.ShowStoredLookSensitivity();
+    self->pause.ApplyLookSensitivity(self->links);
+  });
 }
 
 void Briefing(SceneUIManager& ui, Transform& canvas) {
@@ -561,6 +581,7 @@ void BuildMissionScreen(SceneUIManager& ui, Transform& view) {
   Briefing(ui, dialogs);
   ClaimPopup(ui, dialogs);
   Tutorial(ui, dialogs);
+  PauseSettings(ui, dialogs);
 
   LoadingLines(ui);
   // The outcome dialogues' canvas, reached through one of them: the scene is still being

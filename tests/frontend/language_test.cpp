@@ -25,6 +25,8 @@ class LanguageTest : public MenuTest {
   }
   void Choose(std::string_view language) {
     ASSERT_TRUE(Press("OptionButton"));
+    // The chooser is the settings screen's Language tab.
+    ASSERT_TRUE(Press("SettingsTab_Language"));
     ASSERT_TRUE(Press(std::string("Language_") + std::string(language)));
   }
 

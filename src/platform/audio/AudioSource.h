@@ -31,6 +31,7 @@ class AudioSource final : public Behaviour {
   float minDistance = 1;             // metres: full volume up to here ...
   float maxDistance = 500;           // ... falling linearly to silence here
   bool ignoreListenerPause = false;  // keeps playing while `AudioListener::pause` is set
+  MixBus bus = MixBus::Effects;      // the main clip's bus; one-shots play on the effects bus
 
   /// Plays `clip` from its start, replacing what the main clip was playing; a paused source
   /// resumes where it was instead. Refused (log line) on a disabled or inactive source.

@@ -39,7 +39,7 @@ AudioSystem::Ears AudioSystem::CurrentEars() const {
   return {};
 }
 
-VoiceParams AudioSystem::ParamsFor(const AudioSource& source, float volumeScale, bool loop,
+VoiceParams AudioSystem::ParamsFor(const AudioSource& source, float volumeScale, bool loop, MixBus bus,
                                    const Ears& ears) const {
   const float gain = source.mute ? 0.0f : std::clamp(source.volume, 0.0f, 1.0f) * volumeScale;
   const float blend = std::clamp(source.spatialBlend, 0.0f, 1.0f);
@@ -60,13 +60,14 @@ VoiceParams AudioSystem::ParamsFor(const AudioSource& source, float volumeScale,
   p.gainRight = gain * right;
   p.pitch = source.pitch;
   p.loop = loop;
+  p.bus = bus;
   p.paused = source.paused_ || (paused_ && !source.ignoreListenerPause);
   return p;
 }
 
 VoiceId AudioSystem::StartVoice(AudioSource& source, const AudioClip& clip, float volumeScale,
                                 bool loop, bool oneShot) {
-  const VoiceId id = mixer_.Start(clip, ParamsFor(source, volumeScale, loop, CurrentEars()));
+  const VoiceId id = mixer_.Start(clip, ParamsFor(source, volumeScale, loop, oneShot ? MixBus::Effects : source.bus, CurrentEars()));
   if (!id) return id;
   if (std::find(sounding_.begin(), sounding_.end(), Ref<AudioSource>(source)) == sounding_.end()) {
     sounding_.push_back(Ref<AudioSource>(source));
@@ -100,9 +101,9 @@ void AudioSystem::UpdateSources(const Ears& ears) {
       if (source->destroyWhenDone_) finished.push_back(source);
       return true;
     }
-    mixer_.Set(source->main_, ParamsFor(*source, 1, source->loop, ears));
+    mixer_.Set(source->main_, ParamsFor(*source, 1, source->loop, source->bus, ears));
     for (const AudioSource::OneShot& shot : source->oneShots_) {
-      mixer_.Set(shot.voice, ParamsFor(*source, shot.volumeScale, false, ears));
+      mixer_.Set(shot.voice, ParamsFor(*source, shot.volumeScale, false, MixBus::Effects, ears));
     }
     return false;
   });

@@ -40,6 +40,8 @@ class AudioSystem final : public System {
   /// A stream mixed with the sources from the next frame on (see `Mixer::AddStream`).
   void AddStream(MixerStream* stream) { mixer_.AddStream(stream); }
   void RemoveStream(const MixerStream* stream) { mixer_.RemoveStream(stream); }
+  /// The volume of one of the mixer's buses (the player's music and effects volumes).
+  void SetBusVolume(MixBus bus, float volume) { mixer_.SetBusVolume(bus, volume); }
 
   /// Mixes this frame's sound (after the frame's game code and animation).
   void Render() override;
@@ -56,7 +58,7 @@ class AudioSystem final : public System {
   /// Starts a voice for `source` and tells the device; an empty id when nothing started.
   VoiceId StartVoice(AudioSource& source, const AudioClip& clip, float volumeScale, bool loop,
                      bool oneShot);
-  VoiceParams ParamsFor(const AudioSource& source, float volumeScale, bool loop,
+  VoiceParams ParamsFor(const AudioSource& source, float volumeScale, bool loop, MixBus bus,
                         const Ears& ears) const;
   Ears CurrentEars() const;
   void UpdateSources(const Ears& ears);

@@ -39,8 +39,9 @@ VoiceId Mixer::Start(const AudioClip& clip, const VoiceParams& params) {
   v.position = 0;
   v.params = Clamped(params);
   // A new voice starts at its gains: there is nothing to glide from.
-  v.gainLeft = v.params.gainLeft;
-  v.gainRight = v.params.gainRight;
+  const float bus = busTarget_[static_cast<size_t>(v.params.bus)];
+  v.gainLeft = v.params.gainLeft * bus;
+  v.gainRight = v.params.gainRight * bus;
   v.inUse = true;
   v.fadeLeft = 0;
   ++v.generation;
@@ -84,6 +85,10 @@ int Mixer::voiceCount() const {
 }
 
 void Mixer::SetMasterVolume(float volume) { masterTarget_ = std::max(0.0f, volume); }
+
+void Mixer::SetBusVolume(MixBus bus, float volume) {
+  busTarget_[static_cast<size_t>(bus)] = std::max(0.0f, volume);
+}
 
 void Mixer::Free(Voice& voice) {
   voice.inUse = false;
@@ -194,7 +199,8 @@ void Mixer::Mix(std::span<float> out) {
   const int frames = static_cast<int>(out.size() / kChannels);
   if (frames == 0) return;
 
-  // 1. Sum the voices, each gliding to its gains over the block (or fading out when stopped).
+  // 1. Sum the voices, each gliding to its gains times its bus's over the block (or fading
+  // out when stopped).
   for (Voice& v : voices_) {
     if (!v.inUse || v.params.paused) continue;
     if (v.fadeLeft > 0) {
@@ -206,16 +212,28 @@ void Mixer::Mix(std::span<float> out) {
       continue;
     }
     const float perFrame = 1.0f / static_cast<float>(frames);
-    const float stepLeft = (v.params.gainLeft - v.gainLeft) * perFrame;
-    const float stepRight = (v.params.gainRight - v.gainRight) * perFrame;
-    const bool alive = Render(v, out.data(), frames, stepLeft, stepRight);
-    v.gainLeft = v.params.gainLeft;
-    v.gainRight = v.params.gainRight;
+    const float bus = busTarget_[static_cast<size_t>(v.params.bus)];
+    const float wantLeft = v.params.gainLeft * bus;
+    const float wantRight = v.params.gainRight * bus;
+    const bool alive = Render(v, out.data(), frames, (wantLeft - v.gainLeft) * perFrame, (wantRight - v.gainRight) * perFrame);
+    v.gainLeft = wantLeft;
+    v.gainRight = wantRight;
     if (!alive) Free(v);
   }
 
-  // 2. The streams, after the voices.
-  for (MixerStream* stream : streams_) stream->AddInto(out);
+  // 2. The streams, after the voices, through the music bus.
+  if (!streams_.empty()) {
+    streamSum_.assign(out.size(), 0.0f);
+    for (MixerStream* stream : streams_) stream->AddInto(streamSum_);
+    const size_t music = static_cast<size_t>(MixBus::Music);
+    const float busStep = (busTarget_[music] - bus_[music]) / static_cast<float>(frames);
+    for (int i = 0; i < frames; ++i) {
+      const float g = bus_[music] + busStep * static_cast<float>(i + 1);
+      out[2 * i] += streamSum_[2 * i] * g;
+      out[2 * i + 1] += streamSum_[2 * i + 1] * g;
+    }
+  }
+  bus_ = busTarget_;
 
   // 3. Master volume, gliding like the voices, then the soft clip.
   const float masterStep = (masterTarget_ - master_) / static_cast<float>(frames);

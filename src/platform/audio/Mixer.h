@@ -9,7 +9,11 @@
 // `kFadeFrames` for the same reason. The sum is soft-clipped: unchanged up to 0.8, then bent
 // smoothly toward ±1, so a pile of gun shots saturates instead of wrapping.
 //
+// Every voice plays on a bus, effects or music, and the streams on the music bus; a bus's
+// volume scales what plays on it, gliding like the gains, before the master volume.
+//
 // The mixer is plain single-threaded state; whoever owns it decides which thread mixes.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -27,12 +31,17 @@ struct VoiceId {
   friend bool operator==(VoiceId, VoiceId) = default;
 };
 
+/// What a voice is, for the player's volumes.
+enum class MixBus : uint8_t { Effects, Music };
+inline constexpr int kMixBusCount = 2;
+
 struct VoiceParams {
   float gainLeft = 1;   // linear, 0 = silent
   float gainRight = 1;  // linear, 0 = silent
   float pitch = 1;      // playback rate, 0 (frozen) to 3; 2 is an octave up
   bool loop = false;
   bool paused = false;  // a paused voice keeps its position and is not heard
+  MixBus bus = MixBus::Effects;
 };
 
 class Mixer {
@@ -59,8 +68,12 @@ class Mixer {
   /// Linear master gain, at least 0.
   void SetMasterVolume(float volume);
   float masterVolume() const { return masterTarget_; }
+  /// Linear gain of one bus, at least 0.
+  void SetBusVolume(MixBus bus, float volume);
+  float busVolume(MixBus bus) const { return busTarget_[static_cast<size_t>(bus)]; }
 
-  /// Adds a stream heard from the next mix on, before the master volume and the soft clip. It
+  /// Adds a stream heard from the next mix on, on the music bus, before the master volume and
+  /// the soft clip. It
   /// must stay alive while added; adding one twice adds nothing.
   void AddStream(MixerStream* stream);
   void RemoveStream(const MixerStream* stream);
@@ -89,6 +102,9 @@ class Mixer {
 
   std::vector<Voice> voices_;
   std::vector<MixerStream*> streams_;
+  std::vector<float> streamSum_;  // the streams' frames of one mix, before the music bus
+  std::array<float, kMixBusCount> bus_{1, 1};  // the bus gains heard now, gliding to the targets
+  std::array<float, kMixBusCount> busTarget_{1, 1};
   float master_ = 1;
   float masterTarget_ = 1;
 };

@@ -9,7 +9,7 @@ class MixerStream {
  public:
   virtual ~MixerStream() = default;
   /// Adds the next `stereo.size() / 2` frames (interleaved left, right, 44.1 kHz) into
-  /// `stereo`, which already holds the voices' sum. Called on the thread that mixes.
+  /// `stereo`, which holds the sum of the streams before it. Called on the thread that mixes.
   virtual void AddInto(std::span<float> stereo) = 0;
 };
 

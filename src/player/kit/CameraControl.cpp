@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameSettings.h"
 #include "platform/object/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/time/Time.h"
@@ -13,6 +14,8 @@ namespace fs {
 
 void CameraControl::Awake() {
   look_ = GetComponent<SmoothMouseLook>();
+  defaultFov = GameSettings::Get(Setting::FieldOfView);
+  fieldOfView = defaultFov;
   if (!playerObj) return;
   walker_ = playerObj->GetComponent<FPSRigidBodyWalker>();
   body_ = playerObj->GetComponent<FPSPlayer>();
@@ -44,7 +47,9 @@ void CameraControl::LateUpdate() {
     transform().SetLocalEulerAngles(angles);
   }
 
-  // 3. The zoom narrows the field of view.
+  // 3. The zoom narrows the field of view; at rest it is the player's setting, taken each
+  // frame so a change shows at once.
+  defaultFov = GameSettings::Get(Setting::FieldOfView);
   const bool zoomed = body_ && body_->zoomed;
   const float wanted = zoomed ? zoomFov : defaultFov;
   fieldOfView += (wanted - fieldOfView) * std::min(1.0f, Time::UnscaledDeltaTime() * zoomSpeed);

@@ -21,7 +21,7 @@ class CameraControl : public Behaviour {
   Ref<Transform> gun;
   bool thirdPersonActive = false;
 
-  /// Field of view now, at rest, and wanted while zoomed, degrees.
+  /// Field of view now, at rest (the player's setting), and wanted while zoomed, degrees.
   float fieldOfView = 60;
   float defaultFov = 60;
   float zoomFov = 60;

@@ -1,0 +1,46 @@
+#pragma once
+// The player's settings: every one has a preference key, a default and a range, and is read and
+// written here, through the preference store, so a value is kept across launches and a value
+// out of range (an old or hand-edited file) is clamped on the way in. Readers take the value
+// every frame they need it, so a change applies at once; docs/settings.md lists the keys.
+#include <span>
+#include <string_view>
+
+namespace fs {
+
+enum class Setting {
+  LookSensitivity,  // mouse, pad stick and look pad, at rest: degrees per 10 mouse counts
+  ZoomSensitivity,  // the same while zoomed through the sights, before the view's narrowing
+  InvertLook,       // 1: moving up looks down
+  FieldOfView,      // vertical, at rest, degrees
+  MasterVolume,     // linear gain of everything, 0..1
+  MusicVolume,      // linear gain of the music bus, 0..1, under the master
+  EffectsVolume,    // linear gain of the effects bus, 0..1, under the master
+  PauseWhenUnfocused,  // 1: a mission pauses and the sound goes silent when the window is left
+};
+
+struct SettingInfo {
+  Setting id;
+  /// The preference key (case-sensitive).
+  std::string_view key;
+  float defaultValue, minimum, maximum;
+  /// Stored as an int (switches, whole degrees); otherwise as a float.
+  bool whole;
+};
+
+class GameSettings {
+ public:
+  /// Every setting, in the order of the enum.
+  static std::span<const SettingInfo> All();
+  static const SettingInfo& Info(Setting setting);
+  /// The stored value, clamped to the setting's range; the default when none is stored.
+  static float Get(Setting setting);
+  /// A switch's value: not zero.
+  static bool On(Setting setting) { return Get(setting) != 0; }
+  /// Stores `value` clamped to the range (rounded when whole); returns what was stored.
+  static float Set(Setting setting, float value);
+  /// Stores the default again.
+  static void Reset(Setting setting);
+};
+
+}  // namespace fs

@@ -1,0 +1,118 @@
+#include "scenes/SettingsScreen.h"
+
+#include <array>
+
+#include "frontend/PhraseLabel.h"
+#include "frontend/SettingControls.h"
+#include "frontend/SettingsTabs.h"
+#include "platform/object/SceneObject.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Widgets.h"
+#include "scenes/MenuBuilders.h"
+
+namespace fs {
+namespace {
+
+using namespace menu_style;
+
+constexpr glm::vec2 kCardSize{1000, 600};
+constexpr glm::vec2 kMiddle{0.5f, 0.5f};
+constexpr float kRowTop = 50;
+constexpr float kRowStep = 84;
+
+// A page: an empty object over the card, below the tabs.
+Transform& Page(Transform& card, std::string name) {
+  SceneObject& page = CreateObject(std::move(name), &card);
+  RectTransform::Of(page).Stretch();
+  return page.transform();
+}
+
+float RowY(int row) { return kRowTop - kRowStep * static_cast<float>(row); }
+
+Text& RowLabel(Transform& page, const SettingInfo& info, int row) {
+  return PhraseText(page, std::string(info.key) + "Label", std::string(info.key), kMiddle, {-250, RowY(row)}, {420, 50}, 26);
+}
+
+void SliderRow(Transform& page, Setting setting, int row) {
+  const SettingInfo& info = GameSettings::Info(setting);
+  RowLabel(page, info, row);
+  Slider& slider = CreateSlider(page, std::string(info.key), info.minimum, info.maximum, GameSettings::Get(setting));
+  slider.SetWholeNumbers(info.whole);
+  slider.rectTransform().Place(kMiddle, {170, RowY(row)}, {360, 40});
+  Text& value = MenuLabel(page, std::string(info.key) + "Value", "", kMiddle, {410, RowY(row)}, {110, 50}, 26);
+  slider.gameObject().AddComponent<SettingSlider>().Bind(setting, slider, &value);
+}
+
+void SwitchRow(Transform& page, Setting setting, int row) {
+  const SettingInfo& info = GameSettings::Info(setting);
+  RowLabel(page, info, row);
+  Button& button = PhraseButton(page, std::string(info.key), "Off", kMiddle, {170, RowY(row)}, {200, 60}, kButton, 24);
+  button.gameObject().AddComponent<SettingSwitch>().Bind(setting, button, *LabelOf(button).GetComponent<PhraseLabel>());
+}
+
+void ControlsPage(Transform& page) {
+  SliderRow(page, Setting::LookSensitivity, 0);
+  SliderRow(page, Setting::ZoomSensitivity, 1);
+  SwitchRow(page, Setting::InvertLook, 2);
+  SliderRow(page, Setting::FieldOfView, 3);
+}
+
+void AudioPage(Transform& page) {
+  SliderRow(page, Setting::MasterVolume, 0);
+  SliderRow(page, Setting::MusicVolume, 1);
+  SliderRow(page, Setting::EffectsVolume, 2);
+  SwitchRow(page, Setting::PauseWhenUnfocused, 3);
+}
+
+}  // namespace
+
+SettingsScreen MakeSettingsScreen(Transform& canvas, std::string name, std::string closeName, bool withLanguage) {
+  Transform& card = MenuDialog(canvas, std::move(name), kCardSize, "Settings");
+  SettingsScreen screen;
+  screen.root = &card.parent()->gameObject();
+  auto& tabs = screen.root->AddComponent<SettingsTabs>();
+  tabs.litColor = kAction;
+  tabs.restColor = kButton;
+  screen.tabs = &tabs;
+
+  struct Tab {
+    const char* key;
+    void (*fill)(Transform&);
+  };
+  std::array<Tab, 3> pages{{{"Controls", ControlsPage}, {"Audio", AudioPage}, {"Language", nullptr}}};
+  const size_t count = withLanguage ? 3 : 2;
+  const float tabWidth = 240;
+  for (size_t i = 0; i < count; ++i) {
+    const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * (tabWidth + 20);
+    Button& tab = PhraseButton(card, std::string("SettingsTab_") + pages[i].key, pages[i].key, {0.5f, 1}, {x, -115},
+                              {tabWidth, 60}, kButton, 26);
+    const int index = static_cast<int>(i);
+    tab.onClick.AddListener([self = Ref<SettingsTabs>(tabs), index] {
+      if (self) self->Show(index);
+    });
+    Transform& page = Page(card, std::string(pages[i].key) + "Page");
+    if (pages[i].fill) {
+      pages[i].fill(page);
+    } else {
+      screen.languagePage = &page;
+    }
+    tabs.pages.emplace_back(&page.gameObject());
+    tabs.tabs.emplace_back(tab.GetComponent<Image>());
+  }
+
+  Button& close = MenuButton(card, std::move(closeName), "X", {1, 1}, {-35, -35}, {50, 50}, kButton);
+  close.onClick.AddListener([root = Ref<SceneObject>(screen.root)] {
+    if (root) root->SetActive(false);
+  });
+  screen.close = &close;
+  tabs.Show(0);
+  screen.root->SetActive(false);
+  return screen;
+}
+
+}  // namespace fs

@@ -1,0 +1,112 @@
+// The settings screen from the title panel: its tabs show one page each, the keys walk every
+// control of a page, a slider stepped by the keys stores its setting at once, a switch turns its
+// setting over, and what was stored is shown again after a relaunch.
+#include <set>
+#include <string>
+
+#include "core/GameSettings.h"
+#include "frontend/MenuTest.h"
+#include "frontend/SettingsTabs.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiNavigator.h"
+
+namespace fs::test {
+namespace {
+
+class SettingsScreenTest : public MenuTest {
+ protected:
+  void OpenSettings() {
+    OpenMenu();
+    Consent();
+    ASSERT_TRUE(Press("OptionButton"));
+    StepFrames(1);
+    ASSERT_TRUE(Shown("OptionPanel"));
+  }
+  UiNavigator& nav() { return *runtime().GetSystem<UiNavigator>(); }
+  std::string Focused() { return nav().focused() ? nav().focused()->gameObject().name() : ""; }
+  void Key(KeyCode key) {
+    Input::Scripted().TapKey(key);
+    StepFrames(2);
+  }
+  /// Walks down from the top of the screen; every control the focus visits.
+  std::set<std::string> WalkDown(int presses) {
+    std::set<std::string> seen;
+    for (int i = 0; i < presses; ++i) {
+      Key(KeyCode::DownArrow);
+      seen.insert(Focused());
+    }
+    return seen;
+  }
+  void FocusOn(const std::string& name, KeyCode way) {
+    for (int i = 0; i < 12 && Focused() != name; ++i) Key(way);
+    ASSERT_EQ(Focused(), name);
+  }
+  static Text& ValueText(std::string_view key) {
+    return *FindObject(std::string(key) + "Value")->GetComponent<Text>();
+  }
+};
+
+TEST_F(SettingsScreenTest, EachTabShowsItsOwnPage) {
+  OpenSettings();
+  struct Row {
+    const char* tab;
+    const char* shown;
+    const char* hidden;
+  };
+  const Row rows[] = {{"SettingsTab_Audio", "MasterVolume", "LookSensitivity"},
+                      {"SettingsTab_Language", "Language_Korean", "MasterVolume"},
+                      {"SettingsTab_Controls", "FieldOfView", "Language_Korean"}};
+  for (const Row& r : rows) {
+    ASSERT_TRUE(Press(r.tab)) << r.tab;
+    EXPECT_TRUE(Shown(r.shown)) << r.tab;
+    EXPECT_FALSE(Shown(r.hidden)) << r.tab;
+  }
+  // Closed and opened again, it shows the page it was left on.
+  ASSERT_TRUE(Press("SettingsTab_Audio"));
+  ASSERT_TRUE(Press("OptionClose"));
+  EXPECT_FALSE(Shown("OptionPanel"));
+  ASSERT_TRUE(Press("OptionButton"));
+  EXPECT_TRUE(Shown("MasterVolume"));
+}
+
+TEST_F(SettingsScreenTest, TheKeysWalkEveryControlOfAPageAndStepItsSliders) {
+  OpenSettings();
+  const std::set<std::string> controls = WalkDown(10);
+  for (const char* name : {"LookSensitivity", "ZoomSensitivity", "InvertLook", "FieldOfView"}) {
+    EXPECT_TRUE(controls.count(name)) << name;
+  }
+  EXPECT_FALSE(controls.count("PlayButton")) << "the title panel lies under the screen";
+
+  FocusOn("FieldOfView", KeyCode::DownArrow);
+  Key(KeyCode::RightArrow);  // a tenth of 60..100
+  EXPECT_FLOAT_EQ(GameSettings::Get(Setting::FieldOfView), 64);
+  EXPECT_EQ(ValueText("FieldOfView").text, "64");
+
+  FocusOn("InvertLook", KeyCode::UpArrow);
+  Key(KeyCode::Return);
+  EXPECT_TRUE(GameSettings::On(Setting::InvertLook));
+  EXPECT_EQ(FindObject("InvertLook")->GetComponentInChildren<Text>()->text, "ON");
+}
+
+TEST_F(SettingsScreenTest, WhatWasStoredShowsAgainAfterARelaunch) {
+  OpenSettings();
+  ASSERT_TRUE(Press("SettingsTab_Audio"));
+  FindObject("MusicVolume")->GetComponent<Slider>()->SetValue(0.3f);
+  ASSERT_TRUE(Press("PauseWhenUnfocused"));
+  EXPECT_FLOAT_EQ(GameSettings::Get(Setting::MusicVolume), 0.3f);
+  EXPECT_FALSE(GameSettings::On(Setting::PauseWhenUnfocused));
+
+  Relaunch();
+  OpenMenu();
+  ASSERT_TRUE(Press("OptionButton"));
+  ASSERT_TRUE(Press("SettingsTab_Audio"));
+  EXPECT_FLOAT_EQ(FindObject("MusicVolume")->GetComponent<Slider>()->value(), 0.3f);
+  EXPECT_EQ(ValueText("MusicVolume").text, "30%");
+  EXPECT_EQ(FindObject("PauseWhenUnfocused")->GetComponentInChildren<Text>()->text, "OFF");
+}
+
+}  // namespace
+}  // namespace fs::test
