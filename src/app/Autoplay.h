@@ -3,7 +3,8 @@
 // else: it presses menu and dialogue buttons by name through the UI, holds a finger on the
 // fire button, and drives the move stick and the look pad through the scripted input source.
 // It reads the scene (where the enemies, props and pickups are, what is visible) to decide,
-// but never writes game state.
+// but never writes game state. In the bike and car modes it rides the course on the vehicle's
+// own controls, parks the bike in the bay and finishes on foot.
 //
 // In the menus it follows the mode, level and gun it was given; in a mission it accepts the
 // briefing, hunts the visible enemies along navigation-mesh paths, aims at the head where the
@@ -69,6 +70,10 @@ class Autoplay final : public System {
   bool EndlessMode() const;
   std::optional<Target> ChooseEndlessTarget(glm::vec3 eye) const;
   void EndlessMove(glm::vec3 body, float distance);
+  // The rides of the bike and car modes (app/AutoplayVehicle.cpp): true while it rides, when
+  // it has set the vehicle's pedals, steering and guns for this frame.
+  bool Riding();
+  void LetGoOfVehicle();
   /// Traces the player's hit points once at the end of a mission.
   void ReportHealth(const char* outcome);
   void LetGo();
@@ -96,6 +101,10 @@ class Autoplay final : public System {
   // The side the endless play strafes to, and frames since it last changed.
   float strafe_ = 1;
   int strafeFrames_ = 0;
+  // The ride: the car's guns held, frames at a stand and frames left backing off.
+  bool rocketsHeld_ = false;
+  int standFrames_ = 0;
+  int backFrames_ = 0;
 };
 
 }  // namespace fs
