@@ -27,6 +27,8 @@ GROUND = [(0.4, 0.4, 0.38), (0.35, 0.45, 0.3), (0.22, 0.36, 0.18), (0.38, 0.38, 
           (0.45, 0.42, 0.38), (0.42, 0.4, 0.3)]
 ROAD = (0.2, 0.2, 0.22)
 PAINT = (0.9, 0.85, 0.5)
+# Levels whose rule asks for head shots (3, 4, 8, 9), the two trucks (4, 8) or the cage (12).
+RULE_LEVELS = {3, 4, 8, 9, 12}
 
 
 def r3(v):
@@ -182,8 +184,9 @@ def level(index):
     blocks += scenery(rnd, theme, segs)
 
     total = TOTAL[index]
-    # The last enemies wait past the bay, for the fight on foot.
-    on_foot = 1 if total < 6 else 2
+    # The last enemies wait past the bay, for the fight on foot; where the level's rule asks
+    # for head shots or more than the enemies, they all do.
+    on_foot = total if index in RULE_LEVELS else (1 if total < 6 else 2)
     soldiers = []
     ride = segs[:-1]
     for i in range(total - on_foot):
@@ -200,10 +203,22 @@ def level(index):
                 q = along(a, b, min(t, 0.95), side * (ROAD_WIDTH / 2 + 1.5))
                 blocks.append(block("box", [q[0], 0.6, q[1]], [2.5, 1.2, 0.8], (0.8, 0.7, 0.1), True, facing(a, b) + 90))
     for j in range(on_foot):
-        p = (bay[0] + math.sin(math.radians(heading)) * (14 + 4 * j) + (j - 0.5) * 6,
-             bay[1] + math.cos(math.radians(heading)) * (14 + 4 * j))
+        ahead = 22 + 5 * (j // 3)
+        lateral = ((j % 3) - 1) * 7
+        h = math.radians(heading)
+        p = (bay[0] + math.sin(h) * ahead + math.cos(h) * lateral, bay[1] + math.cos(h) * ahead - math.sin(h) * lateral)
         soldiers.append({"position": r3([p[0], 0, p[1]]), "yaw": round((heading + 180) % 360 - 180, 1), "faction": 2, "hitPoints": 100})
 
+    props = []
+    h = math.radians(heading)
+    if index in (4, 8):
+        # The two trucks of the rule, beside the fight past the bay.
+        for kind, side in (("vehicle1", -1), ("vehicle2", 1)):
+            q = (bay[0] + math.sin(h) * 30 + math.cos(h) * side * 16, bay[1] + math.cos(h) * 30 - math.sin(h) * side * 16)
+            props.append({"kind": kind, "position": r3([q[0], 0, q[1]]), "yaw": round((heading + 90) % 360 - 180, 1)})
+    if index == 12:
+        q = (bay[0] + math.sin(h) * 12 + math.cos(h) * 10, bay[1] + math.cos(h) * 12 - math.sin(h) * 10)
+        props.append({"kind": "cage", "position": r3([q[0], 0, q[1]]), "yaw": round((heading + 180) % 360 - 180, 1)})
     yaw = facing(start, points[0]) % 360
     place = PLACES[theme]
     checkpoints = [r3([x, 0, z]) for x, z in points]
@@ -220,6 +235,7 @@ def level(index):
         "course": {"checkpoints": checkpoints, "parking": {"position": r3([bay[0], 0, bay[1]]), "yaw": round((heading + 180) % 360 - 180, 1)}},
         "blocks": blocks,
         "soldiers": soldiers,
+        "props": props,
     }
 
 

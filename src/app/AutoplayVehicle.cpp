@@ -26,10 +26,15 @@ namespace {
 // before the next checkpoint; the car fires on one within `kRocketRange` once lined up.
 constexpr float kChaseRange = 30;
 constexpr float kChaseDegrees = 75;
-constexpr float kRocketRange = 45;
+constexpr float kRocketRange = 60;
+// Metres: the car stops this far from an enemy (its rockets fly high at first and sink), and
+// backs away from one closer than `kTooClose`.
+constexpr float kStandOff = 46, kTooClose = 34;
 constexpr float kRocketDegrees = 3;
 // Metres per second: the cruising speed, the speed through a sharp turn, into the bay.
 constexpr float kCruise = 13, kTurning = 6, kParking = 2.5f;
+// Metres per second the car creeps at to turn its guns onto an enemy.
+constexpr float kCreep = 2;
 // Frames at a stand with the throttle open before backing off, and frames spent backing.
 constexpr int kStuckFrames = 90;
 constexpr int kBackFrames = 80;
@@ -48,9 +53,9 @@ float Flat(glm::vec3 v) { return std::sqrt(v.x * v.x + v.z * v.z); }
 
 bool Autoplay::Riding() {
   const int mode = Constants::modeSelection_Index;
-  LevelHandler* level = LevelHandler::instance.get();
-  if ((mode != 5 && mode != 6) || !level) return false;
-  SceneObject* vehicle = (mode == 5 ? level->realBike : level->realCar).get();
+  LevelHandler* handler = LevelHandler::instance.get();
+  if ((mode != 5 && mode != 6) || !handler) return false;
+  SceneObject* vehicle = (mode == 5 ? handler->realBike : handler->realCar).get();
   if (!vehicle || !vehicle->activeInHierarchy()) return false;
   const WheeledVehicle* wheels = vehicle->GetComponent<WheeledVehicle>();
   const Transform& body = vehicle->transform();
@@ -60,9 +65,12 @@ bool Autoplay::Riding() {
 
   // 1. Where to: an enemy close ahead, else the next checkpoint, else (the bike) the bay,
   //    else (the car) the nearest enemy left.
+  const bool car = mode == 6;
   glm::vec3 goal{0};
   bool haveGoal = false, enemy = false, bay = false;
   float nearestEnemy = std::numeric_limits<float>::max();
+  // The bike goes after the near ones to run them over, the car after any its rockets reach.
+  const float chase = mode == 6 ? kRocketRange : kChaseRange;
   glm::vec3 nearestAt{0};
   for (AI* ai : FindObjectsOfType<AI>()) {
     const CharacterDamage* damage = ai->GetComponent<CharacterDamage>();
@@ -70,15 +78,21 @@ bool Autoplay::Riding() {
     const glm::vec3 p = ai->transform().position();
     const float d = Flat(p - at);
     const bool ahead = std::abs(WrapDegrees(Heading(p - at) - heading)) < kChaseDegrees;
-    if (d < nearestEnemy && (ahead || d > kChaseRange)) {
+    if (d < nearestEnemy && (ahead || d > chase)) {
       nearestEnemy = d;
       nearestAt = p;
     }
   }
-  if (nearestEnemy < kChaseRange) {
+  const CheckpointCourse* course = CheckpointCourse::instance.get();
+  const bool courseLeft = course && course->NextGate();
+  // Past the last checkpoint the bike makes for the bay: what is left is fought on foot, and
+  // so is everyone where head shots are counted.
+  const int level = Constants::levelSelected;
+  const bool headShotsCount = level == 3 || level == 4 || level == 8 || level == 9;
+  if (nearestEnemy < chase && (car || (courseLeft && !headShotsCount))) {
     goal = nearestAt;
     haveGoal = enemy = true;
-  } else if (const CheckpointCourse* course = CheckpointCourse::instance.get(); course && course->NextGate()) {
+  } else if (courseLeft) {
     goal = course->NextGate()->transform().position();
     haveGoal = true;
   } else if (SceneObject* parking = mode == 5 ? FindObject("ParkingBay") : nullptr;
@@ -100,9 +114,9 @@ bool Autoplay::Riding() {
   float error = WrapDegrees(Heading(goal - at) - heading);
   float wanted = std::abs(error) > 35 ? kTurning : kCruise;
   if (bay) wanted = distance < 2.5f ? 0 : std::min(kParking + distance * 0.3f, kCruise);
-  // The car stands off a close enemy and lines its rockets up rather than rolling into him.
-  const bool car = mode == 6;
-  if (car && enemy && distance < 14) wanted = std::abs(error) > 10 ? kTurning * 0.5f : 0;
+  // The car stands off an enemy and lines its rockets up from where they have sunk to his
+  // height, backing away from one who comes too close.
+  if (car && enemy && distance < kStandOff) wanted = distance < kTooClose ? -kTurning : (std::abs(error) > kRocketDegrees * 0.6f ? kCreep : 0);
 
   // 3. Held up: back off for a while, steering the other way.
   if (backFrames_ > 0) {
@@ -111,6 +125,11 @@ bool Autoplay::Riding() {
     Input::Scripted().SetAxis("Brake", 1);
     Input::Scripted().SetAxis("Steer", error > 0 ? -1.0f : 1.0f);
     return true;
+  }
+  if (wanted < 0) {
+    Input::Scripted().SetAxis("Throttle", 0);
+    Input::Scripted().SetAxis("Brake", 1);
+    Input::Scripted().SetAxis("Steer", 0);
   }
   if (wanted > 0 && std::abs(speed) < 0.4f) {
     if (++standFrames_ > kStuckFrames) {
@@ -121,12 +140,14 @@ bool Autoplay::Riding() {
   } else {
     standFrames_ = 0;
   }
-  Input::Scripted().SetAxis("Steer", std::clamp(error / 25.0f, -1.0f, 1.0f));
-  Input::Scripted().SetAxis("Throttle", speed < wanted ? std::clamp((wanted - speed) * 0.4f, 0.3f, 1.0f) : 0.0f);
-  Input::Scripted().SetAxis("Brake", speed > wanted + 1.5f ? 1.0f : 0.0f);
+  if (wanted >= 0) {
+    Input::Scripted().SetAxis("Steer", std::clamp(error / 25.0f, -1.0f, 1.0f));
+    Input::Scripted().SetAxis("Throttle", speed < wanted ? std::clamp((wanted - speed) * 0.4f, 0.3f, 1.0f) : 0.0f);
+    Input::Scripted().SetAxis("Brake", speed > wanted + 1.5f ? 1.0f : 0.0f);
+  }
 
   // 4. The car's guns on an enemy lined up in range.
-  const bool fire = car && enemy && distance < kRocketRange && std::abs(error) < kRocketDegrees;
+  const bool fire = car && enemy && distance > kTooClose && distance < kRocketRange && std::abs(error) < kRocketDegrees;
   if (fire != rocketsHeld_) {
     if (fire) Input::Scripted().HoldButton("Vehicle Fire");
     else Input::Scripted().ReleaseButton("Vehicle Fire");
@@ -135,6 +156,7 @@ bool Autoplay::Riding() {
   if (frame_ % 120 == 0) {
     Log::Tracef("autoplay: riding at {:.1f} {:.1f}, {:.1f} m/s, toward {} {:.1f} m off by {:.0f} degrees", at.x, at.z,
                 speed, enemy ? "an enemy" : bay ? "the bay" : "a checkpoint", distance, error);
+
   }
   return true;
 }
