@@ -7,7 +7,8 @@ forest road, docks, a desert road, a mountain pass, an army base, three levels e
 and by night in turn of the palette): a road from the start through its checkpoints, scenery
 kept well clear of the road, enemies standing on the road and at road blocks by the
 checkpoints, and past the last checkpoint the bay where the bike is parked, with the last
-enemies waiting beyond it to be fought on foot (the car takes them with its roof rockets).
+enemies waiting beyond it to be fought on foot (the car takes them with its roof rockets; on
+the levels whose rule asks for head shots, the trucks or the cage, the car parks there too).
 The enemies of a level are exactly the level's enemy total; the courses grow longer and the
 enemies more numerous from level 1 to 21."""
 import json
@@ -27,7 +28,8 @@ GROUND = [(0.4, 0.4, 0.38), (0.35, 0.45, 0.3), (0.22, 0.36, 0.18), (0.38, 0.38, 
           (0.45, 0.42, 0.38), (0.42, 0.4, 0.3)]
 ROAD = (0.2, 0.2, 0.22)
 PAINT = (0.9, 0.85, 0.5)
-# Levels whose rule asks for head shots (3, 4, 8, 9), the two trucks (4, 8) or the cage (12).
+# Levels whose rule asks for head shots (3, 4, 8, 9), the two trucks (4, 8) or the cage (12):
+# the car parks there too, and they are fought on foot.
 RULE_LEVELS = {3, 4, 8, 9, 12}
 
 
@@ -232,7 +234,8 @@ def level(index):
         "isLootLevel": False,
         "mission": mission,
         "inGameMission": f"Pass the checkpoints, take down {total} enemies",
-        "course": {"checkpoints": checkpoints, "parking": {"position": r3([bay[0], 0, bay[1]]), "yaw": round((heading + 180) % 360 - 180, 1)}},
+        "course": {"checkpoints": checkpoints, "parking": {"position": r3([bay[0], 0, bay[1]]), "yaw": round((heading + 180) % 360 - 180, 1),
+                               "car": index in RULE_LEVELS}},
         "blocks": blocks,
         "soldiers": soldiers,
         "props": props,

@@ -89,14 +89,15 @@ bool Autoplay::Riding() {
   // so is everyone where head shots are counted.
   const int level = Constants::levelSelected;
   const bool headShotsCount = level == 3 || level == 4 || level == 8 || level == 9;
-  if (nearestEnemy < chase && (car || (courseLeft && !headShotsCount))) {
+  SceneObject* parking = FindObject("ParkingBay");
+  const bool parks = parking && parking->activeInHierarchy();
+  if (nearestEnemy < chase && (!parks || (courseLeft && !headShotsCount))) {
     goal = nearestAt;
     haveGoal = enemy = true;
   } else if (courseLeft) {
     goal = course->NextGate()->transform().position();
     haveGoal = true;
-  } else if (SceneObject* parking = mode == 5 ? FindObject("ParkingBay") : nullptr;
-             parking && parking->activeInHierarchy()) {
+  } else if (parks) {
     goal = parking->transform().position();
     haveGoal = bay = true;
   } else if (nearestEnemy < std::numeric_limits<float>::max()) {

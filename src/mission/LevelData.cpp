@@ -175,6 +175,7 @@ LevelCourse ReadCourse(const Reader& r, const json& course, const std::string& p
     const json& bay = course["parking"];
     c.parking = r.Vec3(bay, path + "/parking", "position", kPositions);
     if (bay.contains("yaw")) c.parkingYaw = r.Number(bay, path + "/parking", "yaw", -360, 360);
+    if (bay.contains("car")) c.carParks = r.Bool(bay, path + "/parking", "car");
   }
   return c;
 }

@@ -10,7 +10,7 @@
 //                   "soldiers": [ { "position": [..], "yaw": 180, "faction": 2,
 //                                   "hitPoints": 100, "patrol": [[x, y, z], ...] } ],
 //                   "props": [ { "kind": "bridgeBarrel", "position": [..], "yaw": 0 } ],
-//                   "course": { "checkpoints": [[x, y, z], ...], "parking": { "position": [..], "yaw": 0 } } },
+//                   "course": { "checkpoints": [[x, y, z], ...], "parking": { "position": [..], "yaw": 0, "car": false } } },
 //               ... ] }
 //
 // one entry per level index. "blocks", "soldiers" and "props" may be left out (an empty
@@ -90,6 +90,8 @@ struct LevelCourse {
   std::vector<glm::vec3> checkpoints;  // metres, on the road
   std::optional<glm::vec3> parking;    // metres, centre of the bay
   float parkingYaw = 0;                // degrees
+  /// The car parks there too (levels fought on foot whatever is ridden); else only the bike.
+  bool carParks = false;
 };
 
 struct LevelEntry {

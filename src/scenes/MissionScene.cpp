@@ -6,6 +6,7 @@
 #include "scenes/MissionScreen.h"
 #include "mission/props/PickLoot.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "npc/kit/NPCRegistry.h"
 #include "npc/kit/PlayerLink.h"
 #include "player/InputControl.h"
@@ -63,7 +64,8 @@ void BuildCourse(const LevelHandler& handler, const LevelCourse& course, SceneOb
     const float yaw = glm::degrees(std::atan2(along.x, along.z));
     tracker.gates.emplace_back(MakeCheckpointGate(set.transform(), static_cast<int>(c) + 1, at, yaw, kGateWidth));
   }
-  if (course.parking && Prefs::GetInt("ChapterSelected") == 5) {
+  const int mode = Prefs::GetInt("ChapterSelected");
+  if (course.parking && (mode == 5 || (mode == 6 && course.carParks))) {
     MakeParkingBay(set.transform(), *course.parking, course.parkingYaw);
   }
 }
@@ -176,6 +178,17 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
     vehicles.bikeRig.parking->onParked.AddListener([h = Ref<LevelHandler>(&handler)] {
       if (h) h->SwitchToRFPS();
     });
+    // In the car mode the car parks in the bays of the levels finished on foot.
+    if (Prefs::GetInt("ChapterSelected") == 6) {
+      auto& carParking = vehicles.carRig.car->gameObject().AddComponent<SwitchControllerDetection>();
+      carParking.controllerType = ControllerType::Car;
+      carParking.parksInBays = true;
+      carParking.parkingImage = vehicles.parkingImage->GetComponent<Image>();
+      carParking.fpsPlayer = body.transform();
+      carParking.onParked.AddListener([h = Ref<LevelHandler>(&handler)] {
+        if (h) h->SwitchToRFPS();
+      });
+    }
     handler.zombieSpawnPointDetector = Hidden("ZombieSpawnPointDetector");
   }
   // Every levelled mode builds the level it plays; the free and zombie modes play in the town.
