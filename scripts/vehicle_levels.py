@@ -183,7 +183,9 @@ def level(index):
     segs = segments(start, points, bay)
     blocks = [block("box", [0, -0.5, 0], [400, 1, 400], GROUND[theme])]
     blocks += road(segs)
-    blocks += scenery(rnd, theme, segs)
+    # The ground of the fight on foot past the bay is kept as clear as the road.
+    beyond = (bay[0] + math.sin(math.radians(heading)) * 40, bay[1] + math.cos(math.radians(heading)) * 40)
+    blocks += scenery(rnd, theme, segs + [(bay, beyond)])
 
     total = TOTAL[index]
     # The last enemies wait past the bay, for the fight on foot; where the level's rule asks

@@ -14,6 +14,7 @@
 #include "npc/AI.h"
 #include "npc/CharacterDamage.h"
 #include "platform/input/Input.h"
+#include "platform/kits/rocket/WeaponLauncher.h"
 #include "platform/kits/vehicle/WheeledVehicle.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
@@ -26,11 +27,14 @@ namespace {
 // before the next checkpoint; the car fires on one within `kRocketRange` once lined up.
 constexpr float kChaseRange = 30;
 constexpr float kChaseDegrees = 75;
-constexpr float kRocketRange = 60;
-// Metres: the car stops this far from an enemy (its rockets fly high at first and sink), and
-// backs away from one closer than `kTooClose`.
-constexpr float kStandOff = 46, kTooClose = 34;
-constexpr float kRocketDegrees = 3;
+constexpr float kRocketRange = 70;
+// Metres: the car stops this far from an enemy (its rockets fly high at first and sink).
+constexpr float kStandOff = 50;
+// Degrees off at least allowed when firing; metres either side of an enemy's middle a rocket
+// still hits; metres inside which the car does not fire (its own blast).
+constexpr float kRocketDegrees = 0.4f;
+constexpr float kRocketMark = 0.25f;
+constexpr float kRocketMin = 8;
 // Metres per second: the cruising speed, the speed through a sharp turn, into the bay.
 constexpr float kCruise = 13, kTurning = 6, kParking = 2.5f;
 // Metres per second the car creeps at to turn its guns onto an enemy.
@@ -91,7 +95,8 @@ bool Autoplay::Riding() {
   const bool headShotsCount = level == 3 || level == 4 || level == 8 || level == 9;
   SceneObject* parking = FindObject("ParkingBay");
   const bool parks = parking && parking->activeInHierarchy();
-  if (nearestEnemy < chase && (!parks || (courseLeft && !headShotsCount))) {
+  // A car that parks leaves every enemy to the fight on foot.
+  if (nearestEnemy < chase && (!parks || (!car && courseLeft && !headShotsCount))) {
     goal = nearestAt;
     haveGoal = enemy = true;
   } else if (courseLeft) {
@@ -115,9 +120,17 @@ bool Autoplay::Riding() {
   float error = WrapDegrees(Heading(goal - at) - heading);
   float wanted = std::abs(error) > 35 ? kTurning : kCruise;
   if (bay) wanted = distance < 2.5f ? 0 : std::min(kParking + distance * 0.3f, kCruise);
-  // The car stands off an enemy and lines its rockets up from where they have sunk to his
-  // height, backing away from one who comes too close.
-  if (car && enemy && distance < kStandOff) wanted = distance < kTooClose ? -kTurning : (std::abs(error) > kRocketDegrees * 0.6f ? kCreep : 0);
+  // The car stands off an enemy and lines up on him the pod the next rocket leaves from (they
+  // fire in turn from the roof's two sides), creeping to turn.
+  const float tolerance = std::max(kRocketDegrees, glm::degrees(std::atan2(kRocketMark, std::max(distance, 0.1f))));
+  if (car && enemy) {
+    const WeaponLauncher* guns = vehicle->GetComponent<WeaponLauncher>();
+    const size_t next = guns ? guns->nextPoint() : 0;
+    if (guns && next < guns->launchPoints.size() && guns->launchPoints[next]) {
+      error = WrapDegrees(Heading(goal - guns->launchPoints[next]->position()) - heading);
+    }
+    if (distance < kStandOff) wanted = std::abs(error) > tolerance ? kCreep : 0;
+  }
 
   // 3. Held up: back off for a while, steering the other way.
   if (backFrames_ > 0) {
@@ -126,11 +139,6 @@ bool Autoplay::Riding() {
     Input::Scripted().SetAxis("Brake", 1);
     Input::Scripted().SetAxis("Steer", error > 0 ? -1.0f : 1.0f);
     return true;
-  }
-  if (wanted < 0) {
-    Input::Scripted().SetAxis("Throttle", 0);
-    Input::Scripted().SetAxis("Brake", 1);
-    Input::Scripted().SetAxis("Steer", 0);
   }
   if (wanted > 0 && std::abs(speed) < 0.4f) {
     if (++standFrames_ > kStuckFrames) {
@@ -141,14 +149,13 @@ bool Autoplay::Riding() {
   } else {
     standFrames_ = 0;
   }
-  if (wanted >= 0) {
-    Input::Scripted().SetAxis("Steer", std::clamp(error / 25.0f, -1.0f, 1.0f));
-    Input::Scripted().SetAxis("Throttle", speed < wanted ? std::clamp((wanted - speed) * 0.4f, 0.3f, 1.0f) : 0.0f);
-    Input::Scripted().SetAxis("Brake", speed > wanted + 1.5f ? 1.0f : 0.0f);
-  }
+  // Full lock for the small corrections of a creep.
+  Input::Scripted().SetAxis("Steer", std::clamp(error / (wanted <= kCreep ? 4.0f : 25.0f), -1.0f, 1.0f));
+  Input::Scripted().SetAxis("Throttle", speed < wanted ? std::clamp((wanted - speed) * 0.4f, 0.3f, 1.0f) : 0.0f);
+  Input::Scripted().SetAxis("Brake", speed > wanted + 1.5f ? 1.0f : 0.0f);
 
   // 4. The car's guns on an enemy lined up in range.
-  const bool fire = car && enemy && distance > kTooClose && distance < kRocketRange && std::abs(error) < kRocketDegrees;
+  const bool fire = car && enemy && distance > kRocketMin && distance < kRocketRange && std::abs(error) < tolerance;
   if (fire != rocketsHeld_) {
     if (fire) Input::Scripted().HoldButton("Vehicle Fire");
     else Input::Scripted().ReleaseButton("Vehicle Fire");
