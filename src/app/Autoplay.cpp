@@ -201,6 +201,8 @@ void Autoplay::Mission() {
     }
   }
   gave_up_ = false;
+  // The ride of the bike and car modes, until the player is on foot.
+  if (Time::TimeScale() > 0 && Riding()) return;
   // 2. Nothing moves while the game is frozen (briefing, dialogues, pause).
   SceneObject* camera = FindObject("MainCamera");
   FPSPlayer* player = FindObjectOfType<FPSPlayer>();
@@ -459,6 +461,7 @@ void Autoplay::LetGo() {
   Input::Scripted().SetAxis("Vertical", 0);
   Input::Scripted().SetAxis("Mouse X", 0);
   Input::Scripted().SetAxis("Mouse Y", 0);
+  LetGoOfVehicle();
 }
 
 }  // namespace fs

@@ -3,7 +3,8 @@
 // else: it presses menu and dialogue buttons by name through the UI, holds a finger on the
 // fire button, and drives the move stick and the look pad through the scripted input source.
 // It reads the scene (where the enemies, props and pickups are, what is visible) to decide,
-// but never writes game state.
+// but never writes game state. In the bike and car modes it rides the course on the vehicle's
+// own controls, parks the bike in the bay and finishes on foot.
 //
 // In the menus it follows the mode, level and gun it was given; in a mission it accepts the
 // briefing, hunts the visible enemies along navigation-mesh paths, aims at the head where the
@@ -74,6 +75,10 @@ class Autoplay final : public System {
   // civilian, off again. True while it drives the inputs.
   bool Ride(glm::vec3 body);
   void RideAtCivilian(const Transform& bike);
+  // The rides of the bike and car modes (app/AutoplayVehicle.cpp): true while it rides, when
+  // it has set the vehicle's pedals, steering and guns for this frame.
+  bool Riding();
+  void LetGoOfVehicle();
   /// Traces the player's hit points once at the end of a mission.
   void ReportHealth(const char* outcome);
   void LetGo();
@@ -108,6 +113,10 @@ class Autoplay final : public System {
   int rideFrames_ = 0;
   int backOffFrames_ = 0;
   glm::vec3 rideCheckAt_{0};
+  // The ride: the car's guns held, frames at a stand and frames left backing off.
+  bool rocketsHeld_ = false;
+  int standFrames_ = 0;
+  int backFrames_ = 0;
 };
 
 }  // namespace fs

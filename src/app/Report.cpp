@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "app/PlayerTrack.h"
 #include "core/Constants.h"
 #include "mission/MissionLog.h"
@@ -19,7 +21,7 @@ double Round3(double v) { return std::round(v * 1000.0) / 1000.0; }
 nlohmann::json Missions() {
   nlohmann::json out = nlohmann::json::array();
   for (const MissionRecord& m : MissionLog::Missions()) {
-    out.push_back({{"scene", m.scene},
+    nlohmann::json entry = {{"scene", m.scene},
                    {"mode", m.mode},
                    {"level", m.level},
                    {"outcome", m.outcome},
@@ -27,7 +29,13 @@ nlohmann::json Missions() {
                    {"kills", m.kills},
                    {"headShots", m.headShots},
                    {"coinsBefore", m.coinsBefore},
-                   {"coinsAfter", m.coinsAfter}});
+                   {"coinsAfter", m.coinsAfter}};
+    // The rides of the bike and car modes.
+    if (m.mode == 5 || m.mode == 6) {
+      entry["bikeKills"] = m.bikeKills;
+      entry["checkpoints"] = fmt::format("{}/{}", m.checkpointsPassed, m.checkpointsTotal);
+    }
+    out.push_back(std::move(entry));
   }
   return out;
 }

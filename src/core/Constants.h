@@ -43,6 +43,8 @@ class Constants : public Behaviour {
   static inline int& totalEnemies = session.totalEnemies;
   static inline int& killCounter = session.killCounter;
   static inline int& headShotCounter = session.headShotCounter;
+  /// Of the kills, those by the ridden vehicle's contact.
+  static inline int& bikeKillCounter = session.bikeKillCounter;
   /// The low-health revive offer may still be shown.
   static inline bool& oneTime = session.oneTime;
   static inline std::string totalCoins = "totalCoins";
@@ -78,7 +80,7 @@ class Constants : public Behaviour {
   /// The only writers of the kill and head-shot counters.
   static void CountKills(int kills = 1) { killCounter += kills; }
   static void CountHeadShot() { ++headShotCounter; }
-  static void ClearMissionCounters() { killCounter = headShotCounter = 0; }
+  static void ClearMissionCounters() { killCounter = headShotCounter = bikeKillCounter = 0; }
 };
 
 }  // namespace fs

@@ -24,6 +24,8 @@ struct Session {
   int totalEnemies = 0;
   int killCounter = 0;
   int headShotCounter = 0;
+  /// Of the kills, those by the ridden vehicle's contact.
+  int bikeKillCounter = 0;
   int totalCovers = 0;
   int coverIndex = 0;
   int zombiesInCover = 0;

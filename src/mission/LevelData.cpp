@@ -164,6 +164,22 @@ LevelProp ReadProp(const Reader& r, const json& p, const std::string& path) {
   return prop;
 }
 
+LevelCourse ReadCourse(const Reader& r, const json& course, const std::string& path) {
+  if (!course.is_object()) r.Fail(path, "expected an object");
+  LevelCourse c;
+  const json& points = r.OptionalArray(course, path, "checkpoints");
+  for (size_t i = 0; i < points.size(); ++i) {
+    c.checkpoints.push_back(r.Point(points[i], fmt::format("{}/checkpoints/{}", path, i), kPositions));
+  }
+  if (course.contains("parking")) {
+    const json& bay = course["parking"];
+    c.parking = r.Vec3(bay, path + "/parking", "position", kPositions);
+    if (bay.contains("yaw")) c.parkingYaw = r.Number(bay, path + "/parking", "yaw", -360, 360);
+    if (bay.contains("car")) c.carParks = r.Bool(bay, path + "/parking", "car");
+  }
+  return c;
+}
+
 LevelEntry ReadLevel(const Reader& r, const json& level, const std::string& path) {
   LevelEntry e;
   const json& start = r.Member(level, path, "start");
@@ -184,6 +200,7 @@ LevelEntry ReadLevel(const Reader& r, const json& level, const std::string& path
   }
   const json& props = r.OptionalArray(level, path, "props");
   for (size_t i = 0; i < props.size(); ++i) e.props.push_back(ReadProp(r, props[i], fmt::format("{}/props/{}", path, i)));
+  if (level.contains("course")) e.course = ReadCourse(r, level["course"], path + "/course");
   return e;
 }
 

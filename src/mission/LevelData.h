@@ -9,7 +9,8 @@
 //                                 "rotation": [..], "colour": [r, g, b], "solid": true } ],
 //                   "soldiers": [ { "position": [..], "yaw": 180, "faction": 2,
 //                                   "hitPoints": 100, "patrol": [[x, y, z], ...] } ],
-//                   "props": [ { "kind": "bridgeBarrel", "position": [..], "yaw": 0 } ] },
+//                   "props": [ { "kind": "bridgeBarrel", "position": [..], "yaw": 0 } ],
+//                   "course": { "checkpoints": [[x, y, z], ...], "parking": { "position": [..], "yaw": 0, "car": false } } },
 //               ... ] }
 //
 // one entry per level index. "blocks", "soldiers" and "props" may be left out (an empty
@@ -83,6 +84,16 @@ struct LevelProp {
   float yaw = 0;          // degrees
 };
 
+/// The route of a bike or car level: the checkpoints in the order they are passed, and the bay
+/// where the bike is parked before the fight on foot (a ride without one ends in the saddle).
+struct LevelCourse {
+  std::vector<glm::vec3> checkpoints;  // metres, on the road
+  std::optional<glm::vec3> parking;    // metres, centre of the bay
+  float parkingYaw = 0;                // degrees
+  /// The car parks there too (levels fought on foot whatever is ridden); else only the bike.
+  bool carParks = false;
+};
+
 struct LevelEntry {
   glm::vec3 startPosition{0};  // metres
   glm::vec3 startRotation{0};  // Euler degrees
@@ -96,6 +107,7 @@ struct LevelEntry {
   std::vector<LevelBlock> blocks;
   std::vector<LevelSoldier> soldiers;
   std::vector<LevelProp> props;
+  LevelCourse course;
 };
 
 /// A point the town places something at, facing `yaw` degrees.

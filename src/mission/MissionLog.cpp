@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "platform/prefs/Prefs.h"
+#include "vehicles/CheckpointCourse.h"
 
 namespace fs {
 
@@ -13,6 +14,12 @@ MissionRecord* MissionLog::Running() {
 void MissionLog::TakeCounts(MissionRecord& record) {
   record.kills = Constants::killCounter;
   record.headShots = Constants::headShotCounter;
+  record.bikeKills = Constants::bikeKillCounter;
+  // The course may go before the mission's end is logged: its last counts stand.
+  if (const CheckpointCourse* course = CheckpointCourse::instance.get()) {
+    record.checkpointsPassed = course->Passed();
+    record.checkpointsTotal = course->Total();
+  }
   record.coinsAfter = Prefs::GetInt(Constants::totalCoins);
 }
 
@@ -27,13 +34,17 @@ void MissionLog::Begin(const std::string& scene) {
 }
 
 void MissionLog::Completed() {
-  if (MissionRecord* r = Running(); r && r->outcome == "none") r->outcome = "completed";
+  if (MissionRecord* r = Running(); r && r->outcome == "none") {
+    r->outcome = "completed";
+    TakeCounts(*r);
+  }
 }
 
 void MissionLog::Failed(const std::string& reason) {
   if (MissionRecord* r = Running(); r && r->outcome == "none") {
     r->outcome = "failed";
     r->reason = reason;
+    TakeCounts(*r);
   }
 }
 

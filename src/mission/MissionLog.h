@@ -14,6 +14,10 @@ struct MissionRecord {
   std::string reason;            // the failure text
   int kills = 0;
   int headShots = 0;
+  /// Kills by the ridden vehicle's contact, and the ride's checkpoints (bike and car modes).
+  int bikeKills = 0;
+  int checkpointsPassed = 0;
+  int checkpointsTotal = 0;
   int coinsBefore = 0;
   int coinsAfter = 0;
   bool ended = false;  // the mission's scene has gone; counts are final

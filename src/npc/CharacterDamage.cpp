@@ -206,6 +206,7 @@ void CharacterDamage::SecondThrow(Transform& body) {
 void CharacterDamage::CountKill() {
   if (MissionOutcome* mission = MissionOutcome::Current()) mission->EnemyKilled();
   Constants::CountKills();
+  if (hitByVehicle) ++Constants::bikeKillCounter;
   Log::Tracef("KillCounter {}", Constants::killCounter);
   ++Constants::tempKillCounter;
   // The last enemies charge the player; a bike kill wakes nobody.

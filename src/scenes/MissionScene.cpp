@@ -1,14 +1,18 @@
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "core/Constants.h"
 #include "scenes/MissionScreen.h"
 #include "mission/props/PickLoot.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "npc/kit/NPCRegistry.h"
 #include "npc/kit/PlayerLink.h"
 #include "player/InputControl.h"
 #include "scenes/EndlessModes.h"
 #include "scenes/LevelContent.h"
+#include "scenes/prefabs/CoursePrefabs.h"
 #include "scenes/prefabs/KillCameraPrefab.h"
 #include "scenes/prefabs/DoorLamps.h"
 #include "scenes/prefabs/MissionProps.h"
@@ -29,6 +33,7 @@
 #include "scenes/VehicleRigSet.h"
 #include "platform/kits/vehicle/MotorbikeController.h"
 #include "platform/kits/vehicle/VehicleCamera.h"
+#include "vehicles/CheckpointCourse.h"
 #include "vehicles/ControllerSwitchingLogic.h"
 #include "vehicles/SwitchControllerDetection.h"
 #include "scenes/MissionLinks.h"
@@ -39,10 +44,31 @@
 namespace fs {
 namespace {
 
+// Metres between a checkpoint gate's posts: the width of the road.
+constexpr float kGateWidth = 10;
+
 SceneObject& Hidden(std::string name, Transform* parent = nullptr) {
   SceneObject& o = CreateObject(std::move(name), parent);
   o.SetActive(false);
   return o;
+}
+
+// The checkpoint gates of a ride, each across the road toward the next, and in the bike mode
+// the bay where the ride ends; they show with the level's checkpoint set.
+void BuildCourse(const LevelHandler& handler, const LevelCourse& course, SceneObject& set) {
+  auto& tracker = set.AddComponent<CheckpointCourse>();
+  tracker.riders = {handler.realBike, handler.realCar, handler.fpsPlayer};
+  for (size_t c = 0; c < course.checkpoints.size(); ++c) {
+    const glm::vec3 at = course.checkpoints[c];
+    const glm::vec3 from = c > 0 ? course.checkpoints[c - 1] : at - glm::vec3(0, 0, 1);
+    const glm::vec3 along = c + 1 < course.checkpoints.size() ? course.checkpoints[c + 1] - from : at - from;
+    const float yaw = glm::degrees(std::atan2(along.x, along.z));
+    tracker.gates.emplace_back(MakeCheckpointGate(set.transform(), static_cast<int>(c) + 1, at, yaw, kGateWidth));
+  }
+  const int mode = Prefs::GetInt("ChapterSelected");
+  if (course.parking && (mode == 5 || (mode == 6 && course.carParks))) {
+    MakeParkingBay(set.transform(), *course.parking, course.parkingYaw);
+  }
 }
 
 // Start points, level contents and, in the vehicle scene, checkpoint sets, one per level. Only
@@ -66,7 +92,9 @@ void BuildLevels(LevelHandler& handler, const LevelData& data, bool vehicleScene
     }
     handler.levelObjectives.push_back(level.objective);
     if (checkpoints) {
-      handler.chapter5_VehicleCheckPoints.emplace_back(Hidden(fmt::format("CheckPoints {}", i + 1), checkpoints));
+      SceneObject& set = Hidden(fmt::format("CheckPoints {}", i + 1), checkpoints);
+      handler.chapter5_VehicleCheckPoints.emplace_back(set);
+      if (static_cast<int>(i) == playing && handler.Bridge) BuildCourse(handler, level.course, set);
     }
   }
 }
@@ -154,8 +182,21 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
     vehicles.bikeRig.parking->onParked.AddListener([h = Ref<LevelHandler>(&handler)] {
       if (h) h->SwitchToRFPS();
     });
+    // In the car mode the car parks in the bays of the levels finished on foot.
+    if (Prefs::GetInt("ChapterSelected") == 6) {
+      auto& carParking = vehicles.carRig.car->gameObject().AddComponent<SwitchControllerDetection>();
+      carParking.controllerType = ControllerType::Car;
+      carParking.parksInBays = true;
+      carParking.parkingImage = vehicles.parkingImage->GetComponent<Image>();
+      carParking.fpsPlayer = body.transform();
+      carParking.onParked.AddListener([h = Ref<LevelHandler>(&handler)] {
+        if (h) h->SwitchToRFPS();
+      });
+    }
     handler.zombieSpawnPointDetector = Hidden("ZombieSpawnPointDetector");
-  } else {
+  }
+  // Every levelled mode builds the level it plays; the free and zombie modes play in the town.
+  if (const int chapter = Prefs::GetInt("ChapterSelected"); !vehicleScene || chapter == 5 || chapter == 6) {
     handler.Bridge = CreateObject("Bridge");
   }
   auto& loot = CreateObject("PickLoot").AddComponent<PickLoot>();

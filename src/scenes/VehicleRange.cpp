@@ -22,6 +22,7 @@
 #include "scenes/ScreenKit.h"
 #include "scenes/VehicleRigSet.h"
 #include "scenes/prefabs/CarPrefab.h"
+#include "scenes/prefabs/CoursePrefabs.h"
 #include "scenes/prefabs/JeepPrefab.h"
 #include "scenes/prefabs/MotorbikePrefab.h"
 #include "scenes/prefabs/PlayerPrefab.h"
@@ -84,23 +85,6 @@ void Track() {
   }
   // A ramp on the return straight, and its landing.
   MakePart(track, "Ramp", PrimitiveKind::Box, {2 * kBend, 0.6f, 80}, {6, 0.3f, 8}, kConcrete, true, {-9, 0, 0});
-}
-
-// The bay the bike parks in: painted lines round a trigger tagged "RFPSTRIGGER".
-void ParkingBay(Transform& parent) {
-  SceneObject& bay = CreateObject("ParkingBay", &parent);
-  bay.transform().SetPosition(kRangeParkingBay);
-  bay.SetTag("RFPSTRIGGER");
-  bay.SetLayer(LayerIndex(HitLayer::Pickup));
-  auto& zone = bay.AddComponent<BoxCollider>(glm::vec3(3.5f, 2, 8));
-  zone.SetCenter({0, 1, 0});
-  zone.SetTrigger(true);
-  for (const float side : {-1.75f, 1.75f}) {
-    MakePart(bay.transform(), "Line", PrimitiveKind::Box, {side, 0.03f, 0}, {0.15f, 0.02f, 8}, kPaint);
-  }
-  MakePart(bay.transform(), "Line", PrimitiveKind::Box, {0, 0.03f, 4}, {3.65f, 0.02f, 0.15f}, kPaint);
-  MakePart(bay.transform(), "Floor", PrimitiveKind::Box, {0, 0.015f, 0}, {3.5f, 0.01f, 8},
-           Material::Opaque({0.2f, 0.35f, 0.55f, 1}));
 }
 
 // Targets for the car's guns west of the straight: an enemy jeep, a computer post and another
@@ -168,7 +152,7 @@ void BuildVehicleRange(Scene& /*scene*/) {
   MakeParkedBike(kRangeParkedBike, 0).transform().SetParent(&parked.transform());
   MakeParkedCar(kRangeParkedCar, 0).transform().SetParent(&parked.transform());
   for (Transform* child : parked.transform().children()) child->gameObject().AddComponent<MinimapItem>().color = {0.3f, 0.6f, 1, 1};
-  ParkingBay(parked.transform());
+  MakeParkingBay(parked.transform(), kRangeParkingBay, 0);
   // Without a level controller, a completed parking hands back through the switcher.
   set.bikeRig.parking->onParked.AddListener([s = Ref<ControllerSwitchingLogic>(set.switcher)] {
     if (s) s->SwitchToRFPS();

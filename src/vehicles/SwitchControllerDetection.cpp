@@ -13,6 +13,8 @@ bool SwitchControllerDetection::IsRiddenBike() const {
   return controllerType == ControllerType::Bike && gameObject().CompareTag("Bike");
 }
 
+bool SwitchControllerDetection::Parks() const { return parksInBays || IsRiddenBike(); }
+
 void SwitchControllerDetection::OnEnable() {
   if (IsRiddenBike() && bl_MiniMap_Script) bl_MiniMap_Script->SetTarget(&transform());
 }
@@ -26,7 +28,7 @@ void SwitchControllerDetection::OnDisable() {
 
 void SwitchControllerDetection::OnTriggerEnter(Collider& other) {
   SceneObject& o = other.gameObject();
-  if (IsRiddenBike() && o.CompareTag("RFPSTRIGGER")) {
+  if (Parks() && o.CompareTag("RFPSTRIGGER")) {
     isParking = true;
     if (!parkingTrigger) parkingTrigger = o;
     return;
@@ -45,7 +47,7 @@ void SwitchControllerDetection::OnTriggerEnter(Collider& other) {
 
 void SwitchControllerDetection::OnTriggerExit(Collider& other) {
   SceneObject& o = other.gameObject();
-  if (IsRiddenBike() && o.CompareTag("RFPSTRIGGER")) {
+  if (Parks() && o.CompareTag("RFPSTRIGGER")) {
     isParking = false;
     if (parkingImage) parkingImage->fillAmount = 0;
     return;

@@ -33,6 +33,9 @@ class SwitchControllerDetection final : public Behaviour {
   ControllerType controllerType = ControllerType::Bike;
   /// The on-foot player the minimap follows again after parking.
   Ref<Transform> fpsPlayer;
+  /// A ridden car that ends its ride in a bay as the bike does (the car mode's levels that
+  /// are finished on foot).
+  bool parksInBays = false;
   /// Raised once when parking completes.
   Event<> onParked;
 
@@ -49,6 +52,7 @@ class SwitchControllerDetection final : public Behaviour {
 
  private:
   bool IsRiddenBike() const;
+  bool Parks() const;
   void Park();
 };
 

@@ -1,5 +1,6 @@
 // The playtester plays real missions through the player's inputs: kill-all, head-shot and
-// prop levels are won, and a playtester told to stand still loses to the enemies.
+// prop levels are won, the bike and car rides too, and a playtester told to stand still loses
+// to the enemies.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "app/Autoplay.h"
 #include "core/Constants.h"
 #include "core/GameStartup.h"
+#include "mission/LevelHandler.h"
 #include "mission/MissionLog.h"
 #include "mission/SceneUIManager.h"
 #include "platform/log/Log.h"
@@ -29,6 +31,13 @@ class AutoplayTest : public GameTest {
     ApplyGameStartOptions({0, level});
     runtime().AddSystem(std::make_unique<Autoplay>(runtime(), Autoplay::Settings{0, level, std::nullopt, tactic}));
     Load("GamePlay");
+  }
+  /// Opens level `level` of the bike (5) or car (6) mode in its scene, the playtester riding.
+  void Ride(int mode, int level) {
+    Prefs::SetInt(Constants::lastLevelUnlock + std::to_string(mode), level + 1);
+    ApplyGameStartOptions({mode, level});
+    runtime().AddSystem(std::make_unique<Autoplay>(runtime(), Autoplay::Settings{mode, level, std::nullopt}));
+    Load("FreeZombieMode");
   }
   /// Steps until a mission outcome is known or `seconds` of real time have passed.
   std::string RunToOutcome(double seconds) {
@@ -66,6 +75,41 @@ TEST_F(AutoplayTest, WinsLevelsOfDifferentRules) {
     const std::string completed = "Chapter_1_Level_" + std::to_string(c.level + 1) + "_Completed";
     for (int i = 0; i < 30 && !Sent(completed); ++i) Step(0.5);
     EXPECT_TRUE(Sent(completed));
+  }
+}
+
+// The playtester rides the bike and drives the car through the vehicles' own controls: it
+// passes every checkpoint of the course, takes down the level's enemies (the bike runs them
+// over and, parked in the bay, finishes the last on foot; the car uses its roof rockets), and
+// the mission is won with the mode's completion event.
+TEST_F(AutoplayTest, RidesTheFirstLevelOfTheBikeAndTheCarModeToAWin) {
+  struct Case {
+    int mode;
+    const char* completed;
+  };
+  for (const Case& c : {Case{5, "Chapter_Bike_Mode_Level_1_Completed"}, Case{6, "Chapter_5_Level_1_Completed"}}) {
+    SCOPED_TRACE(c.mode);
+    Relaunch();
+    ResetSession();
+    Ride(c.mode, 0);
+    ASSERT_EQ(RunToOutcome(240), "completed");
+    const MissionRecord won = MissionLog::Missions().back();
+    EXPECT_EQ(won.kills, Constants::totalEnemies);
+    EXPECT_GT(won.checkpointsTotal, 0);
+    EXPECT_EQ(won.checkpointsPassed, won.checkpointsTotal) << "the whole course is ridden";
+    if (c.mode == 5) {
+      // Some were run over, and the last fell to the player on foot after parking.
+      EXPECT_GE(won.bikeKills, 1);
+      EXPECT_LT(won.bikeKills, won.kills);
+      const LevelHandler* handler = LevelHandler::instance.get();
+      ASSERT_NE(handler, nullptr);
+      EXPECT_FALSE(handler->realBike->activeInHierarchy()) << "the bike was parked";
+      EXPECT_TRUE(handler->fpsPlayer->activeInHierarchy());
+    } else {
+      EXPECT_EQ(won.bikeKills, 0) << "the car's contact kills nobody; its rockets do";
+    }
+    for (int i = 0; i < 30 && !Sent(c.completed); ++i) Step(0.5);
+    EXPECT_TRUE(Sent(c.completed));
   }
 }
 

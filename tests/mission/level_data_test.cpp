@@ -66,6 +66,35 @@ TEST(LevelDataTest, AGoodEntryIsReadInFull) {
   EXPECT_EQ(e.props[0].yaw, 90);
 }
 
+TEST(LevelDataTest, ACourseIsReadWithItsCheckpointsInOrderAndItsBay) {
+  json d = GoodDocument(1);
+  d["levels"][0]["course"] = json::parse(R"({"checkpoints": [[1, 0, 2], [5, 0, 40], [-3, 0, 80]],
+                                             "parking": {"position": [0, 0, 96], "yaw": -30}})");
+  const LevelCourse course = ParseLevelData(d, "x.json", 1).levels[0].course;
+  ASSERT_EQ(course.checkpoints.size(), 3u);
+  EXPECT_EQ(course.checkpoints[1], glm::vec3(5, 0, 40));
+  ASSERT_TRUE(course.parking.has_value());
+  EXPECT_EQ(*course.parking, glm::vec3(0, 0, 96));
+  EXPECT_FLOAT_EQ(course.parkingYaw, -30);
+  // A level without one (every level of the on-foot scenes) rides nothing.
+  const LevelCourse none = ParseLevelData(GoodDocument(1), "x.json", 1).levels[0].course;
+  EXPECT_TRUE(none.checkpoints.empty());
+  EXPECT_FALSE(none.parking.has_value());
+}
+
+TEST(LevelDataTest, EveryRideHasItsCourseBayAndTheLevelsEnemyTotal) {
+  const LevelData data = LoadLevelData("FreeZombieMode", kLevelsPerMode);
+  for (int i = 0; i < kLevelsPerMode; ++i) {
+    SCOPED_TRACE(i);
+    const LevelEntry& level = data.levels[static_cast<size_t>(i)];
+    EXPECT_GE(level.course.checkpoints.size(), 3u);
+    EXPECT_TRUE(level.course.parking.has_value());
+    int enemies = 0;
+    for (const LevelSoldier& s : level.soldiers) enemies += s.faction != 1;
+    EXPECT_EQ(enemies, LevelTableRow(5, i).totalEnemies);
+  }
+}
+
 TEST(LevelDataTest, ALevelWithoutContentsIsAnEmptyPlace) {
   json d = GoodDocument(1);
   for (const char* key : {"blocks", "soldiers", "props"}) d["levels"][0].erase(key);
@@ -104,6 +133,11 @@ TEST(LevelDataTest, ABadFileNamesItselfThePathAndTheReason) {
       {[](json& d) { d["levels"][0]["props"][0]["kind"] = "tank"; },
        "x.json: /levels/0/props/0/kind: unknown prop kind \"tank\""},
       {[](json& d) { d["levels"][0]["props"] = {}; }, "x.json: /levels/0/props: expected an array"},
+      {[](json& d) { d["levels"][1]["course"] = {1, 2}; }, "x.json: /levels/1/course: expected an object"},
+      {[](json& d) { d["levels"][1]["course"] = {{"checkpoints", {{1, 0, 2}, {3, 0}}}}; },
+       "x.json: /levels/1/course/checkpoints/1: expected an array of 3 numbers"},
+      {[](json& d) { d["levels"][0]["course"] = {{"parking", {{"yaw", 3}}}}; },
+       "x.json: /levels/0/course/parking: missing \"position\""},
   };
   for (const Row& r : rows) {
     json d = GoodDocument(2);
