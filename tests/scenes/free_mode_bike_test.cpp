@@ -91,7 +91,7 @@ TEST_F(FreeModeBike, TheMissionLineIsTheModesOwn) {
   const Case cases[] = {{3, 0, "Eliminate All Dirty Soldiers"},
                         {3, 7, "Eliminate All Dirty Soldiers"},
                         {4, 0, "Eliminate All Zombies"},
-                        {5, 0, "Clear the checkpoint"}};
+                        {5, 0, "Pass the checkpoints, take down 2 enemies"}};  // its level's own
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     OpenMission(c.mode, c.level);
