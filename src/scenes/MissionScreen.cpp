@@ -565,6 +565,11 @@ void BuildMissionScreen(SceneUIManager& ui, Transform& view) {
   Controls(ui, hud, health);
   Centre(hud);
   if (hitDirection* hit = hud.Find("Centre")->gameObject().GetComponent<hitDirection>()) hit->target = player;
+  // The stick, the look pad and the on-foot buttons are the walking player's: while he rides
+  // (his body put away) they leave the screen to the vehicle's own controls.
+  for (ShownForTouch* control : hud.gameObject().GetComponentsInChildren<ShownForTouch>(true)) {
+    control->onlyWhile = [body = ui.fPSPlayer] { return !body || body->activeInHierarchy(); };
+  }
   MinimapCorner(ui, player);
   if (player) player->gameObject().AddComponent<MinimapItem>().color = {0.3f, 0.9f, 1, 1};
   ObjectiveArrow(camera);

@@ -3,6 +3,8 @@
 // mission line.
 #include <gtest/gtest.h>
 
+#include "platform/touch/ShownForTouch.h"
+
 #include "mission/MissionTest.h"
 #include "modes/FreeModeCivilians.h"
 #include "modes/FreeModeHandler.h"
@@ -50,6 +52,12 @@ TEST_F(FreeModeBike, TheBikeBoardedInTheTownRunsACivilianOverAndTheKillCounts) {
   Transform& bike = *switcher->realBike;
   EXPECT_TRUE(bike.gameObject().activeInHierarchy());
   EXPECT_LT(glm::distance(bike.position(), parked->transform().position()), 0.8f);
+  // The on-foot stick and FIRE leave the screen to the bike's pedals while he rides.
+  const auto onFootShown = [this] {
+    return FindObject("Fire")->GetComponent<ShownForTouch>()->shown() &&
+           FindObject("Joystick")->GetComponent<ShownForTouch>()->shown();
+  };
+  EXPECT_FALSE(onFootShown());
   Step(1);
 
   // A civilian of the town stands in the street ahead and the bike rides at him.
@@ -78,6 +86,7 @@ TEST_F(FreeModeBike, TheBikeBoardedInTheTownRunsACivilianOverAndTheKillCounts) {
   EXPECT_TRUE(switcher->isRFPS_Controller);
   EXPECT_TRUE(handler().fpsPlayer->activeInHierarchy());
   EXPECT_LT(glm::distance(handler().fpsPlayer->transform().position(), bike.position()), 3);
+  EXPECT_TRUE(onFootShown()) << "back on foot, the stick and FIRE return";
 }
 
 // The endless modes share the vehicle levels' scene; their mission line is their own, whatever

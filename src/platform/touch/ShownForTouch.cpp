@@ -24,8 +24,12 @@ void ShownForTouch::OnDisable() {
   if (InputSystem* input = Runtime::Get().GetSystem<InputSystem>()) input->onDeviceChanged.RemoveListener(listener_);
 }
 
+void ShownForTouch::Update() {
+  if (onlyWhile) Apply(Input::lastDevice());
+}
+
 void ShownForTouch::Apply(InputDevice device) {
-  shown_ = device == InputDevice::Touch;
+  shown_ = device == InputDevice::Touch && (!onlyWhile || onlyWhile());
   if (CanvasGroup* group = group_.get()) {
     group->alpha = shown_ ? 1.f : 0.f;
     // Not interactable: a finger or the mouse holding it is let go (a key pressed meanwhile
