@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "HeadlessBench.h"
 #include "app/App.h"
 #include "npc/AI.h"
 #include "npc/kit/NPCAttack.h"
@@ -27,25 +28,13 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-double Percentile(std::vector<double> v, double p) {
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
-}
+using fs::bench::kFrame;
+using fs::bench::Percentile;
 
 void NpcFrame(benchmark::State& state) {
   const int soldiers = int(state.range(0));
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("fs_bench_npc_" + std::to_string(soldiers));
-  std::filesystem::create_directories(dir);
-  fs::RuntimeOptions options;
-  options.dataDirectory = dir;
-  options.logToFile = false;
-  fs::Runtime runtime(options);
-  fs::AppOptions app;
-  app.headless = true;
-  fs::InstallFacilities(runtime, app);
+  const std::unique_ptr<fs::Runtime> owned = fs::bench::HeadlessRuntime("fs_bench_npc_" + std::to_string(soldiers));
+  fs::Runtime& runtime = *owned;
 
   // 1. The level: a floor, the registry and the player, who never dies.
   fs::SceneObject& floor = fs::CreateObject("Floor");
@@ -95,7 +84,7 @@ void NpcFrame(benchmark::State& state) {
   state.counters["alerted"] = alerted;
   state.counters["shots"] = shots;
   fs::Log::ClearRecent();
-  std::filesystem::remove_all(dir);
+  std::filesystem::remove_all(runtime.options().dataDirectory);
 }
 
 BENCHMARK(NpcFrame)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1200);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "HeadlessBench.h"
 #include "app/App.h"
 #include "modes/ModeLinks.h"
 #include "modes/ZombieController.h"
@@ -26,25 +27,13 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-double Percentile(std::vector<double> v, double p) {
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
-}
+using fs::bench::kFrame;
+using fs::bench::Percentile;
 
 void ZombieFrame(benchmark::State& state) {
   const int zombies = int(state.range(0));
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("fs_bench_zombie_" + std::to_string(zombies));
-  std::filesystem::create_directories(dir);
-  fs::RuntimeOptions options;
-  options.dataDirectory = dir;
-  options.logToFile = false;
-  fs::Runtime runtime(options);
-  fs::AppOptions app;
-  app.headless = true;
-  fs::InstallFacilities(runtime, app);
+  const std::unique_ptr<fs::Runtime> owned = fs::bench::HeadlessRuntime("fs_bench_zombie_" + std::to_string(zombies));
+  fs::Runtime& runtime = *owned;
 
   // 1. The place and the player, whom no strike kills.
   fs::SceneObject& floor = fs::CreateObject("Floor");
@@ -93,7 +82,7 @@ void ZombieFrame(benchmark::State& state) {
   state.counters["attacking"] = attacking;
   state.counters["strikes"] = strikes;
   fs::Log::ClearRecent();
-  std::filesystem::remove_all(dir);
+  std::filesystem::remove_all(runtime.options().dataDirectory);
 }
 
 BENCHMARK(ZombieFrame)->Arg(3)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1500);
