@@ -112,7 +112,7 @@ class Reader {
   std::string file_;
 };
 
-constexpr std::array<std::pair<std::string_view, LevelPropKind>, 11> kPropKinds{{
+constexpr std::array<std::pair<std::string_view, LevelPropKind>, 17> kPropKinds{{
     {"bridgeBarrel", LevelPropKind::BridgeBarrel},
     {"bridge", LevelPropKind::Bridge},
     {"brokenRoad", LevelPropKind::BrokenRoad},
@@ -124,7 +124,43 @@ constexpr std::array<std::pair<std::string_view, LevelPropKind>, 11> kPropKinds{
     {"sniperPickup", LevelPropKind::SniperPickup},
     {"keyPickup", LevelPropKind::KeyPickup},
     {"lootPoint", LevelPropKind::LootPoint},
+    {"computer", LevelPropKind::Computer},
+    {"jeepTarget", LevelPropKind::JeepTarget},
+    {"gunPost", LevelPropKind::GunPost},
+    {"helicopter", LevelPropKind::Helicopter},
+    {"jeep", LevelPropKind::Jeep},
+    {"deadlyVolume", LevelPropKind::DeadlyVolume},
 }};
+
+// The members only some kinds of prop have: a target's strength and the soldiers it calls up,
+// a jeep's route and riders, a volume's size.
+void ReadPropDetails(const Reader& r, const json& p, const std::string& path, LevelProp& prop) {
+  switch (prop.kind) {
+    case LevelPropKind::Computer:
+    case LevelPropKind::JeepTarget: {
+      const json& spots = r.OptionalArray(p, path, "reinforcements");
+      for (size_t i = 0; i < spots.size(); ++i) {
+        prop.reinforcements.push_back(r.Point(spots[i], fmt::format("{}/reinforcements/{}", path, i), kPositions));
+      }
+      if (p.contains("reinforcementHitPoints")) prop.reinforcementHitPoints = r.Number(p, path, "reinforcementHitPoints", 1, 10000);
+      [[fallthrough]];
+    }
+    case LevelPropKind::GunPost:
+    case LevelPropKind::Helicopter:
+      if (p.contains("hitPoints")) prop.hitPoints = r.Number(p, path, "hitPoints", 1, 100000);
+      break;
+    case LevelPropKind::Jeep: {
+      const json& route = r.Member(p, path, "path");
+      if (!route.is_array() || route.size() < 2) r.Fail(path + "/path", "expected an array of at least 2 points");
+      for (size_t i = 0; i < route.size(); ++i) prop.path.push_back(r.Point(route[i], fmt::format("{}/path/{}", path, i), kPositions));
+      prop.riders = static_cast<int>(r.Number(p, path, "riders", 0, 4));
+      if (prop.riders != r.Member(p, path, "riders").get<double>()) r.Fail(path + "/riders", "expected a whole number from 0 to 4");
+      break;
+    }
+    case LevelPropKind::DeadlyVolume: prop.size = r.Vec3(p, path, "size", kSizes); break;
+    default: break;
+  }
+}
 
 LevelBlock ReadBlock(const Reader& r, const json& b, const std::string& path) {
   LevelBlock block;
@@ -161,6 +197,7 @@ LevelProp ReadProp(const Reader& r, const json& p, const std::string& path) {
   prop.kind = it->second;
   prop.position = r.Vec3(p, path, "position", kPositions);
   if (p.contains("yaw")) prop.yaw = r.Number(p, path, "yaw", -360, 360);
+  ReadPropDetails(r, p, path, prop);
   return prop;
 }
 
@@ -201,6 +238,7 @@ LevelEntry ReadLevel(const Reader& r, const json& level, const std::string& path
   const json& props = r.OptionalArray(level, path, "props");
   for (size_t i = 0; i < props.size(); ++i) e.props.push_back(ReadProp(r, props[i], fmt::format("{}/props/{}", path, i)));
   if (level.contains("course")) e.course = ReadCourse(r, level["course"], path + "/course");
+  if (level.contains("claimWeapon")) e.claimWeapon = r.Bool(level, path, "claimWeapon");
   return e;
 }
 

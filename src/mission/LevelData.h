@@ -10,6 +10,7 @@
 //                   "soldiers": [ { "position": [..], "yaw": 180, "faction": 2,
 //                                   "hitPoints": 100, "patrol": [[x, y, z], ...] } ],
 //                   "props": [ { "kind": "bridgeBarrel", "position": [..], "yaw": 0 } ],
+//                   "claimWeapon": false,
 //                   "course": { "checkpoints": [[x, y, z], ...], "parking": { "position": [..], "yaw": 0, "car": false } } },
 //               ... ] }
 //
@@ -76,12 +77,29 @@ enum class LevelPropKind {
   SniperPickup,
   KeyPickup,
   LootPoint,        // where the loot of a won loot level drops
+  Computer,         // explosive targets counted as enemies: a radio desk,
+  JeepTarget,       // a parked enemy jeep,
+  GunPost,          // a machine-gun post,
+  Helicopter,       // a hovering helicopter with its pilot (two enemies)
+  Jeep,             // an enemy jeep that drives in along `path` and unloads its riders
+  DeadlyVolume,     // a volume of `size` the player must not enter (a drop, a minefield)
 };
 
 struct LevelProp {
   LevelPropKind kind = LevelPropKind::LootPoint;
   glm::vec3 position{0};  // metres
   float yaw = 0;          // degrees
+  /// An explosive target's strength.
+  float hitPoints = 100;
+  /// A deadly volume's extent, metres.
+  glm::vec3 size{1};
+  /// A jeep's route, metres (at least two points), and the soldiers in its back (0 to 4).
+  std::vector<glm::vec3> path;
+  int riders = 0;
+  /// Where the soldiers a computer or enemy jeep calls up appear once it is destroyed, and
+  /// their hit points.
+  std::vector<glm::vec3> reinforcements;
+  float reinforcementHitPoints = 100;
 };
 
 /// The route of a bike or car level: the checkpoints in the order they are passed, and the bay
@@ -108,6 +126,8 @@ struct LevelEntry {
   std::vector<LevelSoldier> soldiers;
   std::vector<LevelProp> props;
   LevelCourse course;
+  /// The level opens with the weapon-claim pop-up.
+  bool claimWeapon = false;
 };
 
 /// A point the town places something at, facing `yaw` degrees.

@@ -14,6 +14,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Runtime.h"
 #include "player/kit/ExplosiveObject.h"
+#include "scenes/LevelPieces.h"
 #include "scenes/prefabs/CivilianPrefabs.h"
 #include "scenes/prefabs/MissionProps.h"
 #include "scenes/prefabs/PropParts.h"
@@ -144,6 +145,12 @@ void BuildLevelContents(const LevelEntry& level, int levelIndex, Transform& cont
         break;
       }
       case LevelPropKind::BrokenRoad: break;
+      case LevelPropKind::Computer:
+      case LevelPropKind::JeepTarget:
+      case LevelPropKind::GunPost:
+      case LevelPropKind::Helicopter:
+      case LevelPropKind::Jeep:
+      case LevelPropKind::DeadlyVolume: BuildLevelPiece(p, content); break;
     }
   }
 }

@@ -178,6 +178,7 @@ void BuildMissionUi(SceneUIManager& ui, const LevelData& data) {
     ui.isLootLevel.push_back(level.isLootLevel);
     ui.briefing.missions.push_back(level.mission);
     ui.briefing.inGameMissions.push_back(level.inGameMission);
+    ui.weaponClaim.isClaimWeaponLevel.push_back(level.claimWeapon);
   }
   Canvas& minimap = CreateCanvas("MinimapCanvas", 5);
   CreateImage(minimap.transform(), "Minimap", {0.1f, 0.2f, 0.1f, 0.7f}, Image::Shape::Circle)

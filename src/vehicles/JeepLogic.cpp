@@ -49,6 +49,16 @@ void JeepLogic::IgnoreJeep(Transform& rider) {
   }
 }
 
+void JeepLogic::RejoinOwnBodies(Transform& rider) {
+  // Riding, his parts became parts of the jeep's body; taken off it they would stay there, on
+  // the jeep where no shot finds him. Each part rejoins the world, now under his own bodies.
+  for (Collider* part : rider.gameObject().GetComponentsInChildren<Collider>()) {
+    if (!part->enabled()) continue;
+    part->SetEnabled(false);
+    part->SetEnabled(true);
+  }
+}
+
 void JeepLogic::DisableEnemySenses(RiderSenses& rider) {
   rider.SensesOff();
   gameObject().SetLayer(kRidingLayer);
@@ -104,6 +114,7 @@ Routine JeepLogic::Unload() {
     const glm::vec3 ground = jeepGameObject ? jeepGameObject->TransformPoint({seat.x < 0 ? -kStepOut : kStepOut, 0, seat.z})
                                             : rider.position();
     rider.SetParent(nullptr);
+    RejoinOwnBodies(rider);
     if (!rider.gameObject().activeSelf()) rider.gameObject().SetActive(true);
     if (auto* agent = rider.gameObject().GetComponent<NavAgent>()) {
       agent->SetEnabled(true);

@@ -65,6 +65,7 @@ class JeepLogic final : public Behaviour {
   Routine Unload();
   void EnableEnemySenses(RiderSenses& rider);
   void IgnoreJeep(Transform& rider);
+  void RejoinOwnBodies(Transform& rider);
 
   bool unloaded_ = false;
 };
