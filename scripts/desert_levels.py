@@ -245,6 +245,12 @@ class Place:
 # ---- the levels ------------------------------------------------------------------------------
 
 
+def reinforcement_spots(piece):
+    """Where the soldiers a target calls up appear: beside it, one on each side."""
+    x, z = piece[1]
+    return [(x + (3.5 if k % 2 else -3.5), z + 1.5 * (k // 2)) for k in range(piece[2])]
+
+
 def reserve(p, index):
     """Keeps the ground of the level's pieces clear of the place's rocks and cover: a jeep's
     lane from the north gate, a target's spot, a minefield's square."""
@@ -259,6 +265,9 @@ def reserve(p, index):
         else:
             x, z = piece[1]
             p.keep_out.append((x, z, 2.5, 2.5))
+            if piece[0] in ("computer", "jeepTarget"):
+                for sx, sz in reinforcement_spots(piece):
+                    p.keep_out.append((sx, sz, 1.5, 1.5))
 
 
 def place_of(index):
@@ -513,10 +522,7 @@ def piece_props(index, p, soldier_hp):
         y = 12 if kind == "helicopter" else 0
         prop = {"kind": kind, "position": r2((x, y, z)), "yaw": 180, "hitPoints": target_hit_points(index, kind)}
         if kind in ("computer", "jeepTarget"):
-            spots = []
-            for k in range(piece[2]):
-                spots.append(r2((x + (k - (piece[2] - 1) / 2) * 3, 0, min(z + 6, 42))))
-            prop["reinforcements"] = spots
+            prop["reinforcements"] = [r2((sx, 0, sz)) for sx, sz in reinforcement_spots(piece)]
             prop["reinforcementHitPoints"] = soldier_hp
         out.append(prop)
     return out
