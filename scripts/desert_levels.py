@@ -25,6 +25,10 @@ FILE = Path(__file__).resolve().parent.parent / "assets" / "levels" / "Desert.js
 # The enemy total of each level in the chapters after the first.
 ENEMIES = [2, 2, 2, 4, 3, 6, 4, 7, 7, 6, 6, 11, 6, 6, 8, 9, 9, 9, 9, 7, 14]
 MOVING_START = {15, 20}
+# The railway the moving start of those levels runs on, 64 m north along x = -6, and the north
+# edge of their places, pushed out to take it.
+RAILWAY = [[-6, 0, -8], [-6, 0, 24], [-6, 0, 56]]
+RAILWAY_NORTH_EDGE = 62
 CLAIM_WEAPON_LEVELS = {3, 9, 14}
 
 SAND = (0.80, 0.68, 0.46)
@@ -69,16 +73,19 @@ class Place:
 
     # ---- the pieces of a desert place ------------------------------------------------------
 
-    def ground(self):
-        self.add("box", (0, -0.1, 0), (120, 0.2, 120), SAND, solid=False)
-        # The edge of the fight: dunes too steep to climb, with a low wall of rock under them.
+    def ground(self, north=46):
+        """The sand, and the edge of the fight: a low wall of rock under dunes too steep to
+        climb. `north` is how far the place reaches north of the origin."""
+        length = 46 + north
+        middle = (north - 46) / 2
+        self.add("box", (0, -0.1, middle), (120, 0.2, 120 + 2 * middle), SAND, solid=False)
         for sx in (-1, 1):
-            self.add("box", (sx * 45, 1.0, 0), (1, 2, 92), ROCK_DARK)
-        for sz in (-1, 1):
-            self.add("box", (0, 1.0, sz * 46), (91, 2, 1), ROCK_DARK)
+            self.add("box", (sx * 45, 1.0, middle), (1, 2, length), ROCK_DARK)
+        for sz in (-46, north):
+            self.add("box", (0, 1.0, sz), (91, 2, 1), ROCK_DARK)
         for i in range(10):
             t = -44 + i * 9.8 + self.rng.uniform(-2, 2)
-            for x, z in ((-50, t), (50, t), (t, 51), (t, -51)):
+            for x, z in ((-50, t + middle), (50, t + middle), (t, north + 5), (t, -51)):
                 r = self.rng.uniform(7, 11)
                 self.add("sphere", (x, 0.0, z), (r * 1.6, r * 0.7, r * 1.3), DUNE, solid=False)
 
@@ -274,7 +281,13 @@ def place_of(index):
     """The place of each level: the blocks and what keeps the soldiers out."""
     p = Place(index)
     reserve(p, index)
-    p.ground()
+    if index in MOVING_START:
+        # The railway the level starts on, and the longer place it runs through.
+        (x, _, z0), (_, _, z1) = RAILWAY[0], RAILWAY[-1]
+        p.keep_out.append((x, (z0 + z1) / 2, 3, (z1 - z0) / 2 + 3))
+        p.ground(north=RAILWAY_NORTH_EDGE)
+    else:
+        p.ground()
     build = PLACES[index]
     build(p)
     return p
@@ -406,7 +419,7 @@ def watchtower(p):  # 14: the watchtower over the dunes, a helicopter on patrol
 
 
 def supply_train(p):  # 15: the railway through the cutting
-    p.rail(-6, -12, 72)
+    p.rail(-6, -12, RAILWAY_NORTH_EDGE - 1)
     p.rocks(6, zone=(12, 38, 20, 42), big=True)
     p.dunes(6)
 
@@ -447,7 +460,7 @@ def airfield(p):  # 19: the airstrip's hangars and control room
 
 
 def headquarters(p):  # 20: the headquarters by the railway
-    p.rail(-6, -12, 72)
+    p.rail(-6, -12, RAILWAY_NORTH_EDGE - 1)
     p.town(4, wall=False)
     p.tanks([(30, 36, 3)])
     p.dunes(4)
@@ -478,7 +491,7 @@ PIECES = {
     17: [("gunPost", (0, 30)), ("jeepTarget", (-14, 34), 1)],
     18: [("jeep", (0, 42), 3), ("gunPost", (-8, 36)), ("minefield", (18, 8, 10, 12))],
     19: [("helicopter", (-14, 30)), ("computer", (6, 12), 1)],
-    20: [("jeep", (6, 42), 3), ("helicopter", (4, 40)), ("gunPost", (-2, 30)), ("gunPost", (12, 22))],
+    20: [("jeep", (6, 42), 3), ("helicopter", (4, 30)), ("gunPost", (10, 16))],
 }
 # The bridge, trucks, cage, bomb and objective pickups of the levels whose rules ask for them.
 PICKUP = {1: "timeBombPickup", 3: "sniperPickup", 5: "sniperPickup", 7: "sniperPickup", 11: "keyPickup",
@@ -502,8 +515,10 @@ def piece_enemies(piece):
 
 
 def target_hit_points(index, kind):
-    base = {"gunPost": 120, "helicopter": 260, "computer": 60, "jeepTarget": 180}[kind]
-    return round(base * (1 + index / 40))
+    # Later levels' targets take more rounds, but never more than the rounds a player who
+    # cannot leave the moving start has on him.
+    base, per_level = {"gunPost": (80, 2), "helicopter": (150, 4), "computer": (40, 1), "jeepTarget": (120, 3)}[kind]
+    return base + per_level * index
 
 
 def piece_props(index, p, soldier_hp):
@@ -559,11 +574,14 @@ def soldiers(index, p, count, hp):
         near, far, spread = 10, 22, 14
     rng = p.rng
     for i in range(count):
-        for _ in range(200):
-            x = ((i + 0.5) / count - 0.5) * 2 * spread + rng.uniform(-1.5, 1.5)
+        for attempt in range(400):
+            # His own slot across the place first; anywhere across it when the slot is taken.
+            x = ((i + 0.5) / count - 0.5) * 2 * spread + rng.uniform(-1.5, 1.5) if attempt < 100 else rng.uniform(-spread, spread)
             z = rng.uniform(near, far)
             if clear_of(x, z, p.keep_out):
                 break
+        else:
+            sys.exit(f"level {index}: no clear ground for soldier {i}")
         s = {"position": r2((x, 0, z)), "yaw": 180, "faction": 2, "hitPoints": hp}
         # From level index 5 on every third enemy walks a beat.
         if index >= 5 and i % 3 == 1 and index not in MOVING_START:
@@ -585,9 +603,9 @@ def counted_enemies(level):
     return n
 
 
-def moving_start(index):
-    # Along the railway from the start, through the fight and out at its north end.
-    return {"kind": "train", "path": [[-6, 0, -8], [-6, 0, 30], [-6, 0, 64]], "speed": 4.0}
+def moving_start():
+    # Along the railway from the start through the fight, to the buffers at its north end.
+    return {"kind": "train", "path": RAILWAY, "speed": 4.0}
 
 
 def main():
@@ -598,12 +616,12 @@ def main():
         props = story_props(index)
         props += piece_props(index, p, hp)
         extra = sum(piece_enemies(piece) for piece in PIECES.get(index, [])) + (1 if index in BOMB_LEVELS else 0)
-        level["start"] = {"position": [-6, 0, -8] if index in MOVING_START else [0, 0, -30], "rotation": [0, 0, 0]}
+        level["start"] = {"position": RAILWAY[0] if index in MOVING_START else [0, 0, -30], "rotation": [0, 0, 0]}
         level["soldiers"] = soldiers(index, p, ENEMIES[index] - extra, hp)
         level["props"] = props
         level["blocks"] = p.blocks
         if index in MOVING_START:
-            level["movingStart"] = moving_start(index)
+            level["movingStart"] = moving_start()
         if index in CLAIM_WEAPON_LEVELS:
             level["claimWeapon"] = True
         if counted_enemies(level) != ENEMIES[index]:
