@@ -19,7 +19,8 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from chapter1_levels import block, building, clear_of, r2  # noqa: E402
+from chapter1_levels import BOMB_LEVELS, FRIEND_LEVELS, block, building, clear_of, r2  # noqa: E402
+from chapter1_levels import props as rule_props  # noqa: E402
 
 FILE = Path(__file__).resolve().parent.parent / "assets" / "levels" / "Desert.json"
 # The enemy total of each level in the chapters after the first.
@@ -260,7 +261,11 @@ def reinforcement_spots(piece):
 
 def reserve(p, index):
     """Keeps the ground of the level's pieces clear of the place's rocks and cover: a jeep's
-    lane from the north gate, a target's spot, a minefield's square."""
+    lane from the north gate, a target's spot, a minefield's square, the rules' props."""
+    for prop in story_props(index):
+        if prop["kind"] not in ("bridge", "bridgeBarrel", "brokenRoad"):
+            x, _, z = prop["position"]
+            p.keep_out.append((x, z, 2, 3))
     for piece in PIECES.get(index, []):
         if piece[0] == "minefield":
             x, z, w, d = piece[1]
@@ -493,12 +498,10 @@ PIECES = {
     19: [("helicopter", (-14, 30)), ("computer", (6, 12), 1)],
     20: [("jeep", (6, 42), 3), ("helicopter", (4, 30)), ("gunPost", (10, 16))],
 }
-# The bridge, trucks, cage, bomb and objective pickups of the levels whose rules ask for them.
-PICKUP = {1: "timeBombPickup", 3: "sniperPickup", 5: "sniperPickup", 7: "sniperPickup", 11: "keyPickup",
-          12: "sniperPickup", 14: "sniperPickup", 16: "sniperPickup"}
-LOOT_LEVELS = {6, 10, 17}
-FRIEND_LEVELS = {11, 18}
-BOMB_LEVELS = {13: [-10, 0, 14]}
+# The bridge, trucks, cage, bomb, objective pickups and loot points the levels' rules ask for
+# are the first chapter's, at its places; only the two target trucks stand on this chapter's
+# highway instead, one behind the other along it.
+ON_THE_HIGHWAY = {"vehicle1": {"position": [-2.5, 0, 24], "yaw": 0}, "vehicle2": {"position": [2.5, 0, 30], "yaw": 0}}
 
 
 def piece_enemies(piece):
@@ -544,25 +547,9 @@ def piece_props(index, p, soldier_hp):
 
 
 def story_props(index):
-    out = []
-    if index in (2, 3):
-        out.append({"kind": "bridge", "position": [22, 0, -5], "yaw": 90})
-    if index == 2:
-        out.append({"kind": "bridgeBarrel", "position": [22, 1.0, -5]})
-    if index == 3:
-        out.append({"kind": "brokenRoad", "position": [22, 0, -5], "yaw": 90})
-    if index in (4, 8):
-        out.append({"kind": "vehicle1", "position": [-2.5, 0, 24], "yaw": 0})
-        out.append({"kind": "vehicle2", "position": [2.5, 0, 30], "yaw": 0})
-    if index == 12:
-        out.append({"kind": "cage", "position": [0, 0, 32], "yaw": 180})
-    if index in BOMB_LEVELS:
-        out.append({"kind": "timeBomb", "position": BOMB_LEVELS[index]})
-    if index in PICKUP:
-        out.append({"kind": PICKUP[index], "position": [0, 0.0, 10]})
-    if index in LOOT_LEVELS:
-        for x in (-3, 0, 3):
-            out.append({"kind": "lootPoint", "position": [x, 0.3, 4]})
+    out = rule_props(index)
+    for prop in out:
+        prop.update(ON_THE_HIGHWAY.get(prop["kind"], {}))
     return out
 
 

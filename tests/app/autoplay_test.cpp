@@ -32,6 +32,13 @@ class AutoplayTest : public GameTest {
     runtime().AddSystem(std::make_unique<Autoplay>(runtime(), Autoplay::Settings{0, level, std::nullopt, tactic}));
     Load("GamePlay");
   }
+  /// Opens level `level` of story mode `mode` (1 the Desert, 2 the night) in its scene.
+  void PlayStory(int mode, int level) {
+    Prefs::SetInt(Constants::lastLevelUnlock + std::to_string(mode), level + 1);
+    ApplyGameStartOptions({mode, level});
+    runtime().AddSystem(std::make_unique<Autoplay>(runtime(), Autoplay::Settings{mode, level, std::nullopt}));
+    Load(MissionSceneOfMode(mode));
+  }
   /// Opens level `level` of the bike (5) or car (6) mode in its scene, the playtester riding.
   void Ride(int mode, int level) {
     Prefs::SetInt(Constants::lastLevelUnlock + std::to_string(mode), level + 1);
@@ -150,6 +157,31 @@ TEST_F(AutoplayTest, AfterALostMissionItGoesHomeBuysBodyArmourAndWearsItInTheNex
   ASSERT_NE(FindObjectOfType<FPSPlayer>(), nullptr);
   EXPECT_TRUE(FindObjectOfType<FPSPlayer>()->invulnerable) << "wears the armour";
   EXPECT_EQ(Prefs::GetInt(Constants::jacket), 0) << "the armour bought is in use";
+}
+
+// The Desert levels that hold the chapter's pieces: the farmhouse with its gun posts, where the
+// bridge goes with the second kill and the mission goes on; the watchtower with a helicopter
+// and its pilot; the mined pass a jeep drives into and unloads its riders.
+TEST_F(AutoplayTest, WinsTheDesertLevelsOfTheChaptersPieces) {
+  struct Case {
+    int level;
+    const char* place;
+  };
+  for (const Case c : {Case{3, "farmhouse"}, Case{14, "watchtower"}, Case{18, "mined pass"}}) {
+    SCOPED_TRACE(c.place);
+    Relaunch();
+    ResetSession();
+    PlayStory(1, c.level);
+    ASSERT_EQ(RunToOutcome(400), "completed");
+    EXPECT_EQ(MissionLog::Missions().back().kills, Constants::totalEnemies);
+    if (c.level == 3) {
+      EXPECT_EQ(Constants::totalEnemies, 4);
+      EXPECT_FALSE(LevelHandler::instance->Bridge->activeSelf()) << "the bridge went";
+    }
+    const std::string completed = "Chapter_2_Level_" + std::to_string(c.level + 1) + "_Completed";
+    for (int i = 0; i < 30 && !Sent(completed); ++i) Step(0.5);
+    EXPECT_TRUE(Sent(completed));
+  }
 }
 
 }  // namespace

@@ -33,6 +33,18 @@ json GoodDocument(int levels) {
   return d;
 }
 
+// A place's pieces that fight back or end the mission, one of each kind.
+json Pieces() {
+  return json::parse(R"([{"kind": "computer", "position": [0, 0, 30], "hitPoints": 60,
+                                    "reinforcements": [[-3, 0, 30], [3, 0, 30]], "reinforcementHitPoints": 140},
+                                   {"kind": "helicopter", "position": [4, 12, 30], "yaw": 180, "hitPoints": 300},
+                                   {"kind": "gunPost", "position": [8, 0, 20]},
+                                   {"kind": "jeepTarget", "position": [-8, 0, 24], "hitPoints": 150},
+                                   {"kind": "jeep", "position": [0, 0, 42], "yaw": 180,
+                                    "path": [[0, 0, 40], [0, 0, 22]], "riders": 3},
+                                   {"kind": "deadlyVolume", "position": [-14, 1, 2], "size": [9, 2, 7]}])");
+}
+
 TEST(LevelDataTest, EveryMissionSceneShipsAValidFile) {
   for (const char* scene : {"GamePlay", "Desert", "NightMode", "FreeZombieMode"}) {
     EXPECT_NO_THROW({
@@ -138,6 +150,33 @@ TEST(LevelDataTest, ABadFileNamesItselfThePathAndTheReason) {
        "x.json: /levels/1/course/checkpoints/1: expected an array of 3 numbers"},
       {[](json& d) { d["levels"][0]["course"] = {{"parking", {{"yaw", 3}}}}; },
        "x.json: /levels/0/course/parking: missing \"position\""},
+      {[](json& d) { d["levels"][0]["claimWeapon"] = "yes"; }, "x.json: /levels/0/claimWeapon: expected true or false"},
+      {[](json& d) { d["levels"][0]["props"] = Pieces(); d["levels"][0]["props"][0]["hitPoints"] = 0; },
+       "x.json: /levels/0/props/0/hitPoints: expected a number from 1 to 100000"},
+      {[](json& d) { d["levels"][0]["props"] = Pieces(); d["levels"][0]["props"][0]["reinforcements"] = 2; },
+       "x.json: /levels/0/props/0/reinforcements: expected an array"},
+      {[](json& d) { d["levels"][0]["props"] = Pieces(); d["levels"][0]["props"][0]["reinforcements"][1] = {3, 0}; },
+       "x.json: /levels/0/props/0/reinforcements/1: expected an array of 3 numbers"},
+      {[](json& d) { d["levels"][0]["props"] = Pieces(); d["levels"][0]["props"][0]["reinforcementHitPoints"] = -5; },
+       "x.json: /levels/0/props/0/reinforcementHitPoints: expected a number from 1 to 10000"},
+      {[](json& d) { d["levels"][0]["props"] = Pieces(); d["levels"][0]["props"][1]["hitPoints"] = "strong"; },
+       "x.json: /levels/0/props/1/hitPoints: expected a number from 1 to 100000"},
+      {[](json& d) { d["levels"][0]["props"] = Pieces(); d["levels"][0]["props"][4].erase("path"); },
+       "x.json: /levels/0/props/4: missing \"path\""},
+      {[](json& d) { d["levels"][0]["props"] = Pieces(); d["levels"][0]["props"][4]["path"] = {{0, 0, 40}}; },
+       "x.json: /levels/0/props/4/path: expected an array of at least 2 points"},
+      {[](json& d) { d["levels"][0]["props"] = Pieces(); d["levels"][0]["props"][4]["path"][1][2] = 9000; },
+       "x.json: /levels/0/props/4/path/1/2: expected a coordinate from -5000 to 5000 m"},
+      {[](json& d) { d["levels"][0]["props"] = Pieces(); d["levels"][0]["props"][4].erase("riders"); },
+       "x.json: /levels/0/props/4: missing \"riders\""},
+      {[](json& d) { d["levels"][0]["props"] = Pieces(); d["levels"][0]["props"][4]["riders"] = 5; },
+       "x.json: /levels/0/props/4/riders: expected a number from 0 to 4"},
+      {[](json& d) { d["levels"][0]["props"] = Pieces(); d["levels"][0]["props"][4]["riders"] = 1.5; },
+       "x.json: /levels/0/props/4/riders: expected a whole number from 0 to 4"},
+      {[](json& d) { d["levels"][0]["props"] = Pieces(); d["levels"][0]["props"][5].erase("size"); },
+       "x.json: /levels/0/props/5: missing \"size\""},
+      {[](json& d) { d["levels"][0]["props"] = Pieces(); d["levels"][0]["props"][5]["size"][0] = 0; },
+       "x.json: /levels/0/props/5/size/0: expected a size above 0 and at most 5000 m"},
   };
   for (const Row& r : rows) {
     json d = GoodDocument(2);
@@ -149,6 +188,36 @@ TEST(LevelDataTest, ABadFileNamesItselfThePathAndTheReason) {
       EXPECT_EQ(e.what(), r.message);
     }
   }
+}
+
+TEST(LevelDataTest, APieceIsReadWithTheMembersOfItsKindAndTheClaimFlag) {
+  json d = GoodDocument(1);
+  d["levels"][0]["props"] = Pieces();
+  d["levels"][0]["claimWeapon"] = true;
+  const LevelEntry e = ParseLevelData(d, "x.json", 1).levels[0];
+  EXPECT_TRUE(e.claimWeapon);
+  EXPECT_FALSE(ParseLevelData(GoodDocument(1), "x.json", 1).levels[0].claimWeapon) << "no flag, no gun";
+  ASSERT_EQ(e.props.size(), 6u);
+  const LevelProp& computer = e.props[0];
+  EXPECT_EQ(computer.kind, LevelPropKind::Computer);
+  EXPECT_EQ(computer.hitPoints, 60);
+  ASSERT_EQ(computer.reinforcements.size(), 2u);
+  EXPECT_EQ(computer.reinforcements[1], glm::vec3(3, 0, 30));
+  EXPECT_EQ(computer.reinforcementHitPoints, 140);
+  EXPECT_EQ(e.props[1].kind, LevelPropKind::Helicopter);
+  EXPECT_EQ(e.props[1].position, glm::vec3(4, 12, 30));
+  EXPECT_EQ(e.props[1].hitPoints, 300);
+  EXPECT_EQ(e.props[2].kind, LevelPropKind::GunPost);
+  EXPECT_EQ(e.props[2].hitPoints, 100) << "a target without a strength has the default";
+  EXPECT_EQ(e.props[3].kind, LevelPropKind::JeepTarget);
+  EXPECT_TRUE(e.props[3].reinforcements.empty());
+  const LevelProp& jeep = e.props[4];
+  EXPECT_EQ(jeep.kind, LevelPropKind::Jeep);
+  ASSERT_EQ(jeep.path.size(), 2u);
+  EXPECT_EQ(jeep.path[1], glm::vec3(0, 0, 22));
+  EXPECT_EQ(jeep.riders, 3);
+  EXPECT_EQ(e.props[5].kind, LevelPropKind::DeadlyVolume);
+  EXPECT_EQ(e.props[5].size, glm::vec3(9, 2, 7));
 }
 
 // Numbers the JSON holds but the place cannot: past a float (3.5e38 is infinite as one), far
