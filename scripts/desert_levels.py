@@ -553,29 +553,34 @@ def story_props(index):
     return out
 
 
+def soldier_spot(index, p, slot, count, spread, depth):
+    """A clear spot for soldier `slot` of `count`: his own file across the place first, anywhere
+    across it when cover or a piece fills that file."""
+    for attempt in range(400):
+        file_x = ((slot + 0.5) / count - 0.5) * 2 * spread
+        x = file_x + p.rng.uniform(-1.5, 1.5) if attempt < 100 else p.rng.uniform(-spread, spread)
+        z = p.rng.uniform(*depth)
+        if clear_of(x, z, p.keep_out):
+            return x, z
+    sys.exit(f"level {index}: no clear ground for soldier {slot}")
+
+
 def soldiers(index, p, count, hp):
-    out = []
-    spread = min(14, 6 + index * 0.5)
-    near, far = (10, 18) if index < 5 else (12, 32)
+    # The fight deepens and widens level by level; on a moving start it comes to the railway.
+    spread, depth = min(14, 6 + index * 0.5), ((10, 18) if index < 5 else (12, 32))
     if index in MOVING_START:
-        near, far, spread = 10, 22, 14
-    rng = p.rng
-    for i in range(count):
-        for attempt in range(400):
-            # His own slot across the place first; anywhere across it when the slot is taken.
-            x = ((i + 0.5) / count - 0.5) * 2 * spread + rng.uniform(-1.5, 1.5) if attempt < 100 else rng.uniform(-spread, spread)
-            z = rng.uniform(near, far)
-            if clear_of(x, z, p.keep_out):
-                break
-        else:
-            sys.exit(f"level {index}: no clear ground for soldier {i}")
-        s = {"position": r2((x, 0, z)), "yaw": 180, "faction": 2, "hitPoints": hp}
-        # From level index 5 on every third enemy walks a beat.
-        if index >= 5 and i % 3 == 1 and index not in MOVING_START:
-            s["patrol"] = [r2((x - 4, 0, z)), r2((x + 4, 0, z + 2))]
-        out.append(s)
+        spread, depth = 14, (10, 22)
+    out = []
+    for slot in range(count):
+        x, z = soldier_spot(index, p, slot, count, spread, depth)
+        guard = {"position": r2((x, 0, z)), "yaw": 180, "faction": 2, "hitPoints": hp}
+        # From level index 5 on every third walks a beat up and down his file, in and out of cover.
+        if index >= 5 and slot % 3 == 1 and index not in MOVING_START:
+            guard["patrol"] = [r2((x, 0, z - 4)), r2((x + 2, 0, z + 4))]
+        out.append(guard)
     if index in FRIEND_LEVELS:
-        out.append({"position": [1.2, 0, -24], "yaw": 0, "faction": 1, "hitPoints": 5000})
+        # A friendly soldier waits at the player's left as the mission starts.
+        out.append({"position": [-1.5, 0, -25], "yaw": 0, "faction": 1, "hitPoints": 5000})
     return out
 
 
