@@ -31,6 +31,8 @@ MOVING_START = {15, 20}
 RAILWAY = [[-6, 0, -8], [-6, 0, 24], [-6, 0, 56]]
 RAILWAY_NORTH_EDGE = 62
 CLAIM_WEAPON_LEVELS = {3, 9, 14}
+# The levels a sandstorm blows over, and how many metres its haze lets the player see.
+HAZE = {7: 80, 9: 70, 13: 90, 18: 75}
 
 SAND = (0.80, 0.68, 0.46)
 DUNE = (0.86, 0.73, 0.50)
@@ -616,6 +618,8 @@ def main():
             level["movingStart"] = moving_start()
         if index in CLAIM_WEAPON_LEVELS:
             level["claimWeapon"] = True
+        if index in HAZE:
+            level["haze"] = HAZE[index]
         if counted_enemies(level) != ENEMIES[index]:
             sys.exit(f"level {index}: {counted_enemies(level)} enemies, expected {ENEMIES[index]}")
     FILE.write_text(json.dumps(data, indent=1) + "\n")

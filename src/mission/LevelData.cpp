@@ -239,6 +239,7 @@ LevelEntry ReadLevel(const Reader& r, const json& level, const std::string& path
   for (size_t i = 0; i < props.size(); ++i) e.props.push_back(ReadProp(r, props[i], fmt::format("{}/props/{}", path, i)));
   if (level.contains("course")) e.course = ReadCourse(r, level["course"], path + "/course");
   if (level.contains("claimWeapon")) e.claimWeapon = r.Bool(level, path, "claimWeapon");
+  if (level.contains("haze")) e.haze = r.Number(level, path, "haze", 20, 1000);
   return e;
 }
 

@@ -10,7 +10,7 @@
 //                   "soldiers": [ { "position": [..], "yaw": 180, "faction": 2,
 //                                   "hitPoints": 100, "patrol": [[x, y, z], ...] } ],
 //                   "props": [ { "kind": "bridgeBarrel", "position": [..], "yaw": 0 } ],
-//                   "claimWeapon": false,
+//                   "claimWeapon": false, "haze": 90,
 //                   "course": { "checkpoints": [[x, y, z], ...], "parking": { "position": [..], "yaw": 0, "car": false } } },
 //               ... ] }
 //
@@ -128,6 +128,8 @@ struct LevelEntry {
   LevelCourse course;
   /// The level opens with the weapon-claim pop-up.
   bool claimWeapon = false;
+  /// Metres a sandstorm's haze lets the player see, when the level has one.
+  std::optional<float> haze;
 };
 
 /// A point the town places something at, facing `yaw` degrees.

@@ -17,6 +17,7 @@
 #include "scenes/prefabs/DoorLamps.h"
 #include "scenes/prefabs/MissionProps.h"
 #include "mission/LevelData.h"
+#include "scenes/LevelHaze.h"
 #include "mission/LevelHandler.h"
 #include "mission/LevelTable.h"
 #include "mission/SceneUIManager.h"
@@ -219,6 +220,7 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   });
   BuildMissionUi(ui, data);
   BuildMissionScreen(ui, camera);
+  ApplyLevelHaze(data.levels[static_cast<size_t>(Constants::LevelOfMode())]);
   LinkMissionScreenToRig(ui, playerRig);
   BuildMissionVideo(ui, handler, playerRig, data);
   BindTouchControls(ui, *playerRig.input);

@@ -151,6 +151,7 @@ TEST(LevelDataTest, ABadFileNamesItselfThePathAndTheReason) {
       {[](json& d) { d["levels"][0]["course"] = {{"parking", {{"yaw", 3}}}}; },
        "x.json: /levels/0/course/parking: missing \"position\""},
       {[](json& d) { d["levels"][0]["claimWeapon"] = "yes"; }, "x.json: /levels/0/claimWeapon: expected true or false"},
+      {[](json& d) { d["levels"][1]["haze"] = 5; }, "x.json: /levels/1/haze: expected a number from 20 to 1000"},
       {[](json& d) { d["levels"][0]["props"] = Pieces(); d["levels"][0]["props"][0]["hitPoints"] = 0; },
        "x.json: /levels/0/props/0/hitPoints: expected a number from 1 to 100000"},
       {[](json& d) { d["levels"][0]["props"] = Pieces(); d["levels"][0]["props"][0]["reinforcements"] = 2; },
@@ -194,8 +195,11 @@ TEST(LevelDataTest, APieceIsReadWithTheMembersOfItsKindAndTheClaimFlag) {
   json d = GoodDocument(1);
   d["levels"][0]["props"] = Pieces();
   d["levels"][0]["claimWeapon"] = true;
+  d["levels"][0]["haze"] = 80;
   const LevelEntry e = ParseLevelData(d, "x.json", 1).levels[0];
   EXPECT_TRUE(e.claimWeapon);
+  EXPECT_EQ(e.haze, 80.0f);
+  EXPECT_FALSE(ParseLevelData(GoodDocument(1), "x.json", 1).levels[0].haze) << "no haze, clear air";
   EXPECT_FALSE(ParseLevelData(GoodDocument(1), "x.json", 1).levels[0].claimWeapon) << "no flag, no gun";
   ASSERT_EQ(e.props.size(), 6u);
   const LevelProp& computer = e.props[0];

@@ -1,6 +1,7 @@
 // The Desert chapter's levels as the real scene loader builds them from the shipped level
 // file: each holds exactly its enemy total; the targets that call up soldiers release them
-// when they go; a minefield ends the mission; the levels that offer a gun open the claim.
+// when they go; a minefield ends the mission; the levels that offer a gun open the claim; a sandstorm hazes
+// its levels.
 #include <gtest/gtest.h>
 
 #include "mission/MissionTest.h"
@@ -9,6 +10,7 @@
 #include "npc/AI.h"
 #include "npc/CharacterDamage.h"
 #include "platform/object/SceneObject.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/time/Time.h"
 #include "scenes/prefabs/ExplosiveTargets.h"
@@ -94,6 +96,20 @@ TEST_F(DesertChapter, TheLevelsThatOfferAGunOpenTheClaim) {
     Step(0.5);
     ASSERT_TRUE(ui().weaponClaim.claimWeaponPopup);
     EXPECT_EQ(ui().weaponClaim.claimWeaponPopup->activeSelf(), c.offered);
+  }
+}
+
+// A sandstorm closes the fog in to its level's haze; clear levels keep the desert's own air.
+TEST_F(DesertChapter, ASandstormLevelIsHazy) {
+  struct Case {
+    int level;
+    float fogEnd;
+  };
+  for (const Case c : {Case{9, 70}, Case{18, 75}, Case{0, 300}}) {
+    SCOPED_TRACE(c.level);
+    OpenMission(kDesert, c.level);
+    EXPECT_TRUE(RenderSettings::Current().fog);
+    EXPECT_EQ(RenderSettings::Current().fogEndDistance, c.fogEnd);
   }
 }
 
