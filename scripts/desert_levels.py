@@ -30,7 +30,7 @@ MOVING_START = {15, 20}
 # edge of their places, pushed out to take it.
 RAILWAY = [[-6, 0, -8], [-6, 0, 24], [-6, 0, 56]]
 RAILWAY_NORTH_EDGE = 62
-CLAIM_WEAPON_LEVELS = {3, 9, 14}
+CLAIM_WEAPON_LEVELS = {5, 9, 14}
 # The levels a sandstorm blows over, and how many metres its haze lets the player see.
 HAZE = {7: 80, 9: 70, 13: 90, 18: 75}
 
@@ -614,6 +614,9 @@ def main():
         level["soldiers"] = soldiers(index, p, ENEMIES[index] - extra, hp)
         level["props"] = props
         level["blocks"] = p.blocks
+        # Written afresh each time: a level taken off one of these lists loses its key.
+        for key in ("movingStart", "claimWeapon", "haze"):
+            level.pop(key, None)
         if index in MOVING_START:
             level["movingStart"] = moving_start()
         if index in CLAIM_WEAPON_LEVELS:

@@ -90,7 +90,7 @@ TEST_F(DesertChapter, TheLevelsThatOfferAGunOpenTheClaim) {
     int level;
     bool offered;
   };
-  for (const Case c : {Case{3, true}, Case{9, true}, Case{14, true}, Case{0, false}, Case{15, false}}) {
+  for (const Case c : {Case{5, true}, Case{9, true}, Case{14, true}, Case{0, false}, Case{3, false}}) {
     SCOPED_TRACE(c.level);
     OpenMission(kDesert, c.level);
     Step(0.5);
