@@ -10,6 +10,9 @@
 //                   "soldiers": [ { "position": [..], "yaw": 180, "faction": 2,
 //                                   "hitPoints": 100, "patrol": [[x, y, z], ...] } ],
 //                   "props": [ { "kind": "bridgeBarrel", "position": [..], "yaw": 0 } ],
+//                   (a "computer" or "jeepTarget" may add "hitPoints", "reinforcements": [[x, y, z], ...]
+//                    and "reinforcementHitPoints"; a "gunPost" or "helicopter" "hitPoints"; a "jeep"
+//                    needs "path": [[x, y, z], ...] and "riders"; a "deadlyVolume" needs "size")
 //                   "claimWeapon": false, "haze": 90,
 //                   "course": { "checkpoints": [[x, y, z], ...], "parking": { "position": [..], "yaw": 0, "car": false } } },
 //               ... ] }
