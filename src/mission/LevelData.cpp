@@ -201,6 +201,7 @@ LevelEntry ReadLevel(const Reader& r, const json& level, const std::string& path
   const json& props = r.OptionalArray(level, path, "props");
   for (size_t i = 0; i < props.size(); ++i) e.props.push_back(ReadProp(r, props[i], fmt::format("{}/props/{}", path, i)));
   if (level.contains("course")) e.course = ReadCourse(r, level["course"], path + "/course");
+  if (level.contains("killCameraOnAnyLastEnemy")) e.killCameraOnAnyLastEnemy = r.Bool(level, path, "killCameraOnAnyLastEnemy");
   return e;
 }
 
