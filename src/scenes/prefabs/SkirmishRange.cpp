@@ -16,12 +16,14 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/runtime/Runtime.h"
+#include "player/kit/FPSPlayer.h"
 #include "scenes/prefabs/DestinationTrigger.h"
 #include "scenes/prefabs/KillCameraPrefab.h"
 #include "scenes/prefabs/MachineGunNest.h"
 #include "scenes/prefabs/PathEnemy.h"
 #include "scenes/prefabs/PlayerPrefab.h"
 #include "scenes/prefabs/PropParts.h"
+#include "scenes/prefabs/RangeMedic.h"
 #include "scenes/prefabs/ScriptedRunner.h"
 #include "scenes/prefabs/Soldier.h"
 
@@ -150,6 +152,7 @@ void FightMarker() {
 void BuildSkirmishRange(Scene& /*scene*/) {
   Ground();
   const PlayerRig rig = MakePlayerRig();
+  CreateObject("RangeMedic").AddComponent<RangeMedic>().player = Ref<FPSPlayer>(rig.player);
   Constants::totalEnemies = kEnemies;
 
   Route();
