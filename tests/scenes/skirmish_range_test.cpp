@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/Constants.h"
+#include "mission/props/MyExplosiveObject.h"
 #include "npc/CustomRunEnemyToPoint.h"
 #include "npc/EnemiesHandler.h"
 #include "npc/EnemyAi.h"
@@ -70,6 +71,21 @@ TEST_F(SkirmishRangeTest, TheRangesFireStingsButNeverBringsThePlayerDown) {
   EXPECT_FALSE(player.dead());
   EXPECT_LT(lowest, player.maximumHitPoints) << "the enemies did fire on him";
   EXPECT_GE(lowest, 1);
+}
+
+// Blowing the gun up with its first crew leaves no gun for the other two: the range stops
+// waiting for them, so its last enemy can still be reached.
+TEST_F(SkirmishRangeTest, ADestroyedGunTakesTheCrewsStillWaitingOffTheRangesTotal) {
+  Load("SkirmishRange");
+  Step(1);
+  ASSERT_EQ(MachineGunInstantiate::instance->currentMachineGunInstance, 1);
+  MyExplosiveObject* gun = FindObjectOfType<MyExplosiveObject>();
+  ASSERT_NE(gun, nullptr);
+  gun->ApplyDamage({.amount = gun->hitPoints + 1});
+  Step(0.5);
+  EXPECT_EQ(Constants::totalEnemies, skirmish::kEnemies - (skirmish::kCrews - 1));
+  Step(5);
+  EXPECT_EQ(MachineGunInstantiate::instance->currentMachineGunInstance, 1) << "nobody comes for a wrecked gun";
 }
 
 }  // namespace
