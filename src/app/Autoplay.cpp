@@ -261,6 +261,7 @@ void Autoplay::Mission() {
   }
   // 5. Out of sight, or something to walk into: go there along the mesh, looking ahead.
   SetFire(false, false);
+  if (EndlessMode() && EndlessUnseen(eye, body, *target, distance)) return;
   WalkToward(body, target->aim);
   if (!path_.empty()) {
     glm::vec3 ahead = path_.front();
@@ -268,7 +269,7 @@ void Autoplay::Mission() {
     if (glm::length(ahead - eye) > 0.5f) AimAt(eye, ahead, yawError, pitchError);
   }
   // 6. A finger on the reload button now and then while nothing is in sight.
-  if (frame_ % 300 == 0) {
+  if (frame_ % 300 == 0 && !EndlessMode()) {
     if (auto at = ui->Locate("Reload")) Input::Scripted().Tap(kReloadFinger, *at);
   }
 }

@@ -71,6 +71,10 @@ class Autoplay final : public System {
   bool EndlessMode() const;
   std::optional<Target> ChooseEndlessTarget(glm::vec3 eye) const;
   void EndlessMove(glm::vec3 body, float distance);
+  /// With `target` out of sight: a zombie in reach is faced and backed away from rather than
+  /// walked into, and a half-empty clip is topped up while no zombie is near. True when it
+  /// has set this frame's inputs.
+  bool EndlessUnseen(glm::vec3 eye, glm::vec3 body, const Target& target, float distance);
   // The free mode's bike ride (app/AutoplayRide.cpp): to the parked bike, aboard, over a
   // civilian, off again. True while it drives the inputs.
   bool Ride(glm::vec3 body);

@@ -1,7 +1,7 @@
 // The playtester in the endless modes: the zombie mode (4) and the free mode (3). It turns to
 // the nearest threat (a zombie coming, or a civilian on his path) and aims at its head, keeps
-// moving while it fires, backs away from a zombie that comes close and reloads as it goes, and
-// walks over the coins the dead leave when nothing is close.
+// moving while it fires, backs away from a zombie that comes close (also one out of sight) and
+// reloads as it goes, and walks over the coins the dead leave when nothing is close.
 #include <cmath>
 #include <limits>
 
@@ -29,6 +29,22 @@ constexpr int kStrafeFrames = 100;
 
 float Tolerance(float radius, float distance) {
   return std::max(0.3f, glm::degrees(std::atan2(radius, std::max(distance, 0.1f))) * 0.7f);
+}
+
+// Metres from `body` to the nearest living zombie.
+float ClosestZombie(glm::vec3 body) {
+  float closest = std::numeric_limits<float>::max();
+  for (const ZombieController* zombie : FindObjectsOfType<ZombieController>()) {
+    if (!zombie->once) closest = std::min(closest, glm::distance(zombie->transform().position(), body));
+  }
+  return closest;
+}
+
+// A finger on the screen's reload button.
+void TapReload(Runtime& runtime) {
+  if (UiSystem* ui = runtime.GetSystem<UiSystem>()) {
+    if (auto at = ui->Locate("Reload")) Input::Scripted().Tap(kReloadFinger, *at);
+  }
 }
 
 }  // namespace
@@ -76,6 +92,25 @@ std::optional<Autoplay::Target> Autoplay::ChooseEndlessTarget(glm::vec3 eye) con
   return coin ? coin : threat;
 }
 
+bool Autoplay::EndlessUnseen(glm::vec3 eye, glm::vec3 body, const Target& target, float distance) {
+  const float closest = ClosestZombie(body);
+  // 1. Behind a corner or another body, a zombie in reach still strikes: face it and back off,
+  //    so it walks into the sights instead of the player walking into its arms.
+  if (target.shoot && distance < kTooClose) {
+    float yawError = 0, pitchError = 0;
+    AimAt(eye, target.aim, yawError, pitchError);
+    EndlessMove(body, distance);
+    return true;
+  }
+  // 2. A reload takes seconds with a long clip: only once it is half spent, with no zombie near.
+  const PlayerWeapons* weapons = FindObjectOfType<PlayerWeapons>();
+  const WeaponBehavior* gun = weapons ? weapons->CurrentWeaponBehaviorComponent.get() : nullptr;
+  if (gun && frame_ % 60 == 0 && closest > kNear && gun->ammo > 0 && gun->bulletsLeft * 2 < gun->bulletsPerClip) {
+    TapReload(runtime_);
+  }
+  return false;
+}
+
 void Autoplay::EndlessMove(glm::vec3 body, float distance) {
   // 1. Always on the move: strafe, turning the other way now and then or when held up.
   if (++strafeFrames_ > kStrafeFrames || (frame_ % 20 == 0 && glm::length(body - lastBody_) < 0.01f)) {
@@ -84,10 +119,7 @@ void Autoplay::EndlessMove(glm::vec3 body, float distance) {
   }
   lastBody_ = body;
   // 2. Away from any zombie in reach, seen or not; anything far is closed on.
-  float closest = std::numeric_limits<float>::max();
-  for (const ZombieController* zombie : FindObjectsOfType<ZombieController>()) {
-    if (!zombie->once) closest = std::min(closest, glm::distance(zombie->transform().position(), body));
-  }
+  const float closest = ClosestZombie(body);
   float forward = 0;
   if (closest < kTooClose) forward = -1;
   else if (distance > kNear) forward = 0.7f;
@@ -97,9 +129,7 @@ void Autoplay::EndlessMove(glm::vec3 body, float distance) {
   const PlayerWeapons* weapons = FindObjectOfType<PlayerWeapons>();
   const WeaponBehavior* gun = weapons ? weapons->CurrentWeaponBehaviorComponent.get() : nullptr;
   if (gun && gun->bulletsLeft == 0 && gun->ammo > 0 && frame_ % 30 == 0) {
-    if (UiSystem* ui = runtime_.GetSystem<UiSystem>()) {
-      if (auto at = ui->Locate("Reload")) Input::Scripted().Tap(kReloadFinger, *at);
-    }
+    TapReload(runtime_);
   }
 }
 

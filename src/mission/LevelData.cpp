@@ -240,6 +240,7 @@ LevelEntry ReadLevel(const Reader& r, const json& level, const std::string& path
   if (level.contains("course")) e.course = ReadCourse(r, level["course"], path + "/course");
   if (level.contains("claimWeapon")) e.claimWeapon = r.Bool(level, path, "claimWeapon");
   if (level.contains("haze")) e.haze = r.Number(level, path, "haze", 20, 1000);
+  if (level.contains("killCameraOnAnyLastEnemy")) e.killCameraOnAnyLastEnemy = r.Bool(level, path, "killCameraOnAnyLastEnemy");
   return e;
 }
 

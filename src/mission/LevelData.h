@@ -4,7 +4,7 @@
 //   { "levels": [ { "start": { "position": [x, y, z], "rotation": [x, y, z] },
 //                   "objective": { "objectiveString": "...", "haveObjective": false },
 //                   "levelWonWaitTime": 5, "isLootLevel": false,
-//                   "mission": "...", "inGameMission": "...",
+//                   "mission": "...", "inGameMission": "...", "killCameraOnAnyLastEnemy": false,
 //                   "blocks": [ { "shape": "box", "position": [..], "size": [..],
 //                                 "rotation": [..], "colour": [r, g, b], "solid": true } ],
 //                   "soldiers": [ { "position": [..], "yaw": 180, "faction": 2,
@@ -18,7 +18,8 @@
 //               ... ] }
 //
 // one entry per level index. "blocks", "soldiers" and "props" may be left out (an empty
-// place). Shapes: box, sphere, capsule, cylinder; a block's size is its extent in metres.
+// place); "killCameraOnAnyLastEnemy" (default false) gives the finishing shot's kill camera to
+// the last enemy of any kind, not only to the last path enemy. Shapes: box, sphere, capsule, cylinder; a block's size is its extent in metres.
 // Positions are in metres, each coordinate from -5000 to 5000 (a level's world); sizes above 0
 // and at most 5000; rotations Euler degrees from -360 to 360. A file that does not match stops
 // the load with a `LevelDataError` naming the file, the JSON path of the bad entry and what is
@@ -133,6 +134,9 @@ struct LevelEntry {
   bool claimWeapon = false;
   /// Metres a sandstorm's haze lets the player see, when the level has one.
   std::optional<float> haze;
+  /// The kill camera follows the round that kills the last enemy of any kind, not only the
+  /// last path enemy.
+  bool killCameraOnAnyLastEnemy = false;
 };
 
 /// A point the town places something at, facing `yaw` degrees.

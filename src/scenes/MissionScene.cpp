@@ -154,8 +154,10 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   if (PlayerLink* link = body.GetComponent<PlayerLink>()) link->hasWeapon = true;
   // The soldiers find each other and their targets through the registry.
   CreateObject("NPC Manager").AddComponent<NPCRegistry>();
-  // The last path enemy of a level falls to the slow bullet.
-  MakeKillCamera(playerRig, false);
+  // The last path enemy of a level falls to the slow bullet, and on levels that choose it the
+  // last enemy of any kind.
+  const size_t playing = static_cast<size_t>(Constants::LevelOfMode());
+  MakeKillCamera(playerRig, playing < data.levels.size() && data.levels[playing].killCameraOnAnyLastEnemy);
   // The ground every level stands on until the levels bring their own.
   SceneObject& ground = CreateObject("Ground");
   ground.transform().SetPosition({0, -0.5f, 0});

@@ -13,6 +13,7 @@
 #include "mission/LevelHandler.h"
 #include "mission/MissionLog.h"
 #include "mission/SceneUIManager.h"
+#include "modes/ModeStats.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/time/Time.h"
@@ -39,7 +40,8 @@ class AutoplayTest : public GameTest {
     runtime().AddSystem(std::make_unique<Autoplay>(runtime(), Autoplay::Settings{mode, level, std::nullopt}));
     Load(MissionSceneOfMode(mode));
   }
-  /// Opens level `level` of the bike (5) or car (6) mode in its scene, the playtester riding.
+  /// Opens level `level` of the bike (5) or car (6) mode in its scene, the playtester riding,
+  /// or the free (3) or zombie (4) mode in the town.
   void Ride(int mode, int level) {
     Prefs::SetInt(Constants::lastLevelUnlock + std::to_string(mode), level + 1);
     ApplyGameStartOptions({mode, level});
@@ -118,6 +120,19 @@ TEST_F(AutoplayTest, RidesTheFirstLevelOfTheBikeAndTheCarModeToAWin) {
     for (int i = 0; i < 30 && !Sent(c.completed); ++i) Step(0.5);
     EXPECT_TRUE(Sent(c.completed));
   }
+}
+
+// Two minutes of the zombie mode: the playtester keeps three zombies coming and falling and is
+// still standing at the end, its rounds reaching the living and not the bodies on the ground.
+TEST_F(AutoplayTest, HoldsOutInTheZombieModeKillingAsItGoes) {
+  Ride(4, 0);
+  for (int i = 0; i < 240 && !ModeStats::Current().playerDied; ++i) Step(0.5);
+  const ModeStats& stats = ModeStats::Current();
+  EXPECT_FALSE(stats.playerDied) << "died at " << stats.diedAt << " s after " << stats.killCount << " kills";
+  EXPECT_GE(stats.killCount, 25);
+  EXPECT_GT(stats.headShots, 0);
+  EXPECT_GT(stats.coinsCollected, 0);
+  EXPECT_EQ(stats.maxAlive, 3);
 }
 
 TEST_F(AutoplayTest, StandingStillLosesWithTheArmourText) {

@@ -19,7 +19,7 @@ json GoodLevel() {
   return json::parse(R"({"start": {"position": [1, 0, 2], "rotation": [0, 90, 0]},
                          "objective": {"objectiveString": "Find the key", "haveObjective": true},
                          "levelWonWaitTime": 12, "isLootLevel": true,
-                         "mission": "Storm the yard", "inGameMission": "Kill 11",
+                         "mission": "Storm the yard", "inGameMission": "Kill 11", "killCameraOnAnyLastEnemy": true,
                          "blocks": [{"shape": "cylinder", "position": [3, 1, 4], "size": [1, 2, 1],
                                      "colour": [0.5, 0.4, 0.3], "solid": false}],
                          "soldiers": [{"position": [0, 0, 9], "yaw": 180, "faction": 2, "hitPoints": 120,
@@ -66,6 +66,7 @@ TEST(LevelDataTest, AGoodEntryIsReadInFull) {
   EXPECT_TRUE(e.isLootLevel);
   EXPECT_EQ(e.mission, "Storm the yard");
   EXPECT_EQ(e.inGameMission, "Kill 11");
+  EXPECT_TRUE(e.killCameraOnAnyLastEnemy);
   ASSERT_EQ(e.blocks.size(), 1u);
   EXPECT_EQ(e.blocks[0].shape, "cylinder");
   EXPECT_EQ(e.blocks[0].size, glm::vec3(1, 2, 1));
@@ -109,9 +110,10 @@ TEST(LevelDataTest, EveryRideHasItsCourseBayAndTheLevelsEnemyTotal) {
 
 TEST(LevelDataTest, ALevelWithoutContentsIsAnEmptyPlace) {
   json d = GoodDocument(1);
-  for (const char* key : {"blocks", "soldiers", "props"}) d["levels"][0].erase(key);
+  for (const char* key : {"blocks", "soldiers", "props", "killCameraOnAnyLastEnemy"}) d["levels"][0].erase(key);
   const LevelEntry e = ParseLevelData(d, "x.json", 1).levels[0];
   EXPECT_TRUE(e.blocks.empty() && e.soldiers.empty() && e.props.empty());
+  EXPECT_FALSE(e.killCameraOnAnyLastEnemy) << "the kill camera keeps to the last path enemy";
 }
 
 TEST(LevelDataTest, ABadFileNamesItselfThePathAndTheReason) {
@@ -130,6 +132,8 @@ TEST(LevelDataTest, ABadFileNamesItselfThePathAndTheReason) {
       {[](json& d) { d["levels"][1]["objective"].erase("haveObjective"); },
        "x.json: /levels/1/objective: missing \"haveObjective\""},
       {[](json& d) { d["levels"][1]["isLootLevel"] = 1; }, "x.json: /levels/1/isLootLevel: expected true or false"},
+      {[](json& d) { d["levels"][0]["killCameraOnAnyLastEnemy"] = "yes"; },
+       "x.json: /levels/0/killCameraOnAnyLastEnemy: expected true or false"},
       {[](json& d) { d["levels"][0]["levelWonWaitTime"] = -4; },
        "x.json: /levels/0/levelWonWaitTime: expected a whole number of seconds, 0 to 3600"},
       {[](json& d) { d["levels"][0]["mission"] = nullptr; }, "x.json: /levels/0/mission: expected a string"},

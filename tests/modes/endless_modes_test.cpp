@@ -115,6 +115,62 @@ TEST_F(EndlessModeTest, TheZombieKillCountsAndShowsAtDeathOnceWhateverHitsFollow
   EXPECT_FALSE(body);
 }
 
+// One falls to a body shot and lies there until its removal; the next rises on the same spot,
+// a little further off. A round aimed at the newcomer's head meets that head, not the head of
+// the body on the ground, and the kill and the head shot are the newcomer's.
+TEST_F(EndlessModeTest, TheHeadGoesDownWithTheBodySoARoundAtTheNextOneMeetsIt) {
+  struct Case {
+    const char* name;
+    SceneObject& (*make)(int);
+  };
+  const Case cases[] = {{"zombie", MakeZombie}, {"civilian", MakeFreeCivilian}};
+  auto health = [](SceneObject& root) -> float& {
+    if (auto* zombie = root.GetComponent<ZombieController>()) return zombie->health;
+    return root.GetComponent<FreeModeCivilians>()->health;
+  };
+  auto dead = [](SceneObject& root) {
+    if (auto* zombie = root.GetComponent<ZombieController>()) return zombie->once;
+    return root.GetComponent<FreeModeCivilians>()->once;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Constants::headShotCounter = 0;
+    SceneObject& fallen = c.make(0);
+    fallen.transform().SetPosition(kSpot);
+    runtime().WakePending();
+    health(fallen) = 500;
+    StepFrames(1);
+    Shoot(fallen, false);
+    ASSERT_TRUE(dead(fallen));
+    const Transform& fallenHead = *fallen.transform().Find("Head");
+    const glm::vec3 standing = fallenHead.position();
+    Step(1.2);
+    EXPECT_LT(fallenHead.position().y, 0.5f) << "the head lies with the body";
+    EXPECT_GT(glm::distance(fallenHead.position(), standing), 1.0f);
+
+    SceneObject& next = c.make(1);
+    next.transform().SetPosition(kSpot + glm::vec3(0, 0, 0.3f));
+    runtime().WakePending();
+    health(next) = 500;
+    StepFrames(1);
+    const glm::vec3 head = next.transform().Find("Head")->position();
+    const glm::vec3 from = head - glm::vec3(0, 0, 5);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(from, {0, 0, 1}, hit, 10, WeaponBehavior::kShotMask, QueryTriggers::Ignore));
+    ASSERT_NE(hit.gameObject(), nullptr);
+    EXPECT_EQ(hit.gameObject()->name(), "Head");
+    EXPECT_EQ(hit.gameObject()->transform().parent(), &next.transform()) << "the round stops in the body on the ground";
+    const float fallenHealth = health(fallen);
+    rifle().HitObject(hit, {0, 0, 1}, false);
+    EXPECT_TRUE(dead(next));
+    EXPECT_EQ(Constants::headShotCounter, 1);
+    EXPECT_EQ(health(fallen), fallenHealth);
+    Destroy(fallen);
+    Destroy(next);
+    StepFrames(1);
+  }
+}
+
 TEST_F(EndlessModeTest, TheDetectorStopsAfterTheSixthSpawnPointAndSpawningWaitsForEnough) {
   auto& handler = CreateObject("ZombieModeHandler").AddComponent<ZombieModeHandler>();
   handler.zombies = {[]() -> SceneObject& { return MakeZombie(0); }};

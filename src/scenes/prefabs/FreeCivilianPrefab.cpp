@@ -13,6 +13,7 @@
 #include "platform/pathmove/PathMover.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/SphereCollider.h"
+#include "scenes/prefabs/BodyFall.h"
 #include "scenes/prefabs/CoinPrefab.h"
 #include "scenes/prefabs/PropParts.h"
 
@@ -20,6 +21,9 @@ namespace fs {
 namespace {
 
 using ClipPtr = std::shared_ptr<const AnimationClip>;
+
+// Where the head stands on the living civilian (local metres).
+constexpr glm::vec3 kHeadRest{0, 1.68f, 0};
 
 struct CivilianLook {
   glm::vec3 skin;
@@ -50,11 +54,10 @@ ClipPtr Walk() {
   return clip;
 }
 
+// Falls forward on its face, the head with it.
 ClipPtr Fall() {
   auto clip = std::make_shared<AnimationClip>("dead", 0.7f, WrapMode::ClampForever);
-  clip->AddKey("Model", CurveProperty::LocalRotation, 0, {0, 0, 0}).AddKey("Model", CurveProperty::LocalRotation, 0.7f, {85, 0, 0});
-  clip->AddKey("Model", CurveProperty::LocalPosition, 0, {0, 0, 0})
-      .AddKey("Model", CurveProperty::LocalPosition, 0.7f, {0, 0.15f, 0});
+  KeyBodyFall(*clip, {.seconds = 0.7f, .pitch = 85}, "Head", kHeadRest);
   return clip;
 }
 
@@ -105,7 +108,7 @@ SceneObject& MakeFreeCivilian(int variant) {
   // 2. The head, with its own collider for head shots.
   SceneObject& head = CreateObject("Head", &root.transform());
   head.SetTag(TagName(HitTag::HeadCivilian));
-  head.transform().SetLocalPosition({0, 1.68f, 0});
+  head.transform().SetLocalPosition(kHeadRest);
   head.AddComponent<SphereCollider>(0.14f);
   MakePart(head.transform(), "Face", PrimitiveKind::Sphere, {0, 0, 0}, {0.25f, 0.29f, 0.26f}, Look(look.skin));
   MakePart(head.transform(), "Hair", PrimitiveKind::Sphere, {0, 0.07f, -0.03f}, {0.27f, 0.2f, 0.27f}, Look(look.hair));

@@ -7,8 +7,11 @@
 #include "npc/AI.h"
 #include "npc/CharacterDamage.h"
 #include "npc/EnemiesHandler.h"
+#include "mission/props/MyExplosiveObject.h"
 #include "npc/EnemyActivatorScript.h"
 #include "npc/Good_NPC_Behaivour_Setting.h"
+#include "npc/MachineGunInstantiate.h"
+#include "npc/MachineGunLogic.h"
 #include "npc/ZombiesHandler.h"
 #include "npc/kit/NPCRegistry.h"
 #include "platform/object/SceneObject.h"
@@ -16,12 +19,14 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/runtime/Runtime.h"
+#include "player/kit/FPSPlayer.h"
 #include "scenes/prefabs/DestinationTrigger.h"
 #include "scenes/prefabs/KillCameraPrefab.h"
 #include "scenes/prefabs/MachineGunNest.h"
 #include "scenes/prefabs/PathEnemy.h"
 #include "scenes/prefabs/PlayerPrefab.h"
 #include "scenes/prefabs/PropParts.h"
+#include "scenes/prefabs/RangeMedic.h"
 #include "scenes/prefabs/ScriptedRunner.h"
 #include "scenes/prefabs/Soldier.h"
 
@@ -145,11 +150,25 @@ void FightMarker() {
   marker.AddComponent<EnemyActivatorScript>().particle = glow;
 }
 
+// The range counts the gunners who can still come: once the gun is destroyed no further crew
+// mans it, so those still waiting leave the total, and the last enemy left still gets the
+// finishing shot.
+void CountOnlyComingGunners(MachineGunInstantiate& nest) {
+  nest.crewActivated.AddListener([n = Ref<MachineGunInstantiate>(&nest)](MachineGunLogic& crew) {
+    auto* gun = crew.gameObject().GetComponentInChildren<MyExplosiveObject>(true);
+    if (!gun) return;
+    gun->onDestroyed.AddListener([n] {
+      if (n) Constants::totalEnemies -= n->totalPrefabs - n->currentMachineGunInstance;
+    });
+  });
+}
+
 }  // namespace
 
 void BuildSkirmishRange(Scene& /*scene*/) {
   Ground();
   const PlayerRig rig = MakePlayerRig();
+  CreateObject("RangeMedic").AddComponent<RangeMedic>().player = Ref<FPSPlayer>(rig.player);
   Constants::totalEnemies = kEnemies;
 
   Route();
@@ -157,7 +176,8 @@ void BuildSkirmishRange(Scene& /*scene*/) {
   RunnerSquad();
   FriendlySoldier();
   FightMarker();
-  BuildMachineGunNest({.position = {0, 0, 28}, .yaw = 180, .crews = kCrews, .shotDamage = kShotDamage, .runnerStart = {4, 0, 44}});
+  CountOnlyComingGunners(
+      BuildMachineGunNest({.position = {0, 0, 28}, .yaw = 180, .crews = kCrews, .shotDamage = kShotDamage, .runnerStart = {4, 0, 44}}));
 
   MakeKillCamera(rig, true);
 }

@@ -8,6 +8,8 @@
 //   - a friendly soldier running from beside the player to his post;
 //   - a machine-gun nest straight ahead, manned by three crews in turn;
 //   - the kill camera: the last enemy of the range falls to the slow bullet.
+// The enemies' rounds sting: the player is topped up before they can bring him down. A gun
+// destroyed early takes the crews that can no longer come off the range's total.
 namespace fs {
 
 class Scene;

@@ -15,6 +15,7 @@
 #include "platform/object/SceneObject.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/SphereCollider.h"
+#include "scenes/prefabs/BodyFall.h"
 #include "scenes/prefabs/CoinPrefab.h"
 #include "scenes/prefabs/PropParts.h"
 
@@ -22,6 +23,9 @@ namespace fs {
 namespace {
 
 using ClipPtr = std::shared_ptr<const AnimationClip>;
+
+// Where the head stands on the living zombie (local metres).
+constexpr glm::vec3 kHeadRest{0, 1.68f, 0.02f};
 
 // What sets one template apart.
 struct ZombieLook {
@@ -89,12 +93,10 @@ ClipPtr Strike() {
   return clip;
 }
 
-// Keels over backwards and stays down.
+// Keels over backwards and stays down, the head with it.
 ClipPtr Fall() {
   auto clip = std::make_shared<AnimationClip>("dead", 0.8f, WrapMode::ClampForever);
-  clip->AddKey("Model", CurveProperty::LocalRotation, 0, {0, 0, 0}).AddKey("Model", CurveProperty::LocalRotation, 0.8f, {-88, 0, 0});
-  clip->AddKey("Model", CurveProperty::LocalPosition, 0, {0, 0, 0})
-      .AddKey("Model", CurveProperty::LocalPosition, 0.8f, {0, 0.15f, 0});
+  KeyBodyFall(*clip, {.seconds = 0.8f, .pitch = -88}, "Head", kHeadRest);
   return clip;
 }
 
@@ -176,7 +178,7 @@ SceneObject& MakeZombie(int variant) {
   // 1. The head: pale, hollow-eyed, with its own collider for head shots.
   SceneObject& head = CreateObject("Head", &root.transform());
   head.SetTag(TagName(HitTag::HeadZombie));
-  head.transform().SetLocalPosition({0, 1.68f, 0.02f});
+  head.transform().SetLocalPosition(kHeadRest);
   head.AddComponent<SphereCollider>(0.14f);
   MakePart(head.transform(), "Skull", PrimitiveKind::Sphere, {0, 0, 0}, {0.26f, 0.3f, 0.27f}, Look(look.skin));
   for (float x : {-0.055f, 0.055f}) {
