@@ -1,7 +1,8 @@
 // A level as the playtester fights it, headless on the fixed clock: the mission scene of a mode
 // loaded at one level, the briefing accepted, then every frame of the fight timed until
 // the mission is won or lost (or the window closes). Reports the median and 99th percentile
-// frame cost, the frames timed, the kills and how the mission ended.
+// frame cost by the wall clock and by the thread's CPU time (which a machine shared with other
+// work inflates far less), the frames timed, the kills and how the mission ended.
 //
 //   bench_level_frame                      the busiest level of each mode in kBusiest
 //   bench_level_frame --survey=MODE        every level of one mode, to find its busiest: the one
@@ -70,18 +71,26 @@ void LevelFrame(benchmark::State& state, LevelRun run) {
     const std::vector<fs::MissionRecord> missions = fs::MissionLog::Missions();
     return missions.empty() ? std::string("none") : missions.back().outcome;
   };
-  std::vector<double> ms;
+  std::vector<double> ms, cpu;
   ms.reserve(kTimedFrames);
+  cpu.reserve(kTimedFrames);
   for (auto _ : state) {
     for (int f = 0; f < kTimedFrames && outcome() == "none"; ++f) {
+      const double c0 = fs::bench::ThreadCpuMs();
       const auto t0 = std::chrono::steady_clock::now();
       runtime.Frame(kFrame);
       ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+      cpu.push_back(fs::bench::ThreadCpuMs() - c0);
     }
   }
-  if (ms.empty()) ms.push_back(0);
+  if (ms.empty()) {
+    ms.push_back(0);
+    cpu.push_back(0);
+  }
   state.counters["median_ms"] = Percentile(ms, 0.5);
   state.counters["p99_ms"] = Percentile(ms, 0.99);
+  state.counters["cpu_median_ms"] = Percentile(cpu, 0.5);
+  state.counters["cpu_p99_ms"] = Percentile(cpu, 0.99);
   state.counters["frames"] = double(ms.size());
   state.counters["kills"] = fs::Constants::killCounter;
   const std::string end = outcome();
