@@ -3,6 +3,7 @@
 // times they gather, and a runtime with the game's facilities over a data directory of its own
 // in the temporary folder, as a headless run of the game has them.
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +21,14 @@ inline constexpr double kFrame = 1.0 / 60.0;
 inline double Percentile(std::vector<double> v, double p) {
   std::sort(v.begin(), v.end());
   return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
+}
+
+/// CPU time this thread has used, milliseconds: unlike the wall clock it leaves out the time
+/// the thread waited while other work had the core.
+inline double ThreadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
 /// A headless runtime with every facility installed, its data in `<tmp>/<name>`.

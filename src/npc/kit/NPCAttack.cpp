@@ -75,14 +75,15 @@ void NPCAttack::Shot() {
 
   // 2. The nearest hit that is not the shooter's own body.
   Transform& self = transform();
-  const RaycastHit* hit = nullptr;
-  const auto all = Physics::RaycastAll(origin, direction, range, ai->searchMask | LayerBit(0),
-                                       QueryTriggers::Ignore);
-  for (const RaycastHit& h : all) {
-    if (h.transform() && h.transform()->IsChildOf(self)) continue;
-    hit = &h;
-    break;
-  }
+  RaycastHit nearest;
+  const bool found = Physics::Raycast({.origin = origin,
+                                       .direction = direction,
+                                       .maxDistance = range,
+                                       .layerMask = ai->searchMask | LayerBit(0),
+                                       .triggers = QueryTriggers::Ignore,
+                                       .ignoreUnder = &self},
+                                      nearest);
+  const RaycastHit* hit = found ? &nearest : nullptr;
   const float reach = hit ? hit->distance : range;
   EmitEffect(ParticleEffect::MuzzleFlash, origin, direction);
   EmitTracer(origin + direction * 0.5f, origin + direction * reach);

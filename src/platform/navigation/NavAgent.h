@@ -85,6 +85,11 @@ class NavAgent final : public Behaviour {
   glm::vec3 writtenPosition_{std::numeric_limits<float>::quiet_NaN()};
   // Parameters last given to the crowd, to push only what changed.
   float pushedSpeed_ = -1, pushedAcceleration_ = -1, pushedRadius_ = -1, pushedHeight_ = -1;
+  float pushedRange_ = -1;
+  // Holding still (no speed, a target), and where the crowd's wall boundary of the agent was
+  // centred when it began to.
+  bool holding_ = false;
+  glm::vec3 heldBoundaryCenter_{0};
 };
 
 }  // namespace fs

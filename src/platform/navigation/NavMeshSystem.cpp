@@ -10,6 +10,8 @@
 #include <limits>
 #include <cmath>
 
+#include <glm/gtc/type_ptr.hpp>
+
 #include "platform/log/Log.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/physics/BoxCollider.h"
@@ -52,6 +54,18 @@ float CornersLeft(const dtCrowdAgent& ag) {
   }
   return left;
 }
+
+// How far an agent looks for other agents to steer around and keep apart from, and how it
+// steers. One that holds still (no speed, a target) steers nowhere: the crowd clamps what its
+// separation and avoidance would add to its speed of nothing, and of its neighbours only those
+// it overlaps push it, so it looks no farther than its own radius and the widest other agent's
+// and skips both. Others still see it and steer around it as before. In a dense crowd this
+// spares most agents' neighbour search and velocity sampling, which grow with the density.
+constexpr unsigned char kSteering = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+constexpr unsigned char kHoldingSteering = kSteering & ~(DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION);
+float QueryRange(float radius) { return radius * 8; }
+float HoldingRange(float radius, float widestRadius) { return radius + widestRadius; }
 
 bool Pending(const dtCrowdAgent& ag) {
   return ag.targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
@@ -247,10 +261,9 @@ bool NavMeshSystem::Place(NavAgent& agent, glm::vec3 feet) {
   p.height = agent.height;
   p.maxAcceleration = agent.acceleration;
   p.maxSpeed = agent.stopped_ ? 0 : agent.speed;
-  p.collisionQueryRange = agent.radius * 8;
+  p.collisionQueryRange = QueryRange(agent.radius);
   p.pathOptimizationRange = agent.radius * 30;
-  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                  DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+  p.updateFlags = kSteering;
   p.obstacleAvoidanceType = 0;
   p.separationWeight = 2;
   p.userData = &agent;
@@ -264,6 +277,8 @@ bool NavMeshSystem::Place(NavAgent& agent, glm::vec3 feet) {
   agent.pushedAcceleration_ = p.maxAcceleration;
   agent.pushedRadius_ = p.radius;
   agent.pushedHeight_ = p.height;
+  agent.pushedRange_ = p.collisionQueryRange;
+  agent.holding_ = false;
   agent.writtenPosition_ = agent.transform().position();
   return true;
 }
@@ -346,23 +361,38 @@ glm::vec3 NavMeshSystem::Velocity(const NavAgent& agent) const {
 
 // ---- the frame -----------------------------------------------------------------------------
 
-void NavMeshSystem::PushParameters(NavAgent& agent) {
+void NavMeshSystem::PushParameters(NavAgent& agent, float widestRadius) {
+  dtCrowdAgent& ag = *crowd_->getEditableAgent(agent.crowdIndex_);
   float speed = agent.stopped_ ? 0 : agent.speed;
   if (agent.stoppingDistance > 0 && agent.hasPath_ && !agent.arrived_) {
     // Brake so as to halt at the stopping distance: v^2 = 2 a d over the distance left.
-    const float left = CornersLeft(*crowd_->getAgent(agent.crowdIndex_)) - agent.stoppingDistance;
+    const float left = CornersLeft(ag) - agent.stoppingDistance;
     speed = std::min(speed, std::sqrt(2 * agent.acceleration * std::max(left, 0.0f)));
   }
+  // Without a target the crowd keeps the agent's last speed for its avoidance, so only an agent
+  // with one holds still.
+  const bool holding = speed == 0 && ag.targetState != DT_CROWDAGENT_TARGET_NONE;
+  const float range = holding ? HoldingRange(agent.radius, widestRadius) : QueryRange(agent.radius);
   if (speed == agent.pushedSpeed_ && agent.acceleration == agent.pushedAcceleration_ &&
-      agent.radius == agent.pushedRadius_ && agent.height == agent.pushedHeight_) {
+      agent.radius == agent.pushedRadius_ && agent.height == agent.pushedHeight_ && range == agent.pushedRange_ &&
+      holding == agent.holding_) {
     return;
   }
-  dtCrowdAgentParams p = crowd_->getAgent(agent.crowdIndex_)->params;
+  if (holding && !agent.holding_) {
+    agent.heldBoundaryCenter_ = glm::make_vec3(ag.boundary.getCenter());
+  } else if (!holding && agent.holding_ && glm::make_vec3(ag.boundary.getCenter()) != agent.heldBoundaryCenter_) {
+    // The walls around it were gathered again while it held still, over its short range: the
+    // crowd gathers them over the full one at its next step.
+    ag.boundary.reset();
+  }
+  agent.holding_ = holding;
+  dtCrowdAgentParams p = ag.params;
   p.maxSpeed = agent.pushedSpeed_ = speed;
   p.maxAcceleration = agent.pushedAcceleration_ = agent.acceleration;
   p.radius = agent.pushedRadius_ = agent.radius;
   p.height = agent.pushedHeight_ = agent.height;
-  p.collisionQueryRange = agent.radius * 8;
+  p.collisionQueryRange = agent.pushedRange_ = range;
+  p.updateFlags = holding ? kHoldingSteering : kSteering;
   p.pathOptimizationRange = agent.radius * 30;
   crowd_->updateAgentParameters(agent.crowdIndex_, &p);
 }
@@ -393,6 +423,8 @@ void NavMeshSystem::PreUpdate(float dt) {
   if (BakeDue()) Bake();
   if (!crowd_ || agents_.empty()) return;
   // 1. Agents whose transform was set by hand continue from there; tuning changes go in.
+  float widestRadius = 0;
+  for (const NavAgent* a : agents_) widestRadius = std::max(widestRadius, a->radius);
   for (NavAgent* a : agents_) {
     if (a->crowdIndex_ < 0) continue;
     if (a->updatePosition && glm::distance(a->transform().position(), a->writtenPosition_) > 1e-3f) {
@@ -403,7 +435,7 @@ void NavMeshSystem::PreUpdate(float dt) {
       if (wasGoing && a->crowdIndex_ >= 0) SetDestination(*a, target);
       if (a->crowdIndex_ < 0) continue;
     }
-    PushParameters(*a);
+    PushParameters(*a, widestRadius);
   }
   // 2. The crowd plans, steers and moves.
   if (dt > 0) crowd_->update(dt, nullptr);

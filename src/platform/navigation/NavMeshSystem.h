@@ -73,7 +73,7 @@ class NavMeshSystem final : public System {
   /// Puts an enabled agent into the crowd at its transform; false when off the mesh.
   bool Place(NavAgent& agent, glm::vec3 feet);
   /// Gives the crowd the agent's tuning when it changed, braking for its stopping distance.
-  void PushParameters(NavAgent& agent);
+  void PushParameters(NavAgent& agent, float widestRadius);
   void WriteTransform(NavAgent& agent, float dt);
 
   NavMeshSettings settings_;

@@ -57,6 +57,9 @@ struct RayQuery {
   const Collider* ignore = nullptr;
   /// A rigid body whose colliders the ray passes through (a vehicle's own chassis), or nullptr.
   const Rigidbody* ignoreBody = nullptr;
+  /// A transform whose colliders, and its descendants', the ray passes through (a soldier's
+  /// own body and limbs), or nullptr.
+  const Transform* ignoreUnder = nullptr;
 };
 
 class Physics {

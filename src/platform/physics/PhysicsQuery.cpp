@@ -244,7 +244,8 @@ void Fill(RaycastHit& hit, Collider& collider, glm::vec3 point, glm::vec3 normal
 bool QueryFilter::Accepts(const Collider& collider) const {
   return &collider != ignore && (hitTriggers || !collider.isTrigger()) &&
          ((layerMask >> collider.gameObject().layer()) & 1u) &&
-         (!ignoreBody || collider.attachedRigidbody() != ignoreBody);
+         (!ignoreBody || collider.attachedRigidbody() != ignoreBody) &&
+         (!ignoreUnder || !collider.transform().IsChildOf(*ignoreUnder));
 }
 
 bool PhysicsQuery::Nearest(glm::vec3 origin, glm::vec3 direction, float maxDistance, const QueryFilter& filter,

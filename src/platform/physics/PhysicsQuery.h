@@ -17,6 +17,7 @@ struct QueryFilter {
   bool hitTriggers = true;
   const Collider* ignore = nullptr;
   const Rigidbody* ignoreBody = nullptr;
+  const Transform* ignoreUnder = nullptr;
   bool Accepts(const Collider& collider) const;
 };
 

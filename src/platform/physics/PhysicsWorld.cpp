@@ -548,9 +548,10 @@ bool Normalise(const RayQuery& q, glm::vec3& dir, float& length) {
 }
 
 QueryFilter FilterOf(const PhysicsWorld& w, uint32_t mask, QueryTriggers triggers, const Collider* ignore,
-                     const Rigidbody* ignoreBody = nullptr) {
+                     const Rigidbody* ignoreBody = nullptr, const Transform* ignoreUnder = nullptr) {
   QueryFilter f;
   f.ignoreBody = ignoreBody;
+  f.ignoreUnder = ignoreUnder;
   f.layerMask = mask;
   f.hitTriggers = triggers == QueryTriggers::Collide || (triggers == QueryTriggers::UseGlobal && w.queriesHitTriggers);
   f.ignore = ignore;
@@ -564,7 +565,7 @@ bool PhysicsWorld::Raycast(const RayQuery& q, RaycastHit& hit) {
   float length;
   if (!Normalise(q, dir, length)) return false;
   SyncTransforms();
-  return PhysicsQuery(impl_->queries).Nearest(q.origin, dir, length, FilterOf(*this, q.layerMask, q.triggers, q.ignore, q.ignoreBody), hit);
+  return PhysicsQuery(impl_->queries).Nearest(q.origin, dir, length, FilterOf(*this, q.layerMask, q.triggers, q.ignore, q.ignoreBody, q.ignoreUnder), hit);
 }
 
 void PhysicsWorld::RaycastBatch(std::span<const RayQuery> queries, std::span<RaycastHit> hits, std::span<bool> found) {
@@ -575,7 +576,7 @@ void PhysicsWorld::RaycastBatch(std::span<const RayQuery> queries, std::span<Ray
     glm::vec3 dir;
     float length;
     found[i] = Normalise(q, dir, length) &&
-               query.Nearest(q.origin, dir, length, FilterOf(*this, q.layerMask, q.triggers, q.ignore, q.ignoreBody), hits[i]);
+               query.Nearest(q.origin, dir, length, FilterOf(*this, q.layerMask, q.triggers, q.ignore, q.ignoreBody, q.ignoreUnder), hits[i]);
   }
 }
 
@@ -585,7 +586,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const RayQuery& q) {
   float length;
   if (!Normalise(q, dir, length)) return hits;
   SyncTransforms();
-  PhysicsQuery(impl_->queries).All(q.origin, dir, length, FilterOf(*this, q.layerMask, q.triggers, q.ignore, q.ignoreBody), hits);
+  PhysicsQuery(impl_->queries).All(q.origin, dir, length, FilterOf(*this, q.layerMask, q.triggers, q.ignore, q.ignoreBody, q.ignoreUnder), hits);
   return hits;
 }
 
@@ -595,7 +596,7 @@ bool PhysicsWorld::SphereCast(const RayQuery& q, float radius, RaycastHit& hit) 
   if (!Normalise(q, dir, length) || !(radius > 0)) return false;
   SyncTransforms();
   return PhysicsQuery(impl_->queries)
-      .SphereNearest(q.origin, radius, dir, length, FilterOf(*this, q.layerMask, q.triggers, q.ignore, q.ignoreBody), hit);
+      .SphereNearest(q.origin, radius, dir, length, FilterOf(*this, q.layerMask, q.triggers, q.ignore, q.ignoreBody, q.ignoreUnder), hit);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, uint32_t layerMask,

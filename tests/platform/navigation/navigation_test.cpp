@@ -258,6 +258,50 @@ TEST_F(Navigation, MovingTheTransformMovesTheAgentAndABakeKeepsItGoing) {
   EXPECT_LT(Horizontal(agent.transform().position(), {-15, 0, -15}), 0.1f);
 }
 
+// Agents that hold still (stopped, a path kept) still keep out of each other and out of a
+// walker's way, and walk round the wall once they go on.
+TEST_F(Navigation, AgentsHoldingStillArePushedApartSteeredAroundAndWalkOnRoundTheWall) {
+  ASSERT_TRUE(nav.Bake());
+  // A file of three across the walker's line, the middle two placed overlapping.
+  std::vector<NavAgent*> held;
+  for (float z : {-11.0f, -10.0f, -9.7f}) {
+    NavAgent& a = Agent({0, 0, z});
+    ASSERT_TRUE(a.SetDestination({0, 0, 5}));
+    a.Stop();
+    held.push_back(&a);
+  }
+  NavAgent& walker = Agent({-12, 0, -10});
+  ASSERT_TRUE(walker.SetDestination({12, 0, -10}));
+  StepFrames(2);
+  const glm::vec3 start = held[0]->transform().position();
+
+  float nearestToWalker = 1e9f;
+  for (int f = 0; f < 60 * 15 && (walker.pathPending() || walker.remainingDistance() > 0.1f); ++f) {
+    StepFrames(1);
+    for (const NavAgent* a : held) {
+      nearestToWalker = std::min(nearestToWalker, Horizontal(a->transform().position(), walker.transform().position()));
+    }
+  }
+  EXPECT_LT(Horizontal(walker.transform().position(), {12, 0, -10}), 0.1f) << "it got past the file";
+  EXPECT_GT(nearestToWalker, 0.6f) << "radii 0.4 + 0.4: it went round them, not through";
+  EXPECT_GT(Horizontal(held[1]->transform().position(), held[2]->transform().position()), 0.7f)
+      << "the overlapping pair was pushed apart";
+  EXPECT_LT(Horizontal(held[0]->transform().position(), start), 0.5f) << "the first stayed where it stood";
+
+  for (NavAgent* a : held) a->Resume();
+  std::vector<float> widest(held.size(), 0);
+  for (int f = 0; f < 60 * 25; ++f) {
+    StepFrames(1);
+    for (size_t i = 0; i < held.size(); ++i) {
+      widest[i] = std::max(widest[i], std::abs(held[i]->transform().position().x));
+    }
+  }
+  for (size_t i = 0; i < held.size(); ++i) {
+    EXPECT_GT(widest[i], 10) << "agent " << i << " went round the end of the wall";
+    EXPECT_LT(Horizontal(held[i]->transform().position(), {0, 0, 5}), 2.0f) << "agent " << i;
+  }
+}
+
 TEST_F(Navigation, LoadedScenesBakeTheirGeometryBeforeTheirAgentsStart) {
   // An agent that looks at the mesh as it starts, as NPCs do.
   struct Starter final : Behaviour {
