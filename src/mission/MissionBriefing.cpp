@@ -4,6 +4,7 @@
 
 #include "core/Constants.h"
 #include "mission/MissionBanners.h"
+#include "mission/MissionPhrase.h"
 #include "mission/ShowIf.h"
 #include "platform/object/Behaviour.h"
 #include "platform/scene/Scene.h"
@@ -39,9 +40,9 @@ Routine MissionBriefing::Opening(Behaviour& owner, float seconds, int chapter, c
   co_await RealSeconds(seconds);
   const std::string& scene = owner.gameObject().scene().name();
   if (const char* endless = EndlessStatement(scene, chapter)) {
-    SetText(missionStatementText, endless);
+    ShowPhrase(missionStatementText, endless);
   } else if (scene != "FreeZombieMode") {
-    if (const std::string* text = Statement()) SetText(missionStatementText, *text);
+    if (const std::string* text = Statement()) ShowPhrase(missionStatementText, *text);
   }
   Show(missionStatement, true);
   if (!(links.isVideoPlaying && links.isVideoPlaying())) ShowMissionDialogueBanner();
@@ -87,9 +88,9 @@ void MissionBriefing::ShowLevelNumber(bool freeOrZombie) const {
 
 void MissionBriefing::ShowInGameLine(const std::string& scene, int chapter) const {
   if (const char* endless = EndlessStatement(scene, chapter)) {
-    SetText(inGameMission, endless);
+    ShowPhrase(inGameMission, endless);
   } else if (const std::string* text = AtLevel(inGameMissions)) {
-    SetText(inGameMission, *text);
+    ShowPhrase(inGameMission, *text);
   }
 }
 

@@ -26,7 +26,7 @@ class MissionBriefing {
   Ref<Text> missionStatementText;
   Ref<SceneObject> missionAcceptedButton;
   /// Per level index: the mission statement (of the briefing and the pause dialogue) and the
-  /// line shown in play.
+  /// line shown in play, in English; the screen shows them in the player's language.
   std::vector<std::string> missions;
   std::vector<std::string> inGameMissions;
   Ref<Text> inGameMission;
