@@ -39,8 +39,10 @@ class MissionBriefing {
   /// Listeners told when the mission is accepted.
   Event<> onMissionAccept_Event;
 
-  /// The current level's mission statement; none outside the table.
-  const std::string* Statement() const;
+  /// The mission statement of the briefing and the pause dialogue, in English: in scene
+  /// `scene` an endless mode's own (`chapter` 3 or 4), else the current level's; none outside
+  /// the table.
+  const std::string* Statement(const std::string& scene, int chapter) const;
   /// The briefing, `seconds` real seconds from now; `owner` runs its waits.
   void Open(Behaviour& owner, float seconds, int chapter, const MissionScreenLinks& links);
   /// The briefing `panel` is accepted: play starts.

@@ -387,7 +387,7 @@ void SceneUIManager::ButtonPressed(Button& b) {
   Prefs::SetInt(Constants::turorial, 1);
   if (AudioManager* audio = AudioManager::instance.get()) audio->PlayButtonSound();
   const std::string& name = b.gameObject().name();
-  if (name == "Pause") pause.Open(briefing.Statement(), onPause_Event);
+  if (name == "Pause") pause.Open(briefing.Statement(ActiveSceneName(), chapterSelected), onPause_Event);
   if (name == "Resume") pause.Resume();
   if (name == "Restart") Restart();
   if (name == "Next") NextLevel();

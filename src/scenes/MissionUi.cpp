@@ -130,7 +130,11 @@ void Popups(SceneUIManager& ui, Transform& canvas) {
 void PlayFeedback(SceneUIManager& ui, Transform& canvas) {
   Image& banner = CreateImage(canvas, "PickTheLoot", kPanel, Image::Shape::RoundedRect);
   banner.rectTransform().Place({0.5f, 1}, {0, -90}, {760, 70});
-  TextAt(banner.transform(), "Text", "PICK UP THE LOOT", {0, 0}, {720, 60}, 30).color = kGold;
+  Text& line = TextAt(banner.transform(), "Text", "PICK UP THE LOOT", {0, 0}, {720, 60}, 26);
+  line.color = kGold;
+  // An objective runs longer in some languages than in English: it shrinks to stay one line.
+  line.bestFit = true;
+  line.maxSize = line.fontSize;
   ui.pickTheLoot_GB = Hidden(banner.gameObject());
 
   Text& wait = CreateText(canvas, "WaitTextForLevelComplete", "", 56);
