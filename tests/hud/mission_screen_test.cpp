@@ -9,6 +9,7 @@
 #include "scenes/MissionScreen.h"
 #include "hud/Tutorial.h"
 #include "hud/playerHealth.h"
+#include "hud/videoManager.h"
 #include "mission/MissionTest.h"
 #include "platform/kits/minimap/Minimap.h"
 #include "platform/object/Transform.h"
@@ -656,7 +657,8 @@ TEST_F(MissionScreenTest, TheLevelsTextsShowInTheChosenLanguageAndFollowASwitch)
 
 // Every level text of every levelled mode, in every language, fits the text that shows it as the
 // game's own fonts draw it, at the reference size and on the smallest landscape window: the
-// briefing, the pause dialogue's statement, the mission line in play and the objective line.
+// briefing, the pause dialogue's statement, the mission line in play, the objective line and
+// the captain's word on the won level, which quotes the briefing.
 TEST_F(MissionScreenTest, EveryLanguagesLevelTextsFitTheirTexts) {
   UiSystem& system = *runtime().GetSystem<UiSystem>();
   for (const int mode : {0, 1, 2, 5}) {
@@ -664,28 +666,31 @@ TEST_F(MissionScreenTest, EveryLanguagesLevelTextsFitTheirTexts) {
     const Ref<Text> objectiveLine = ui().pickTheLoot_GB->transform().GetChild(0).gameObject().GetComponent<Text>();
     struct Shown {
       const char* what;
+      Ref<SceneObject> dialogue;  // opened to show the text; the captain's panel hides the HUD, so it comes last
       Ref<Text> text;
       const std::vector<std::string>* keys;
+      const char* before = nullptr;  // a phrase the text starts with
     };
     std::vector<std::string> objectives;
     for (const Objectives& o : handler().levelObjectives) objectives.push_back(o.objectiveString);
-    const Shown shown[] = {{"briefing", ui().briefing.missionStatementText, &ui().briefing.missions},
-                           {"pause statement", ui().pause.pauseMissionStatementText, &ui().briefing.missions},
-                           {"mission line", ui().briefing.inGameMission, &ui().briefing.inGameMissions},
-                           {"objective line", objectiveLine, &objectives}};
-    for (const Ref<SceneObject>& dialogue : {ui().briefing.missionStatement, ui().pause.pauseDialogue, ui().pickTheLoot_GB}) {
-      dialogue->SetActive(true);
-    }
-    for (const Shown& s : shown) ASSERT_TRUE(s.text && s.text->gameObject().activeInHierarchy()) << s.what;
-    for (const glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(800, 480)}) {
-      system.SetScreenSize(screen);
-      system.Layout();
-      for (const Language& language : kLanguages) {
-        ui().Change_Language(std::string(language.name));
-        for (const Shown& s : shown) {
+    const Shown shown[] = {
+        {"briefing", ui().briefing.missionStatement, ui().briefing.missionStatementText, &ui().briefing.missions},
+        {"pause statement", ui().pause.pauseDialogue, ui().pause.pauseMissionStatementText, &ui().briefing.missions},
+        {"mission line", {}, ui().briefing.inGameMission, &ui().briefing.inGameMissions},
+        {"objective line", ui().pickTheLoot_GB, objectiveLine, &objectives},
+        {"captain's word", ui().captainPanel, videoManager::instance->Captains_Text, &ui().briefing.missions,
+         videoManager::kCaptainsPraise}};
+    for (const Shown& s : shown) {
+      if (s.dialogue) s.dialogue->SetActive(true);
+      ASSERT_TRUE(s.text && s.text->gameObject().activeInHierarchy()) << s.what;
+      for (const glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(800, 480)}) {
+        system.SetScreenSize(screen);
+        system.Layout();
+        for (const Language& language : kLanguages) {
+          ui().Change_Language(std::string(language.name));
           for (const std::string& key : *s.keys) {
             if (key.empty()) continue;
-            s.text->text = Localization::GetTranslation(key);
+            s.text->text = (s.before ? Localization::GetTranslation(s.before) : "") + Localization::GetTranslation(key);
             const glm::vec2 drawn = Drawn(*s.text), box = s.text->rectTransform().screenRect().size();
             EXPECT_TRUE(drawn.x <= box.x + 1 && drawn.y <= box.y + 1)
                 << "mode " << mode << " " << s.what << " at " << screen.x << "x" << screen.y << " in "
