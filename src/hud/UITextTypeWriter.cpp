@@ -53,8 +53,10 @@ Routine UITextTypeWriter::PlayText() {
   if (txt) txt->text.clear();
   typedLanguage_ = Localization::CurrentLanguageIndex();
   const std::string wording = Wording();
+  // Each step writes the typed part whole: the briefing opened again (the hint's skip) writes
+  // the full text meanwhile, and typing on from there must not add to it.
   for (const CodePoint& c : DecodeUtf8(wording)) {
-    if (txt) txt->text.append(wording, c.offset, c.length);
+    if (txt) txt->text.assign(wording, 0, c.offset + c.length);
     co_await RealSeconds(speed);
   }
 }

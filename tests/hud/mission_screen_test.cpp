@@ -704,5 +704,21 @@ TEST_F(MissionScreenTest, EveryLanguagesLevelTextsFitTheirTexts) {
   Prefs::DeleteKey("Language");
 }
 
+// Skipping the first play's hint opens the briefing again, which writes its text whole while the
+// typewriter may still be typing it: the typing goes on to the same text, never past it.
+TEST_F(MissionScreenTest, SkippingTheHintWhileTheBriefingTypesLeavesItWhole) {
+  for (const char* language : {"English", "Korean"}) {
+    SCOPED_TRACE(language);
+    Prefs::SetString("Language", language);
+    Prefs::SetInt("IsTurorialPlayed", 0);
+    OpenMission(1, 4);
+    Step(1.0);
+    ASSERT_TRUE(Press("SkipTutorial"));
+    Step(MissionBriefing::kAcceptDelay + 0.5);
+    EXPECT_EQ(TextOf(ui().briefing.missionStatementText), Localization::GetTranslation(ui().briefing.missions[4]));
+  }
+  Prefs::DeleteKey("Language");
+}
+
 }  // namespace
 }  // namespace fs::test
