@@ -28,9 +28,15 @@ void HideBanners() {
 void videoManager::Awake() {
   if (!videoPlayer) Log::Trace("videoManager: no video player");
   instance = Ref<videoManager>(this);
+  WriteCaptainsOrders();
+}
+
+void videoManager::WriteCaptainsOrders() {
+  captainsLanguage_ = Localization::CurrentLanguageIndex();
   const int level = Constants::levelSelected;
   if (isGameplay && Captains_Text && level >= 0 && level < static_cast<int>(Captain_Orders.size())) {
-    Captains_Text->text = Captain_Orders[static_cast<size_t>(level)];
+    Captains_Text->text =
+        Localization::GetTranslation(kCaptainsPraise) + Localization::GetTranslation(Captain_Orders[static_cast<size_t>(level)]);
   }
 }
 
@@ -43,6 +49,7 @@ void videoManager::Update() {
   // heard on.
   const bool surfaceShown = RawImage && RawImage->activeInHierarchy();
   if (!surfaceShown && videoPlayer && videoPlayer->isPlaying()) videoPlayer->Pause();
+  if (captainsLanguage_ != Localization::CurrentLanguageIndex()) WriteCaptainsOrders();
   // The subtitle line of the moment, in the current language.
   if (!subtitleText) return;
   std::string line;

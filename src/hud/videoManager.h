@@ -61,8 +61,11 @@ class videoManager : public Behaviour {
   Ref<SceneObject> fps_Weapons;
   Ref<SceneObject> Visible_Body;
   Ref<SceneObject> Captain_Panel;
+  /// Per level index: the order the captain quotes, in English (shown in the player's
+  /// language after his word of praise).
   std::vector<std::string> Captain_Orders;
   Ref<Text> Captains_Text;
+  static constexpr const char* kCaptainsPraise = "Good work, soldier. Orders carried out: ";
   /// Where the subtitle lines show (optional).
   Ref<Text> subtitleText;
   /// Shown behind the subtitle while a line shows (optional).
@@ -85,6 +88,10 @@ class videoManager : public Behaviour {
   void SkipVideo();
 
  private:
+  /// Writes the captain's word in the current language (the scene applies the stored one
+  /// after this is built, and the player may switch).
+  void WriteCaptainsOrders();
+  int captainsLanguage_ = -1;
   void PlayClip(int index);
   void HideSurface();
   Routine Closing(int level, double seconds);

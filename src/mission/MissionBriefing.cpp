@@ -4,6 +4,7 @@
 
 #include "core/Constants.h"
 #include "mission/MissionBanners.h"
+#include "mission/MissionPhrase.h"
 #include "mission/ShowIf.h"
 #include "platform/object/Behaviour.h"
 #include "platform/scene/Scene.h"
@@ -20,16 +21,21 @@ const std::string* AtLevel(const std::vector<std::string>& perLevel) {
 
 // The endless modes share the vehicle levels' scene, whose per-level texts are the vehicle
 // modes'; their own statement stands for any level.
-const char* EndlessStatement(const std::string& scene, int chapter) {
+const std::string* EndlessStatement(const std::string& scene, int chapter) {
+  static const std::string kDirtySoldiers = "Eliminate All Dirty Soldiers";
+  static const std::string kZombies = "Eliminate All Zombies";
   if (scene != "FreeZombieMode") return nullptr;
-  if (chapter == 3) return "Eliminate All Dirty Soldiers";
-  if (chapter == 4) return "Eliminate All Zombies";
+  if (chapter == 3) return &kDirtySoldiers;
+  if (chapter == 4) return &kZombies;
   return nullptr;
 }
 
 }  // namespace
 
-const std::string* MissionBriefing::Statement() const { return AtLevel(missions); }
+const std::string* MissionBriefing::Statement(const std::string& scene, int chapter) const {
+  if (const std::string* endless = EndlessStatement(scene, chapter)) return endless;
+  return AtLevel(missions);
+}
 
 void MissionBriefing::Open(Behaviour& owner, float seconds, int chapter, const MissionScreenLinks& links) {
   owner.StartRoutine("ActivateMissionStatement", Opening(owner, seconds, chapter, links));
@@ -38,10 +44,9 @@ void MissionBriefing::Open(Behaviour& owner, float seconds, int chapter, const M
 Routine MissionBriefing::Opening(Behaviour& owner, float seconds, int chapter, const MissionScreenLinks& links) {
   co_await RealSeconds(seconds);
   const std::string& scene = owner.gameObject().scene().name();
-  if (const char* endless = EndlessStatement(scene, chapter)) {
-    SetText(missionStatementText, endless);
-  } else if (scene != "FreeZombieMode") {
-    if (const std::string* text = Statement()) SetText(missionStatementText, *text);
+  // The vehicle modes' panel keeps the text its typewriter types.
+  if (scene != "FreeZombieMode" || EndlessStatement(scene, chapter)) {
+    if (const std::string* text = Statement(scene, chapter)) ShowPhrase(missionStatementText, *text);
   }
   Show(missionStatement, true);
   if (!(links.isVideoPlaying && links.isVideoPlaying())) ShowMissionDialogueBanner();
@@ -86,10 +91,10 @@ void MissionBriefing::ShowLevelNumber(bool freeOrZombie) const {
 }
 
 void MissionBriefing::ShowInGameLine(const std::string& scene, int chapter) const {
-  if (const char* endless = EndlessStatement(scene, chapter)) {
-    SetText(inGameMission, endless);
+  if (const std::string* endless = EndlessStatement(scene, chapter)) {
+    ShowPhrase(inGameMission, *endless);
   } else if (const std::string* text = AtLevel(inGameMissions)) {
-    SetText(inGameMission, *text);
+    ShowPhrase(inGameMission, *text);
   }
 }
 

@@ -26,7 +26,7 @@ class MissionBriefing {
   Ref<Text> missionStatementText;
   Ref<SceneObject> missionAcceptedButton;
   /// Per level index: the mission statement (of the briefing and the pause dialogue) and the
-  /// line shown in play.
+  /// line shown in play, in English; the screen shows them in the player's language.
   std::vector<std::string> missions;
   std::vector<std::string> inGameMissions;
   Ref<Text> inGameMission;
@@ -39,8 +39,10 @@ class MissionBriefing {
   /// Listeners told when the mission is accepted.
   Event<> onMissionAccept_Event;
 
-  /// The current level's mission statement; none outside the table.
-  const std::string* Statement() const;
+  /// The mission statement of the briefing and the pause dialogue, in English: in scene
+  /// `scene` an endless mode's own (`chapter` 3 or 4), else the current level's; none outside
+  /// the table.
+  const std::string* Statement(const std::string& scene, int chapter) const;
   /// The briefing, `seconds` real seconds from now; `owner` runs its waits.
   void Open(Behaviour& owner, float seconds, int chapter, const MissionScreenLinks& links);
   /// The briefing `panel` is accepted: play starts.

@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/GameSettings.h"
 #include "mission/MissionBanners.h"
+#include "mission/MissionPhrase.h"
 #include "mission/ShowIf.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Slider.h"
@@ -13,7 +14,7 @@ void PauseDialogue::Open(const std::string* missionStatement, const Event<>& onP
   ShowMissionDialogueBanner();
   isPaused = true;
   onPause.Invoke();
-  if (missionStatement) SetText(pauseMissionStatementText, *missionStatement);
+  if (missionStatement) ShowPhrase(pauseMissionStatementText, *missionStatement);
   if (AudioManager* audio = AudioManager::instance.get()) audio->StopBgMusic();
   Show(pauseDialogue, true);
 }

@@ -11,6 +11,7 @@
 #include "core/_DataManager.h"
 #include "mission/LevelHandler.h"
 #include "mission/MissionLog.h"
+#include "mission/MissionPhrase.h"
 #include "mission/ShowIf.h"
 #include "platform/log/Log.h"
 #include "platform/object/SceneObject.h"
@@ -137,7 +138,7 @@ void SceneUIManager::GameComplete() {
   }
   if (IsStoryScene(ActiveSceneName())) objectivePickups.ShowFor(level);
   if (pickTheLoot_GB && pickTheLoot_GB->transform().childCount() > 0) {
-    SetText(pickTheLoot_GB->transform().GetChild(0).gameObject().GetComponent<Text>(), objective->objectiveString);
+    ShowPhrase(pickTheLoot_GB->transform().GetChild(0).gameObject().GetComponent<Text>(), objective->objectiveString);
   }
   Show(pickTheLoot_GB, true);
   StartRoutine("HidePickTheLoot", HideAfter(pickTheLoot_GB, 3));
@@ -386,7 +387,7 @@ void SceneUIManager::ButtonPressed(Button& b) {
   Prefs::SetInt(Constants::turorial, 1);
   if (AudioManager* audio = AudioManager::instance.get()) audio->PlayButtonSound();
   const std::string& name = b.gameObject().name();
-  if (name == "Pause") pause.Open(briefing.Statement(), onPause_Event);
+  if (name == "Pause") pause.Open(briefing.Statement(ActiveSceneName(), chapterSelected), onPause_Event);
   if (name == "Resume") pause.Resume();
   if (name == "Restart") Restart();
   if (name == "Next") NextLevel();

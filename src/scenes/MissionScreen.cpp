@@ -383,8 +383,9 @@ SceneObject& ShadeOf(Image& box) { return box.transform().parent()->gameObject()
 void PausePanel(SceneUIManager& ui, Transform& canvas) {
   Image& pause = Dialog(canvas, "PauseDialogue", "PAUSED", {760, 460});
   Transform& p = pause.transform();
-  // The order wraps at a readable size rather than shrinking to one line.
-  ui.pause.pauseMissionStatementText = Label(p, "PauseMissionStatementText", "", kCentre, {0, 90}, {680, 100}, 26);
+  // The order wraps at a readable size rather than shrinking to one line; four lines hold the
+  // longest, a vehicle course's, in every language.
+  ui.pause.pauseMissionStatementText = Label(p, "PauseMissionStatementText", "", kCentre, {0, 94}, {700, 116}, 22);
   Label(p, "SensitivityLabel", "LOOK", kCentre, {-250, -20}, {140, 40}, 24);
   Slider& sensitivity = CreateSlider(p, "Sensitivity", 0.5f, 4, 2);
   sensitivity.rectTransform().Place(kCentre, {60, -20}, {420, 40});

@@ -130,7 +130,11 @@ void Popups(SceneUIManager& ui, Transform& canvas) {
 void PlayFeedback(SceneUIManager& ui, Transform& canvas) {
   Image& banner = CreateImage(canvas, "PickTheLoot", kPanel, Image::Shape::RoundedRect);
   banner.rectTransform().Place({0.5f, 1}, {0, -90}, {760, 70});
-  TextAt(banner.transform(), "Text", "PICK UP THE LOOT", {0, 0}, {720, 60}, 30).color = kGold;
+  Text& line = TextAt(banner.transform(), "Text", "PICK UP THE LOOT", {0, 0}, {720, 60}, 26);
+  line.color = kGold;
+  // An objective runs longer in some languages than in English: it shrinks to stay one line.
+  line.bestFit = true;
+  line.maxSize = line.fontSize;
   ui.pickTheLoot_GB = Hidden(banner.gameObject());
 
   Text& wait = CreateText(canvas, "WaitTextForLevelComplete", "", 56);
@@ -152,9 +156,10 @@ void PlayFeedback(SceneUIManager& ui, Transform& canvas) {
 
   Image& captain = CreateImage(canvas, "CaptainPanel", kPanel, Image::Shape::RoundedRect);
   captain.rectTransform().Place({0.5f, 0}, {0, 120}, {900, 160});
-  TextAt(captain.transform(), "Title", "CAPTAIN", {-330, 50}, {200, 40}, 26).color = kGold;
-  // The captain's word on the level just won: the cut-scene player fills it in.
-  TextAt(captain.transform(), "Orders", "", {0, -10}, {840, 90}, 24);
+  TextAt(captain.transform(), "Title", "CAPTAIN", {-330, 58}, {200, 40}, 26).color = kGold;
+  // The captain's word on the level just won: the cut-scene player fills it in. Four lines
+  // hold his praise with a vehicle course's long order in every language.
+  TextAt(captain.transform(), "Orders", "", {0, -16}, {840, 104}, 20);
   ui.captainPanel = Hidden(captain.gameObject());
 }
 

@@ -45,10 +45,8 @@ SceneObject* BrokenBridge(const LevelEntry& level, const Ref<SceneObject>& bridg
 void BuildMissionVideo(SceneUIManager& ui, LevelHandler& handler, const PlayerRig& rig, const LevelData& data) {
   Transform& canvas = CreateCanvas("VideoCanvas", 20).transform();
   videoManager& video = MakeCutscenePlayer(canvas, true);
-  // The captain's word on the level just won.
-  for (const LevelEntry& level : data.levels) {
-    video.Captain_Orders.push_back("Good work, soldier. Orders carried out: " + level.mission);
-  }
+  // The captain's word on the level just won: its order, which he quotes.
+  for (const LevelEntry& level : data.levels) video.Captain_Orders.push_back(level.mission);
   video.Captain_Panel = ui.captainPanel;
   if (Transform* orders = ui.captainPanel ? ui.captainPanel->transform().Find("Orders") : nullptr) {
     video.Captains_Text = orders->gameObject().GetComponent<Text>();

@@ -9,6 +9,7 @@
 #include "scenes/MissionScreen.h"
 #include "hud/Tutorial.h"
 #include "hud/playerHealth.h"
+#include "hud/videoManager.h"
 #include "mission/MissionTest.h"
 #include "platform/kits/minimap/Minimap.h"
 #include "platform/object/Transform.h"
@@ -593,6 +594,130 @@ TEST_F(MissionScreenTest, EveryDialogueFitsTheScreenWithoutOverlaps) {
       }
     }
   }
+}
+
+// The level's texts read in the player's language wherever they show, and a switch mid-mission
+// rewrites each at once: the briefing while it is being typed, the mission line, the pause
+// dialogue's statement and the objective line. The endless modes have their own statement in
+// the briefing and in the pause dialogue alike.
+TEST_F(MissionScreenTest, TheLevelsTextsShowInTheChosenLanguageAndFollowASwitch) {
+  struct Case {
+    int mode, level;
+    const char* language;
+    const char* endless;  // the endless mode's statement; null: the level's texts
+  };
+  const Case cases[] = {
+      {1, 3, "Korean", nullptr}, {1, 11, "Arabic", nullptr},     {2, 1, "Russian", nullptr},
+      {0, 5, "Hindi", nullptr},  {5, 4, "German", nullptr},      {4, 0, "Japanese", "Eliminate All Zombies"},
+      {3, 0, "French", "Eliminate All Dirty Soldiers"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " level " << c.level << " in " << c.language);
+    Prefs::SetString("Language", "English");
+    OpenMission(c.mode, c.level);
+    const std::string statement = c.endless ? c.endless : ui().briefing.missions[c.level];
+    const std::string line = c.endless ? c.endless : ui().briefing.inGameMissions[c.level];
+    const std::vector<Objectives>& objectives = handler().levelObjectives;
+    const bool hasObjective = !c.endless && c.level < static_cast<int>(objectives.size()) && objectives[c.level].haveObjective;
+    const std::string objective = hasObjective ? objectives[c.level].objectiveString : "";
+
+    Step(0.8);  // the briefing is being typed
+    const std::string typed = TextOf(ui().briefing.missionStatementText);
+    EXPECT_TRUE(!typed.empty() && typed.size() < statement.size() && statement.starts_with(typed)) << typed;
+    ui().Change_Language(c.language);
+    StepFrames(1);
+    const std::string translated = Localization::GetTranslation(statement);
+    EXPECT_NE(translated, statement);
+    EXPECT_EQ(TextOf(ui().briefing.missionStatementText), translated);
+    Step(MissionBriefing::kAcceptDelay);
+    EXPECT_EQ(TextOf(ui().briefing.missionStatementText), translated) << "typing went on in the old language";
+    ASSERT_TRUE(Press("MissionAccepted"));
+    StepFrames(1);
+    EXPECT_EQ(TextOf(ui().briefing.inGameMission), Localization::GetTranslation(line));
+
+    ASSERT_TRUE(Press("Pause"));
+    EXPECT_EQ(TextOf(ui().pause.pauseMissionStatementText), translated);
+    ui().Change_Language("English");
+    StepFrames(1);
+    EXPECT_EQ(TextOf(ui().pause.pauseMissionStatementText), statement);
+    ASSERT_TRUE(Press("Resume"));
+    StepFrames(1);
+    EXPECT_EQ(TextOf(ui().briefing.inGameMission), line);
+
+    if (objective.empty()) continue;
+    ui().Change_Language(c.language);
+    ui().GameComplete();
+    StepFrames(1);
+    const Text* objectiveLine = ui().pickTheLoot_GB->transform().GetChild(0).gameObject().GetComponent<Text>();
+    EXPECT_EQ(objectiveLine->text, Localization::GetTranslation(objective));
+    EXPECT_NE(objectiveLine->text, objective);
+  }
+  Prefs::DeleteKey("Language");
+}
+
+// Every level text of every levelled mode, in every language, fits the text that shows it as the
+// game's own fonts draw it, at the reference size and on the smallest landscape window: the
+// briefing, the pause dialogue's statement, the mission line in play, the objective line and
+// the captain's word on the won level, which quotes the briefing.
+TEST_F(MissionScreenTest, EveryLanguagesLevelTextsFitTheirTexts) {
+  UiSystem& system = *runtime().GetSystem<UiSystem>();
+  for (const int mode : {0, 1, 2, 5}) {
+    StartMission(mode, 0);
+    const Ref<Text> objectiveLine = ui().pickTheLoot_GB->transform().GetChild(0).gameObject().GetComponent<Text>();
+    struct Shown {
+      const char* what;
+      Ref<SceneObject> dialogue;  // opened to show the text; the captain's panel hides the HUD, so it comes last
+      Ref<Text> text;
+      const std::vector<std::string>* keys;
+      const char* before = nullptr;  // a phrase the text starts with
+    };
+    std::vector<std::string> objectives;
+    for (const Objectives& o : handler().levelObjectives) objectives.push_back(o.objectiveString);
+    const Shown shown[] = {
+        {"briefing", ui().briefing.missionStatement, ui().briefing.missionStatementText, &ui().briefing.missions},
+        {"pause statement", ui().pause.pauseDialogue, ui().pause.pauseMissionStatementText, &ui().briefing.missions},
+        {"mission line", {}, ui().briefing.inGameMission, &ui().briefing.inGameMissions},
+        {"objective line", ui().pickTheLoot_GB, objectiveLine, &objectives},
+        {"captain's word", ui().captainPanel, videoManager::instance->Captains_Text, &ui().briefing.missions,
+         videoManager::kCaptainsPraise}};
+    for (const Shown& s : shown) {
+      if (s.dialogue) s.dialogue->SetActive(true);
+      ASSERT_TRUE(s.text && s.text->gameObject().activeInHierarchy()) << s.what;
+      for (const glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(800, 480)}) {
+        system.SetScreenSize(screen);
+        system.Layout();
+        for (const Language& language : kLanguages) {
+          ui().Change_Language(std::string(language.name));
+          for (const std::string& key : *s.keys) {
+            if (key.empty()) continue;
+            s.text->text = (s.before ? Localization::GetTranslation(s.before) : "") + Localization::GetTranslation(key);
+            const glm::vec2 drawn = Drawn(*s.text), box = s.text->rectTransform().screenRect().size();
+            EXPECT_TRUE(drawn.x <= box.x + 1 && drawn.y <= box.y + 1)
+                << "mode " << mode << " " << s.what << " at " << screen.x << "x" << screen.y << " in "
+                << language.name << ": \"" << s.text->text << "\" draws " << drawn.x << "x" << drawn.y << " in "
+                << box.x << "x" << box.y;
+          }
+        }
+      }
+    }
+  }
+  Prefs::DeleteKey("Language");
+}
+
+// Skipping the first play's hint opens the briefing again, which writes its text whole while the
+// typewriter may still be typing it: the typing goes on to the same text, never past it.
+TEST_F(MissionScreenTest, SkippingTheHintWhileTheBriefingTypesLeavesItWhole) {
+  for (const char* language : {"English", "Korean"}) {
+    SCOPED_TRACE(language);
+    Prefs::SetString("Language", language);
+    Prefs::SetInt("IsTurorialPlayed", 0);
+    OpenMission(1, 4);
+    Step(1.0);
+    ASSERT_TRUE(Press("SkipTutorial"));
+    Step(MissionBriefing::kAcceptDelay + 0.5);
+    EXPECT_EQ(TextOf(ui().briefing.missionStatementText), Localization::GetTranslation(ui().briefing.missions[4]));
+  }
+  Prefs::DeleteKey("Language");
 }
 
 }  // namespace

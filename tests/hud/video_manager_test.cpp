@@ -9,6 +9,7 @@
 #include "mission/MissionTest.h"
 #include "platform/object/SceneObject.h"
 #include "platform/services/ads/AdNetwork.h"
+#include "platform/services/localization/LocalizationService.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
 #include "platform/video/VideoPlayer.h"
@@ -106,6 +107,13 @@ TEST_F(CutsceneMissionTest, TheCaptainsPanelCarriesTheOrdersOfTheLevel) {
   ASSERT_TRUE(video().Captains_Text);
   EXPECT_EQ(video().Captains_Text->text, "Good work, soldier. Orders carried out: " + data.levels[4].mission);
   EXPECT_TRUE(video().isGameplay);
+  // In the player's language, the praise and the order alike.
+  Prefs::SetString("Language", "Korean");
+  OpenMission(1, 4);
+  const LevelData desert = LoadLevelData("Desert", 21);
+  EXPECT_EQ(video().Captains_Text->text, "잘했다, 병사. 명령 완수: " + Localization::GetTranslation(desert.levels[4].mission));
+  EXPECT_NE(Localization::GetTranslation(desert.levels[4].mission), desert.levels[4].mission);
+  Prefs::DeleteKey("Language");
 }
 
 class StoryVideoTest : public MenuTest {

@@ -61,17 +61,23 @@ TEST(PhraseTablesTest, TextsAreWrittenInTheirLanguagesScript) {
   }
 }
 
-// A directory of eleven valid phrase files, for a test to spoil one of.
+// A directory of eleven valid phrase files, for a test to spoil one of; `folder` names a
+// mission scene's folder beneath it ("" for the directory itself).
 class PhraseDirectory {
  public:
-  PhraseDirectory() {
-    for (const Language& l : kLanguages) Write(l.name, R"({"Play": "x", "Buy": "y"})");
+  PhraseDirectory() { AddFolder("", R"({"Play": "x", "Buy": "y"})"); }
+  void AddFolder(std::string_view folder, std::string_view json) {
+    std::filesystem::create_directories(FolderPath(folder));
+    for (const Language& l : kLanguages) Write(l.name, json, folder);
   }
-  void Write(std::string_view language, std::string_view json) {
-    std::ofstream(FileOf(language), std::ios::binary) << json;
+  void Write(std::string_view language, std::string_view json, std::string_view folder = "") {
+    std::ofstream(FileOf(language, folder), std::ios::binary) << json;
   }
-  std::filesystem::path FileOf(std::string_view language) const {
-    return dir_.path() / (std::string(language) + ".json");
+  std::filesystem::path FileOf(std::string_view language, std::string_view folder = "") const {
+    return FolderPath(folder) / (std::string(language) + ".json");
+  }
+  std::filesystem::path FolderPath(std::string_view folder) const {
+    return folder.empty() ? dir_.path() : dir_.path() / kMissionPhraseFolder / folder;
   }
   const std::filesystem::path& path() const { return dir_.path(); }
 
@@ -123,6 +129,52 @@ TEST(PhraseFilesTest, ABadFileIsNamedWithThePathAndTheReason) {
       EXPECT_EQ(e.jsonPath(), c.path);
       EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.reason();
       EXPECT_NE(std::string(e.what()).find(file.filename().string()), std::string::npos);
+    }
+  }
+}
+
+// The mission scenes' folders join the tables; a key that two folders share must read the same
+// in both, or the file that reads it otherwise is named.
+TEST(PhraseFilesTest, MissionFoldersJoinTheTablesWithoutContradictingThem) {
+  const auto twoScenes = [](PhraseDirectory& dir) {
+    dir.AddFolder("Desert", R"({"Kill 6 soldiers": "Kill 6 soldiers", "Play": "x"})");
+    dir.AddFolder("NightMode", R"({"Kill 6 soldiers": "Kill 6 soldiers"})");
+    dir.Write("Korean", R"({"Kill 6 soldiers": "병사 6명 처치"})", "Desert");
+    dir.Write("Korean", R"({"Kill 6 soldiers": "병사 6명 처치"})", "NightMode");
+  };
+  PhraseDirectory dir;
+  twoScenes(dir);
+  const PhraseTables tables = LoadPhraseTables(dir.path());
+  EXPECT_EQ(tables.byLanguage[*LanguageIndex("Korean")].at("Kill 6 soldiers"), "병사 6명 처치");
+  EXPECT_EQ(tables.byLanguage[*LanguageIndex("Korean")].at("Play"), "x");
+
+  struct Case {
+    std::string_view what, folder, language, json, reason;
+  };
+  const Case cases[] = {
+      {"a scene contradicts another", "NightMode", "Korean", R"({"Kill 6 soldiers": "병사 여섯 명"})",
+       "already reads \"병사 6명 처치\""},
+      {"a scene contradicts the menus' table", "Desert", "German", R"({"Play": "Spielen"})", "already reads \"x\""},
+      {"a key the scene's English lacks", "Desert", "French", R"({"Kill 7 soldiers": "Tuez 7 soldats"})",
+       "not a phrase key of English.json"},
+      {"a scene's file is missing", "NightMode", "Hindi", "", "cannot be read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PhraseDirectory spoilt;
+    twoScenes(spoilt);
+    const auto file = spoilt.FileOf(c.language, c.folder);
+    if (c.json.empty()) {
+      std::filesystem::remove(file);
+    } else {
+      spoilt.Write(c.language, c.json, c.folder);
+    }
+    try {
+      LoadPhraseTables(spoilt.path());
+      ADD_FAILURE() << "loaded";
+    } catch (const PhraseTableError& e) {
+      EXPECT_EQ(e.file(), file);
+      EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.reason();
     }
   }
 }

@@ -1,6 +1,8 @@
 #include "platform/services/localization/PhraseTables.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -15,6 +17,50 @@ PhraseTable ReadTable(const std::filesystem::path& file, const PhraseTable* engl
   const std::optional<std::string> text = ReadTextFile(file);
   if (!text) throw PhraseTableError(file, "", "the file cannot be read");
   return ParsePhraseTable(*text, file, english);
+}
+
+std::filesystem::path FileOf(const std::filesystem::path& directory, std::string_view language) {
+  return directory / (std::string(language) + ".json");
+}
+
+// The eleven files of one folder, English first: it defines the keys the others may use.
+PhraseTables LoadFolder(const std::filesystem::path& directory) {
+  PhraseTables tables;
+  const int english = *LanguageIndex(kFallbackLanguage);
+  tables.byLanguage[english] = ReadTable(FileOf(directory, kFallbackLanguage), nullptr);
+  for (size_t i = 0; i < kLanguages.size(); ++i) {
+    if (static_cast<int>(i) == english) continue;
+    tables.byLanguage[i] = ReadTable(FileOf(directory, kLanguages[i].name), &tables.byLanguage[english]);
+  }
+  return tables;
+}
+
+// Adds the tables of `directory` to `into`; a key `into` already has must keep its text.
+void Merge(PhraseTables& into, const PhraseTables& more, const std::filesystem::path& directory) {
+  for (size_t i = 0; i < kLanguages.size(); ++i) {
+    PhraseTable& target = into.byLanguage[i];
+    for (const auto& [key, text] : more.byLanguage[i]) {
+      auto [at, added] = target.try_emplace(key, text);
+      if (!added && at->second != text) {
+        throw PhraseTableError(FileOf(directory, kLanguages[i].name), "/" + JsonPointerStep(key),
+                               fmt::format("another folder already reads \"{}\" for this key", at->second));
+      }
+    }
+  }
+}
+
+// The scene folders under `directory`'s mission folder, in name order so that which of two
+// clashing files is named does not depend on the file system.
+std::vector<std::filesystem::path> MissionFolders(const std::filesystem::path& directory) {
+  std::vector<std::filesystem::path> folders;
+  const std::filesystem::path missions = directory / kMissionPhraseFolder;
+  std::error_code fault;
+  if (!std::filesystem::is_directory(missions, fault)) return folders;
+  for (const auto& entry : std::filesystem::directory_iterator(missions, fault)) {
+    if (entry.is_directory(fault)) folders.push_back(entry.path());
+  }
+  std::sort(folders.begin(), folders.end());
+  return folders;
 }
 
 }  // namespace
@@ -56,16 +102,8 @@ PhraseTableError::PhraseTableError(std::filesystem::path file, std::string jsonP
       reason_(std::move(reason)) {}
 
 PhraseTables LoadPhraseTables(const std::filesystem::path& directory) {
-  PhraseTables tables;
-  const auto fileOf = [&](std::string_view language) {
-    return directory / (std::string(language) + ".json");
-  };
-  const int english = *LanguageIndex(kFallbackLanguage);
-  tables.byLanguage[english] = ReadTable(fileOf(kFallbackLanguage), nullptr);
-  for (size_t i = 0; i < kLanguages.size(); ++i) {
-    if (static_cast<int>(i) == english) continue;
-    tables.byLanguage[i] = ReadTable(fileOf(kLanguages[i].name), &tables.byLanguage[english]);
-  }
+  PhraseTables tables = LoadFolder(directory);
+  for (const std::filesystem::path& folder : MissionFolders(directory)) Merge(tables, LoadFolder(folder), folder);
   return tables;
 }
 

@@ -5,6 +5,13 @@
 // example `Korean.json`), each an object of phrase key → text. The English file defines the
 // phrase keys: another language may leave a key out (lookups then fall back to English), but a
 // key that English lacks is a mistake in that file. Every text is a non-empty string.
+//
+// The texts of each mission scene's levels (briefing, mission line, objective) are keyed by
+// their English text and kept in a folder of their own, `<directory>/missions/<scene>/`, with
+// the same eleven files: a level file's text is its own key, and one scene's texts can be
+// edited without touching the menus' phrases or the other scenes'. They join the same tables;
+// a key two folders share must read the same in both (the same order reads the same
+// everywhere).
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -49,8 +56,12 @@ struct PhraseTables {
 /// `PhraseTableError` when it is not a valid table.
 PhraseTable ParsePhraseTable(std::string_view text, const std::filesystem::path& file, const PhraseTable* english);
 
-/// Reads and checks the eleven files in `directory`; throws `PhraseTableError` on the first
-/// bad or missing one.
+/// The folder under a phrase directory that holds one folder of mission texts per scene.
+inline constexpr std::string_view kMissionPhraseFolder = "missions";
+
+/// Reads and checks the eleven files in `directory` and those of every folder in its
+/// `missions/` (when there is one); throws `PhraseTableError` on the first bad or missing file,
+/// or on a key that a mission folder gives another text than an earlier folder.
 PhraseTables LoadPhraseTables(const std::filesystem::path& directory);
 
 /// The tables shipped in the game's assets, read once per process.
