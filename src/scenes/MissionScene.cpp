@@ -16,6 +16,8 @@
 #include "scenes/prefabs/KillCameraPrefab.h"
 #include "scenes/prefabs/DoorLamps.h"
 #include "scenes/prefabs/MissionProps.h"
+#include "scenes/prefabs/MovingPlatformPrefab.h"
+#include "mission/props/MovingPlatform.h"
 #include "mission/LevelData.h"
 #include "mission/LevelHandler.h"
 #include "mission/LevelTable.h"
@@ -71,6 +73,22 @@ void BuildCourse(const LevelHandler& handler, const LevelCourse& course, SceneOb
   }
 }
 
+// The platform a level starts on carries the player, and in the vehicle modes the vehicle, held
+// on its deck until it stops; a player who has stepped off it is not taken back.
+void BuildMovingStart(LevelHandler& handler, const LevelMovingStart& moving, Transform& start) {
+  MovingPlatform& platform = MakeMovingPlatform(moving, start);
+  platform.riders.push_back(handler.fpsPlayer);
+  const int mode = Prefs::GetInt("ChapterSelected");
+  const Ref<SceneObject> vehicle = mode == 5 ? handler.realBike : mode == 6 ? handler.realCar : Ref<SceneObject>();
+  if (vehicle) {
+    platform.riders.push_back(vehicle);
+    platform.cargo.push_back(vehicle);
+  }
+  platform.onRiderLeft.AddListener([h = Ref<LevelHandler>(&handler)](SceneObject& rider) {
+    if (h && h->fpsPlayer.get() == &rider) h->steppedOffStart = true;
+  });
+}
+
 // Start points, level contents and, in the vehicle scene, checkpoint sets, one per level. Only
 // the level being played is filled in: a scene holds one level at a time.
 void BuildLevels(LevelHandler& handler, const LevelData& data, bool vehicleScene, PickLoot& loot) {
@@ -89,6 +107,7 @@ void BuildLevels(LevelHandler& handler, const LevelData& data, bool vehicleScene
       BuildLevelPlace(level);
       AddDoorLamps(level, playing);
       BuildLevelContents(level, playing, content.transform(), loot, *handler.Bridge);
+      if (level.movingStart) BuildMovingStart(handler, *level.movingStart, start);
     }
     handler.levelObjectives.push_back(level.objective);
     if (checkpoints) {
