@@ -18,7 +18,7 @@ MOVING_START = {15, 20}
 # The platform each of those levels starts on, where its track or road runs (x, metres) and its
 # speed (metres per second). It comes in through a gap in the south wall and stops short of the
 # enemies, 60 m on.
-MOVING_KIND = {15: ("train", -8.0, 5.0), 20: ("truck", 0.0, 6.0)}
+MOVING_KIND = {15: ("train", -8.0, 5.0), 20: ("train", 8.0, 6.0)}
 MOVING_FROM, MOVING_TO = -62.0, -2.0
 PICKUP = {1: "timeBombPickup", 3: "sniperPickup", 5: "sniperPickup", 7: "sniperPickup", 11: "keyPickup",
           12: "sniperPickup", 14: "sniperPickup", 16: "sniperPickup"}
