@@ -86,6 +86,8 @@ class Autoplay final : public System {
   const MovingPlatform* PlatformUnderfoot() const;
   bool RidingPlatform() const;
   bool StepOffPlatform(glm::vec3 body);
+  /// The vehicle stands loaded on a platform still under way.
+  bool LoadedOnPlatform(const SceneObject& vehicle) const;
   /// Traces the player's hit points once at the end of a mission.
   void ReportHealth(const char* outcome);
   void LetGo();

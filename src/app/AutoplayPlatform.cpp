@@ -1,6 +1,7 @@
 // The playtester on a moving start point: while the platform is under way it stays where it
 // stands on the deck, shooting what comes into sight (a walk would take it off the back or into
 // the cab); once the platform has stopped it steps off the side nearest the enemies and plays on.
+// A bike or car loaded on the platform waits with its brakes on until the platform stops.
 #include <limits>
 
 #include "app/Autoplay.h"
@@ -32,6 +33,13 @@ const MovingPlatform* Autoplay::PlatformUnderfoot() const {
 bool Autoplay::RidingPlatform() const {
   const MovingPlatform* platform = PlatformUnderfoot();
   return platform && !platform->arrived();
+}
+
+bool Autoplay::LoadedOnPlatform(const SceneObject& vehicle) const {
+  for (const MovingPlatform* platform : FindObjectsOfType<MovingPlatform>()) {
+    if (platform->Carries(vehicle) && !platform->arrived()) return true;
+  }
+  return false;
 }
 
 bool Autoplay::StepOffPlatform(glm::vec3 body) {

@@ -24,6 +24,8 @@ constexpr float kTruckDeckTop = 1.2f;
 // The track: rail gauge and sleeper spacing, metres.
 constexpr float kGauge = 1.5f;
 constexpr float kSleeperSpacing = 1.4f;
+// How far the wagon's loading ramp reaches ahead of the deck, metres.
+constexpr float kRampLength = 5.0f;
 
 Material Paint(float r, float g, float b) { return Material::Opaque({r, g, b, 1}); }
 
@@ -73,6 +75,12 @@ Transform& BuildTrain(Transform& body) {
   for (float dz : {-2.0f, 0.0f, 2.0f}) {
     for (int side : {-1, 1}) Wheel(body, ++wheel, {side * kGauge / 2, 0.5f, loco + dz}, 1.0f);
   }
+  // The loading ramp at the front, down to the rails: a bike or car loaded on the wagon rolls
+  // off it where the line ends.
+  const float slope = std::atan2(top, kRampLength);
+  const float run = std::hypot(top, kRampLength);
+  MakePart(body, "Ramp", PrimitiveKind::Box, {0, top / 2 - 0.1f, kDeckLength / 2 + kRampLength / 2}, {kDeckWidth - 0.2f, 0.15f, run},
+           Paint(0.35f, 0.33f, 0.3f), true, {glm::degrees(slope), 0, 0});
   return surface;
 }
 
