@@ -35,7 +35,10 @@
 #include "scenes/VehicleRigSet.h"
 #include "platform/kits/vehicle/MotorbikeController.h"
 #include "platform/kits/vehicle/VehicleCamera.h"
+#include "vehicles/CheckpointArrow.h"
 #include "vehicles/CheckpointCourse.h"
+#include "scenes/ScreenKit.h"
+#include "scenes/prefabs/ArrowShape.h"
 #include "vehicles/ControllerSwitchingLogic.h"
 #include "vehicles/SwitchControllerDetection.h"
 #include "scenes/MissionLinks.h"
@@ -69,7 +72,7 @@ void BuildCourse(const LevelHandler& handler, const LevelCourse& course, SceneOb
   }
   const int mode = Prefs::GetInt("ChapterSelected");
   if (course.parking && (mode == 5 || (mode == 6 && course.carParks))) {
-    MakeParkingBay(set.transform(), *course.parking, course.parkingYaw);
+    tracker.parkingBay = MakeParkingBay(set.transform(), *course.parking, course.parkingYaw);
   }
 }
 
@@ -198,6 +201,14 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
     handler.rcc_Camera = vehicles.carCamera->gameObject();
     vehicles.switcher->fader = handler.fader;
     switcher = vehicles.switcher;
+    // In the bike's and the car's views, the arrow toward the next checkpoint, where the
+    // on-foot view has its objective arrow.
+    for (VehicleCamera* view : {vehicles.bikeCamera, vehicles.carCamera}) {
+      SceneObject& arrow = CreateObject("CheckpointArrow", &view->transform());
+      arrow.transform().SetLocalPosition({0, -0.53f, 1.2f});
+      arrow.AddComponent<CheckpointArrow>();
+      AddArrowShape(arrow.transform(), screen::kGold);
+    }
     vehicles.bikeRig.parking->onParked.AddListener([h = Ref<LevelHandler>(&handler)] {
       if (h) h->SwitchToRFPS();
     });
