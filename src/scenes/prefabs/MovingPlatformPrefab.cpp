@@ -136,8 +136,6 @@ void BuildTrack(const LevelMovingStart& moving) {
 
 }  // namespace
 
-float MovingPlatformDeckHeight(Kind kind) { return kind == Kind::Train ? kTrainDeckTop : kTruckDeckTop; }
-
 MovingPlatform& MakeMovingPlatform(const LevelMovingStart& moving, Transform& start) {
   BuildTrack(moving);
   SceneObject& root = CreateObject(moving.kind == Kind::Train ? "Flatbed Wagon" : "Flatbed Truck");

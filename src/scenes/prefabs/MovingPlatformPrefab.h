@@ -14,7 +14,4 @@ class Transform;
 /// and moves `start` (the level's start point) onto the deck, keeping its heading.
 MovingPlatform& MakeMovingPlatform(const LevelMovingStart& moving, Transform& start);
 
-/// The height of the deck's top above the ground, metres.
-float MovingPlatformDeckHeight(LevelMovingStart::Kind kind);
-
 }  // namespace fs
