@@ -15,6 +15,11 @@ FILE = Path(__file__).resolve().parent.parent / "assets" / "levels" / "GamePlay.
 ENEMIES = [1, 1, 2, 2, 3, 6, 4, 7, 7, 6, 6, 11, 6, 6, 8, 9, 9, 9, 9, 7, 14]
 HEAD_SHOT_LEVELS = {3, 4, 8, 9}
 MOVING_START = {15, 20}
+# The platform each of those levels starts on, where its track or road runs (x, metres) and its
+# speed (metres per second). It comes in through a gap in the south wall and stops short of the
+# enemies, 60 m on.
+MOVING_KIND = {15: ("train", -8.0, 5.0), 20: ("train", 8.0, 6.0)}
+MOVING_FROM, MOVING_TO = -62.0, -2.0
 PICKUP = {1: "timeBombPickup", 3: "sniperPickup", 5: "sniperPickup", 7: "sniperPickup", 11: "keyPickup",
           12: "sniperPickup", 14: "sniperPickup", 16: "sniperPickup"}
 LOOT_LEVELS = {6, 10, 17}
@@ -66,6 +71,14 @@ def layout(index):
     for sx in (-1, 1):
         blocks.append(block("box", (sx * 45, 1.0, 0), (1, 2, 92), wall))
     for sz in (-1, 1):
+        if sz < 0 and index in MOVING_START:
+            # A gap where the platform's track comes in.
+            gap = MOVING_KIND[index][1]
+            for lo, hi in ((-45.5, gap - 4), (gap + 4, 45.5)):
+                blocks.append(block("box", ((lo + hi) / 2, 1.0, -46), (hi - lo, 2, 1), wall))
+            # The ground beyond the wall the ride starts on.
+            blocks.append(block("box", (0, -0.1, -66), (120, 0.2, 12), ground, solid=False))
+            continue
         blocks.append(block("box", (0, 1.0, sz * 46), (91, 2, 1), wall))
     # Buildings on both sides of the road, more of them on later levels.
     count = 2 + index // 4
@@ -166,9 +179,13 @@ def main():
     for index, level in enumerate(data["levels"]):
         blocks, rng, keep_out = layout(index)
         river(blocks, index)
-        # The player cannot walk off a moving start: it starts within range of the enemies.
-        start_z = -6 if index in MOVING_START else -28
-        level["start"] = {"position": [0, 0, start_z], "rotation": [0, 0, 0]}
+        if index in MOVING_START:
+            kind, x, speed = MOVING_KIND[index]
+            level["start"] = {"position": [x, 0, MOVING_FROM], "rotation": [0, 0, 0]}
+            level["movingStart"] = {"kind": kind, "path": [[x, 0, MOVING_FROM], [x, 0, MOVING_TO]], "speed": speed}
+        else:
+            level["start"] = {"position": [0, 0, -28], "rotation": [0, 0, 0]}
+            level.pop("movingStart", None)
         level["blocks"] = blocks
         level["soldiers"] = soldiers(index, rng, keep_out)
         level["props"] = props(index)

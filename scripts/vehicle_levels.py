@@ -31,6 +31,11 @@ PAINT = (0.9, 0.85, 0.5)
 # Levels whose rule asks for head shots (3, 4, 8, 9), the two trucks (4, 8) or the cage (12):
 # the car parks there too, and they are fought on foot.
 RULE_LEVELS = {3, 4, 8, 9, 12}
+# Levels that start on the move: the bike or car comes in loaded on a flatbed wagon along a
+# line this many metres long behind the course's start, at this speed (metres per second), and
+# rolls off its ramp where the line ends.
+MOVING_START = {15, 20}
+APPROACH, APPROACH_SPEED = 60, 6.0
 
 
 def r3(v):
@@ -181,6 +186,15 @@ def level(index):
     last = points[-1]
     bay = (last[0] + math.sin(math.radians(heading)) * 16, last[1] + math.cos(math.radians(heading)) * 16)
     segs = segments(start, points, bay)
+    moving = None
+    if index in MOVING_START:
+        # Straight on toward the first checkpoint.
+        dx, dz = points[0][0] - start[0], points[0][1] - start[1]
+        n = math.hypot(dx, dz)
+        back = (start[0] - dx / n * APPROACH, start[1] - dz / n * APPROACH)
+        moving = {"kind": "train", "path": [r3([back[0], 0, back[1]]), r3([start[0], 0, start[1]])], "speed": APPROACH_SPEED}
+        # The line runs on the road, which begins where it does.
+        segs = [(back, start)] + segs
     blocks = [block("box", [0, -0.5, 0], [400, 1, 400], GROUND[theme])]
     blocks += road(segs)
     # The ground of the fight on foot past the bay is kept as clear as the road.
@@ -192,7 +206,8 @@ def level(index):
     # for head shots or more than the enemies, they all do.
     on_foot = total if index in RULE_LEVELS else (1 if total < 6 else 2)
     soldiers = []
-    ride = segs[:-1]
+    # The enemies hold the course, not the line in.
+    ride = segs[1:-1] if moving else segs[:-1]
     for i in range(total - on_foot):
         # Spread over the course's stretches, from the second half of the first one on.
         k = i * len(ride) / (total - on_foot)
@@ -229,8 +244,9 @@ def level(index):
     mission = (f"Ride {place}: pass the {len(points)} checkpoints and take down the {total} enemies. "
                "On the bike run them over, park in the bay and finish the rest on foot; "
                "in the car use the roof rockets.")
-    return {
-        "start": {"position": r3([start[0], 0, start[1]]), "rotation": r3([0, yaw, 0])},
+    first = moving["path"][0] if moving else r3([start[0], 0, start[1]])
+    entry = {
+        "start": {"position": first, "rotation": r3([0, yaw, 0])},
         "objective": {"objectiveString": "", "haveObjective": False},
         "levelWonWaitTime": 5,
         "isLootLevel": False,
@@ -242,6 +258,9 @@ def level(index):
         "soldiers": soldiers,
         "props": props,
     }
+    if moving:
+        entry["movingStart"] = moving
+    return entry
 
 
 def dump_level(entry):

@@ -216,6 +216,9 @@ void Autoplay::Mission() {
   const glm::vec3 body = player->transform().position();
   if (startHitPoints_ < 0) startHitPoints_ = player->hitPoints;
   ChangeEmptyGun();
+  // On a moving start that has stopped: off the deck first.
+  if (StepOffPlatform(body)) return;
+  const bool riding = RidingPlatform();
 
   // 3. The thing to deal with next, and whether it can be seen from here.
   const std::optional<Target> target = ChooseTarget(eye);
@@ -251,7 +254,7 @@ void Autoplay::Mission() {
       return;
     }
     SetFire(onTarget && !(careful && closeIn) && !standStill, careful);
-    if (closeIn) {
+    if (closeIn && !riding) {
       WalkToward(body, target->aim);
     } else {
       Input::Scripted().SetAxis("Horizontal", 0);
@@ -259,9 +262,16 @@ void Autoplay::Mission() {
     }
     return;
   }
-  // 5. Out of sight, or something to walk into: go there along the mesh, looking ahead.
+  // 5. Out of sight, or something to walk into: go there along the mesh, looking ahead; on a
+  //    moving start, wait for it to stop, looking at the target.
   SetFire(false, false);
   if (EndlessMode() && EndlessUnseen(eye, body, *target, distance)) return;
+  if (riding) {
+    Input::Scripted().SetAxis("Horizontal", 0);
+    Input::Scripted().SetAxis("Vertical", 0);
+    AimAt(eye, target->aim, yawError, pitchError);
+    return;
+  }
   WalkToward(body, target->aim);
   if (!path_.empty()) {
     glm::vec3 ahead = path_.front();

@@ -23,6 +23,7 @@
 
 namespace fs {
 
+class MovingPlatform;
 class Runtime;
 class SceneObject;
 class Transform;
@@ -83,6 +84,14 @@ class Autoplay final : public System {
   // it has set the vehicle's pedals, steering and guns for this frame.
   bool Riding();
   void LetGoOfVehicle();
+  // The moving start of levels 15 and 20 (app/AutoplayPlatform.cpp): the platform the player
+  // stands on, whether it is still under way (the playtester stays put and shoots), and the
+  // step off its side once it has stopped (true while that walk lasts).
+  const MovingPlatform* PlatformUnderfoot() const;
+  bool RidingPlatform() const;
+  bool StepOffPlatform(glm::vec3 body);
+  /// The vehicle stands loaded on a platform still under way.
+  bool LoadedOnPlatform(const SceneObject& vehicle) const;
   /// Traces the player's hit points once at the end of a mission.
   void ReportHealth(const char* outcome);
   void LetGo();

@@ -61,6 +61,12 @@ bool Autoplay::Riding() {
   if ((mode != 5 && mode != 6) || !handler) return false;
   SceneObject* vehicle = (mode == 5 ? handler->realBike : handler->realCar).get();
   if (!vehicle || !vehicle->activeInHierarchy()) return false;
+  // 0. Loaded on the moving start: brakes on until it stops and lets the vehicle go.
+  if (LoadedOnPlatform(*vehicle)) {
+    LetGoOfVehicle();
+    Input::Scripted().SetAxis("Brake", 1);
+    return true;
+  }
   const WheeledVehicle* wheels = vehicle->GetComponent<WheeledVehicle>();
   const Transform& body = vehicle->transform();
   const glm::vec3 at = body.position();

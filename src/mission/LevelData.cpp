@@ -1,4 +1,5 @@
 #include "mission/LevelData.h"
+#include "mission/LevelTable.h"
 #include "platform/data/AssetFolder.h"
 #include "platform/data/JsonFile.h"
 
@@ -217,6 +218,37 @@ LevelCourse ReadCourse(const Reader& r, const json& course, const std::string& p
   return c;
 }
 
+// The start point rides the platform from the first point of its path: a start elsewhere would
+// put the player beside the deck, or inside it.
+constexpr float kStartOffPath = 0.05f;
+
+std::vector<glm::vec3> ReadPoints(const Reader& r, const json& points, const std::string& path);
+
+LevelMovingStart ReadMovingStart(const Reader& r, const json& moving, const std::string& path, glm::vec3 start) {
+  if (!moving.is_object()) r.Fail(path, "expected an object");
+  LevelMovingStart m;
+  const std::string kind = r.String(moving, path, "kind");
+  if (kind == "train") {
+    m.kind = LevelMovingStart::Kind::Train;
+  } else if (kind == "truck") {
+    m.kind = LevelMovingStart::Kind::Truck;
+  } else {
+    r.Fail(path + "/kind", "expected \"train\" or \"truck\"");
+  }
+  m.path = ReadPoints(r, r.Member(moving, path, "path"), path + "/path");
+  if (m.path.size() < 2) r.Fail(path + "/path", "expected at least 2 points");
+  for (size_t i = 1; i < m.path.size(); ++i) {
+    if (glm::length(m.path[i] - m.path[i - 1]) < 0.01f) {
+      r.Fail(fmt::format("{}/path/{}", path, i), "expected a point apart from the one before it");
+    }
+  }
+  if (glm::length(m.path.front() - start) > kStartOffPath) {
+    r.Fail(path + "/path/0", "expected the level's start position (the player starts on the deck)");
+  }
+  m.speed = r.Number(moving, path, "speed", 0.1f, 40);
+  return m;
+}
+
 LevelEntry ReadLevel(const Reader& r, const json& level, const std::string& path) {
   LevelEntry e;
   const json& start = r.Member(level, path, "start");
@@ -241,6 +273,7 @@ LevelEntry ReadLevel(const Reader& r, const json& level, const std::string& path
   if (level.contains("claimWeapon")) e.claimWeapon = r.Bool(level, path, "claimWeapon");
   if (level.contains("haze")) e.haze = r.Number(level, path, "haze", 20, 1000);
   if (level.contains("killCameraOnAnyLastEnemy")) e.killCameraOnAnyLastEnemy = r.Bool(level, path, "killCameraOnAnyLastEnemy");
+  if (level.contains("movingStart")) e.movingStart = ReadMovingStart(r, level["movingStart"], path + "/movingStart", e.startPosition);
   return e;
 }
 
@@ -302,6 +335,9 @@ LevelData ParseLevelData(const json& document, const std::string& fileName, int 
   LevelData data;
   for (size_t i = 0; i < levels.size(); ++i) {
     data.levels.push_back(ReadLevel(r, levels[i], fmt::format("/levels/{}", i)));
+    if (data.levels.back().movingStart && !HasMovingStart(static_cast<int>(i))) {
+      r.Fail(fmt::format("/levels/{}/movingStart", i), "expected only on levels 15 and 20, the levels that start on a moving platform");
+    }
   }
   if (auto town = document.find("town"); town != document.end()) data.town = ReadTown(r, *town, "/town");
   return data;

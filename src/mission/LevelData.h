@@ -14,7 +14,8 @@
 //                    and "reinforcementHitPoints"; a "gunPost" or "helicopter" "hitPoints"; a "jeep"
 //                    needs "path": [[x, y, z], ...] and "riders"; a "deadlyVolume" needs "size")
 //                   "claimWeapon": false, "haze": 90,
-//                   "course": { "checkpoints": [[x, y, z], ...], "parking": { "position": [..], "yaw": 0, "car": false } } },
+//                   "course": { "checkpoints": [[x, y, z], ...], "parking": { "position": [..], "yaw": 0, "car": false } },
+//                   "movingStart": { "kind": "train", "path": [[x, y, z], ...], "speed": 5.0 } },
 //               ... ] }
 //
 // one entry per level index. "blocks", "soldiers" and "props" may be left out (an empty
@@ -23,7 +24,9 @@
 // Positions are in metres, each coordinate from -5000 to 5000 (a level's world); sizes above 0
 // and at most 5000; rotations Euler degrees from -360 to 360. A file that does not match stops
 // the load with a `LevelDataError` naming the file, the JSON path of the bad entry and what is
-// wrong with it.
+// wrong with it. A "movingStart" is the platform the level starts on (a flatbed wagon for
+// "train", a truck for "truck"): its path is the ground-level route, at least two points, the
+// first where the level's start is; speed in metres per second, from 0.1 to 40.
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -116,6 +119,15 @@ struct LevelCourse {
   bool carParks = false;
 };
 
+/// The platform a level starts on: it carries the player from the first point of its path to
+/// the last, where it stops.
+struct LevelMovingStart {
+  enum class Kind { Train, Truck };
+  Kind kind = Kind::Train;
+  std::vector<glm::vec3> path;  // metres, ground level
+  float speed = 5;              // metres per second
+};
+
 struct LevelEntry {
   glm::vec3 startPosition{0};  // metres
   glm::vec3 startRotation{0};  // Euler degrees
@@ -137,6 +149,7 @@ struct LevelEntry {
   /// The kill camera follows the round that kills the last enemy of any kind, not only the
   /// last path enemy.
   bool killCameraOnAnyLastEnemy = false;
+  std::optional<LevelMovingStart> movingStart;
 };
 
 /// A point the town places something at, facing `yaw` degrees.

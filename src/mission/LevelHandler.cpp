@@ -103,9 +103,9 @@ void LevelHandler::ResetPlayer() {
 
 void LevelHandler::Update() {
   const int level = Constants::levelSelected;
-  // 1. The start point of levels 15 and 20 moves: the body rides on it.
+  // 1. The start point of levels 15 and 20 moves: the body rides on it until he steps off.
   const bool ridesStart = chapterSelected == 0 || chapterSelected == 1 || chapterSelected == 2 || chapterSelected == 5;
-  if (ridesStart && HasMovingStart(level) && fpsPlayer && !fpsPlayer->transform().parent()) {
+  if (ridesStart && HasMovingStart(level) && !steppedOffStart && fpsPlayer && !fpsPlayer->transform().parent()) {
     if (Transform* p = StartPoint()) {
       fpsPlayer->transform().SetParent(p);
       fpsPlayer->transform().SetLocalPosition({0, 0, 0});

@@ -54,6 +54,9 @@ class LevelHandler : public PlayerPlacement {
   bool IsPickup = false;
   bool isBlast = false;
   bool isBombplaced = false;
+  /// The player has stepped off the moving start point: from then on it no longer takes him
+  /// back (set by the scene builder from the platform's report).
+  bool steppedOffStart = false;
 
   /// Creation: the level set-up.
   void Awake() override;

@@ -16,6 +16,8 @@
 #include "scenes/prefabs/KillCameraPrefab.h"
 #include "scenes/prefabs/DoorLamps.h"
 #include "scenes/prefabs/MissionProps.h"
+#include "scenes/prefabs/MovingPlatformPrefab.h"
+#include "mission/props/MovingPlatform.h"
 #include "mission/LevelData.h"
 #include "scenes/LevelHaze.h"
 #include "mission/LevelHandler.h"
@@ -34,7 +36,10 @@
 #include "scenes/VehicleRigSet.h"
 #include "platform/kits/vehicle/MotorbikeController.h"
 #include "platform/kits/vehicle/VehicleCamera.h"
+#include "vehicles/CheckpointArrow.h"
 #include "vehicles/CheckpointCourse.h"
+#include "scenes/ScreenKit.h"
+#include "scenes/prefabs/ArrowShape.h"
 #include "vehicles/ControllerSwitchingLogic.h"
 #include "vehicles/SwitchControllerDetection.h"
 #include "scenes/MissionLinks.h"
@@ -68,8 +73,24 @@ void BuildCourse(const LevelHandler& handler, const LevelCourse& course, SceneOb
   }
   const int mode = Prefs::GetInt("ChapterSelected");
   if (course.parking && (mode == 5 || (mode == 6 && course.carParks))) {
-    MakeParkingBay(set.transform(), *course.parking, course.parkingYaw);
+    tracker.parkingBay = MakeParkingBay(set.transform(), *course.parking, course.parkingYaw);
   }
+}
+
+// The platform a level starts on carries the player, and in the vehicle modes the vehicle, held
+// on its deck until it stops; a player who has stepped off it is not taken back.
+void BuildMovingStart(LevelHandler& handler, const LevelMovingStart& moving, Transform& start) {
+  MovingPlatform& platform = MakeMovingPlatform(moving, start);
+  platform.riders.push_back(handler.fpsPlayer);
+  const int mode = Prefs::GetInt("ChapterSelected");
+  const Ref<SceneObject> vehicle = mode == 5 ? handler.realBike : mode == 6 ? handler.realCar : Ref<SceneObject>();
+  if (vehicle) {
+    platform.riders.push_back(vehicle);
+    platform.cargo.push_back(vehicle);
+  }
+  platform.onRiderLeft.AddListener([h = Ref<LevelHandler>(&handler)](SceneObject& rider) {
+    if (h && h->fpsPlayer.get() == &rider) h->steppedOffStart = true;
+  });
 }
 
 // Start points, level contents and, in the vehicle scene, checkpoint sets, one per level. Only
@@ -90,6 +111,7 @@ void BuildLevels(LevelHandler& handler, const LevelData& data, bool vehicleScene
       BuildLevelPlace(level);
       AddDoorLamps(level, playing);
       BuildLevelContents(level, playing, content.transform(), loot, *handler.Bridge);
+      if (level.movingStart) BuildMovingStart(handler, *level.movingStart, start);
     }
     handler.levelObjectives.push_back(level.objective);
     if (checkpoints) {
@@ -182,6 +204,14 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
     handler.rcc_Camera = vehicles.carCamera->gameObject();
     vehicles.switcher->fader = handler.fader;
     switcher = vehicles.switcher;
+    // In the bike's and the car's views, the arrow toward the next checkpoint, where the
+    // on-foot view has its objective arrow.
+    for (VehicleCamera* view : {vehicles.bikeCamera, vehicles.carCamera}) {
+      SceneObject& arrow = CreateObject("CheckpointArrow", &view->transform());
+      arrow.transform().SetLocalPosition({0, -0.53f, 1.2f});
+      arrow.AddComponent<CheckpointArrow>();
+      AddArrowShape(arrow.transform(), screen::kGold);
+    }
     vehicles.bikeRig.parking->onParked.AddListener([h = Ref<LevelHandler>(&handler)] {
       if (h) h->SwitchToRFPS();
     });

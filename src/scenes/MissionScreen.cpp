@@ -8,6 +8,7 @@
 
 #include "core/Constants.h"
 #include "hud/ArrowFollow.h"
+#include "scenes/prefabs/ArrowShape.h"
 #include "hud/DeviceHint.h"
 #include "hud/DynamicReticle.h"
 #include "hud/FPSDisplay.h"
@@ -304,31 +305,12 @@ void MinimapCorner(SceneUIManager& ui, Ref<Transform> player) {
 // The objective arrow hangs in front of the view, below the crosshair between the stick and
 // the right-hand controls; enemies register with it by its name. Below eye level it is seen
 // from above, so an arrow pointing ahead reads as ahead (above eye level its tip would sink
-// toward the horizon and read as "down"). It is drawn as a shaft with a chevron at its tip
-// along its +Z, which the arrow turns toward what it points at, and glows so it reads in the
-// night levels too.
+// toward the horizon and read as "down").
 void ObjectiveArrow(Ref<Transform> camera) {
   SceneObject& arrow = CreateObject(ArrowFollow::kObjectName, camera.get());
   arrow.transform().SetLocalPosition({0, -0.53f, 1.2f});
   arrow.AddComponent<ArrowFollow>();
-  struct Piece {
-    const char* name;
-    glm::vec3 position, size;
-    float yaw;  // degrees
-  };
-  constexpr float kLength = 0.12f, kWing = 0.065f, kThickness = 0.018f, kWingAngle = 40;
-  const float sin = std::sin(glm::radians(kWingAngle)), cos = std::cos(glm::radians(kWingAngle));
-  const glm::vec3 tip{0, 0, kLength / 2};
-  const glm::vec3 wingCentre = tip - glm::vec3(sin, 0, cos) * (kWing / 2);
-  for (const Piece& piece : {Piece{"Shaft", {0, 0, 0}, {kThickness, kThickness, kLength}, 0},
-                             Piece{"WingLeft", {wingCentre.x, 0, wingCentre.z}, {kThickness, kThickness, kWing}, kWingAngle},
-                             Piece{"WingRight", {-wingCentre.x, 0, wingCentre.z}, {kThickness, kThickness, kWing}, -kWingAngle}}) {
-    SceneObject& part = CreateObject(piece.name, &arrow.transform());
-    part.transform().SetLocalPosition(piece.position);
-    part.transform().SetLocalEulerAngles({0, piece.yaw, 0});
-    part.transform().SetLocalScale(piece.size);
-    part.AddComponent<MeshRenderer>(PrimitiveKind::Box, Material::Emissive(kGold));
-  }
+  AddArrowShape(arrow.transform(), kGold);
 }
 
 // The view and the light the presets act on. A scene's own look comes first: the desert and

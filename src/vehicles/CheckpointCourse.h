@@ -19,6 +19,8 @@ class CheckpointCourse final : public Behaviour {
 
   /// The gates in the order they are to be passed.
   std::vector<Ref<SceneObject>> gates;
+  /// The bay the ride ends in, on the levels that park; else empty.
+  Ref<SceneObject> parkingBay;
   /// What the rider can be in: the first of these that is active is where he is.
   std::vector<Ref<SceneObject>> riders;
   /// Metres, on the ground, from a gate's centre.

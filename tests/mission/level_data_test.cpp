@@ -392,3 +392,93 @@ TEST(LevelDataTest, TheEndlessModesTownIsReadAndBadEntriesNamed) {
 
 }  // namespace
 }  // namespace fs::test
+
+namespace fs::test {
+namespace {
+
+// A chapter's worth of levels whose levels 15 and 20 start on a platform from their start point.
+json DocumentWithMovingStarts() {
+  json d = GoodDocument(kLevelsPerMode);
+  d["levels"][15]["movingStart"] = json::parse(R"({"kind": "train", "path": [[1, 0, 2], [1, 0, 40], [30, 0, 80]], "speed": 5})");
+  d["levels"][20]["movingStart"] = json::parse(R"({"kind": "truck", "path": [[1, 0, 2], [1, 0, 90]], "speed": 7.5})");
+  return d;
+}
+
+TEST(LevelDataTest, AMovingStartIsReadWithItsKindPathAndSpeed) {
+  const LevelData data = ParseLevelData(DocumentWithMovingStarts(), "x.json", kLevelsPerMode);
+  ASSERT_TRUE(data.levels[15].movingStart.has_value());
+  const LevelMovingStart& train = *data.levels[15].movingStart;
+  EXPECT_EQ(train.kind, LevelMovingStart::Kind::Train);
+  ASSERT_EQ(train.path.size(), 3u);
+  EXPECT_EQ(train.path[2], glm::vec3(30, 0, 80));
+  EXPECT_FLOAT_EQ(train.speed, 5);
+  ASSERT_TRUE(data.levels[20].movingStart.has_value());
+  EXPECT_EQ(data.levels[20].movingStart->kind, LevelMovingStart::Kind::Truck);
+  EXPECT_FLOAT_EQ(data.levels[20].movingStart->speed, 7.5f);
+  EXPECT_FALSE(data.levels[14].movingStart.has_value());
+}
+
+TEST(LevelDataTest, ABadMovingStartNamesItsPathAndTheReason) {
+  struct Row {
+    std::function<void(json&)> spoil;
+    std::string message;
+  };
+  const Row rows[] = {
+      {[](json& m) { m = 5; }, "x.json: /levels/15/movingStart: expected an object"},
+      {[](json& m) { m["kind"] = "boat"; }, "x.json: /levels/15/movingStart/kind: expected \"train\" or \"truck\""},
+      {[](json& m) { m.erase("path"); }, "x.json: /levels/15/movingStart: missing \"path\""},
+      {[](json& m) { m["path"] = {{1, 0, 2}}; }, "x.json: /levels/15/movingStart/path: expected at least 2 points"},
+      {[](json& m) { m["path"][1] = {1, 0}; }, "x.json: /levels/15/movingStart/path/1: expected an array of 3 numbers"},
+      {[](json& m) { m["path"][2] = {1, 0, 9000}; },
+       "x.json: /levels/15/movingStart/path/2/2: expected a coordinate from -5000 to 5000 m"},
+      {[](json& m) { m["path"][1] = {1, 0, 2}; }, "x.json: /levels/15/movingStart/path/1: expected a point apart from the one before it"},
+      {[](json& m) { m["path"][0] = {1, 0, 3}; },
+       "x.json: /levels/15/movingStart/path/0: expected the level's start position (the player starts on the deck)"},
+      {[](json& m) { m["speed"] = 0; }, "x.json: /levels/15/movingStart/speed: expected a number from 0.1 to 40"},
+      {[](json& m) { m["speed"] = "fast"; }, "x.json: /levels/15/movingStart/speed: expected a number from 0.1 to 40"},
+  };
+  for (const Row& r : rows) {
+    json d = DocumentWithMovingStarts();
+    r.spoil(d["levels"][15]["movingStart"]);
+    try {
+      ParseLevelData(d, "x.json", kLevelsPerMode);
+      ADD_FAILURE() << "accepted: " << r.message;
+    } catch (const LevelDataError& e) {
+      EXPECT_EQ(e.what(), r.message);
+    }
+  }
+  // Only the levels that start on the move may have one: elsewhere no rule would hold the
+  // player on it.
+  json d = DocumentWithMovingStarts();
+  d["levels"][3]["movingStart"] = d["levels"][15]["movingStart"];
+  EXPECT_THROW(
+      {
+        try {
+          ParseLevelData(d, "x.json", kLevelsPerMode);
+        } catch (const LevelDataError& e) {
+          EXPECT_STREQ(e.what(),
+                       "x.json: /levels/3/movingStart: expected only on levels 15 and 20, the levels that start on a moving platform");
+          throw;
+        }
+      },
+      LevelDataError);
+}
+
+TEST(LevelDataTest, ChapterOneStartsLevels15And20OnAMovingPlatform) {
+  const LevelData data = LoadLevelData("GamePlay", kLevelsPerMode);
+  for (int i = 0; i < kLevelsPerMode; ++i) {
+    SCOPED_TRACE(i);
+    const LevelEntry& level = data.levels[static_cast<size_t>(i)];
+    ASSERT_EQ(level.movingStart.has_value(), HasMovingStart(i));
+    if (!level.movingStart) continue;
+    float length = 0;
+    for (size_t p = 1; p < level.movingStart->path.size(); ++p) {
+      length += glm::length(level.movingStart->path[p] - level.movingStart->path[p - 1]);
+    }
+    EXPECT_GE(length, 60);
+    EXPECT_LE(length, 150);
+  }
+}
+
+}  // namespace
+}  // namespace fs::test

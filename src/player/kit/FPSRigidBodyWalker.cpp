@@ -50,14 +50,17 @@ void FPSRigidBodyWalker::Update() {
     if (grounded && !wasGrounded_) link->dropTime = Time::time();
   }
   wasGrounded_ = grounded;
+  // A kinematic body (the player riding a moving start point) walks by moving its transform,
+  // once a frame so that it keeps pace with the deck that carries it; it has no contacts, and
+  // the deck lets go of it as it steps past the edge.
+  if (body_ && body_->isKinematic()) {
+    const glm::vec3 wanted = WantedVelocity();
+    transform().Translate(wanted * Time::DeltaTime());
+    currentSpeed = glm::length(glm::vec2(wanted.x, wanted.z));
+  }
 }
 
-void FPSRigidBodyWalker::FixedUpdate() {
-  TestGround();
-  Rigidbody* body = body_.get();
-  if (!body || body->isKinematic()) return;
-
-  // 1. Wanted horizontal velocity in the view's yaw.
+glm::vec3 FPSRigidBodyWalker::WantedVelocity() const {
   glm::vec3 forward(0, 0, 1);
   if (viewTransform) forward = viewTransform->forward();
   forward.y = 0;
@@ -66,7 +69,16 @@ void FPSRigidBodyWalker::FixedUpdate() {
   glm::vec2 move(inputX, inputY);
   if (glm::length(move) > 1) move = glm::normalize(move);
   const float speed = crouched ? crouchSpeed : (sprint ? sprintSpeed : walkSpeed);
-  const glm::vec3 wanted = (forward * move.y + right * move.x) * speed;
+  return (forward * move.y + right * move.x) * speed;
+}
+
+void FPSRigidBodyWalker::FixedUpdate() {
+  TestGround();
+  Rigidbody* body = body_.get();
+  if (!body || body->isKinematic()) return;
+
+  // 1. Wanted horizontal velocity in the view's yaw.
+  const glm::vec3 wanted = WantedVelocity();
 
   // 2. Ease toward it; in the air the body keeps most of its momentum.
   glm::vec3 velocity = body->velocity();

@@ -70,6 +70,8 @@ class FPSRigidBodyWalker : public Behaviour {
 
  private:
   void TestGround();
+  /// The horizontal velocity the move input asks for, in the view's yaw, metres per second.
+  glm::vec3 WantedVelocity() const;
 
   Ref<Rigidbody> body_;
   Ref<CapsuleCollider> capsule_;
