@@ -1,0 +1,387 @@
+#!/usr/bin/env python3
+"""Lays out the third chapter's 21 night levels and writes them into assets/levels/NightMode.json,
+keeping each level's texts and objective as they are.
+
+Four places, each drawn its own way: a harbour town (quays, water, warehouses, cranes, stacked
+containers), a rail yard (tracks, wagons, sheds, signal gantries), a forest camp (dense trees,
+tents, log piles, camp fires) and a mountain base (rock walls, bunkers, a fence line, watch
+towers with searchlights). The player starts at the south end facing north (+Z); the enemies
+hold the north half. Every place is lit for the night: street lamps along its roads, fires in
+its camps and searchlights on its towers, so what matters reads against the dark.
+
+Later levels bring more enemies, spread wider, behind more cover and on more patrols."""
+import json
+import math
+import random
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from chapter1_levels import block, building, clear_of, r2  # noqa: E402
+
+FILE = Path(__file__).resolve().parent.parent / "assets" / "levels" / "NightMode.json"
+# The enemy total of each level in this chapter.
+ENEMIES = [2, 2, 2, 4, 3, 6, 4, 7, 7, 6, 6, 11, 6, 6, 8, 9, 9, 9, 9, 7, 14]
+MOVING_START = {15, 20}
+PICKUP = {1: "timeBombPickup", 3: "sniperPickup", 5: "sniperPickup", 7: "sniperPickup", 11: "keyPickup",
+          12: "sniperPickup", 14: "sniperPickup", 16: "sniperPickup"}
+LOOT_LEVELS = {6, 10, 17}
+FRIEND_LEVELS = {11, 18}
+BRIDGE_LEVELS = {2, 3}
+TRUCK_LEVELS = {4, 8}
+
+# Each level's place, fitted to its briefing.
+PLACES = ["harbour", "harbour", "harbour", "forest", "mountain", "forest", "rail", "mountain", "mountain",
+          "mountain", "rail", "mountain", "forest", "harbour", "forest", "rail", "forest", "mountain", "mountain",
+          "mountain", "rail"]
+
+# Ground, road and wall colours: mid tones, so lamplight has something to light.
+THEMES = {
+    "harbour":  ((0.34, 0.36, 0.38), (0.24, 0.24, 0.27), (0.55, 0.42, 0.34)),
+    "rail":     ((0.36, 0.33, 0.29), (0.30, 0.27, 0.24), (0.50, 0.30, 0.24)),
+    "forest":   ((0.22, 0.32, 0.20), (0.36, 0.30, 0.22), (0.46, 0.36, 0.24)),
+    "mountain": ((0.40, 0.39, 0.37), (0.31, 0.30, 0.29), (0.47, 0.50, 0.44)),
+}
+ROOF = (0.26, 0.2, 0.18)
+LAMP = (1.0, 0.82, 0.55)
+FIRE = (1.0, 0.55, 0.2)
+SEARCH = (0.85, 0.92, 1.0)
+HALF = 46  # the walls of a level stand this far out from its middle
+
+
+def light(kind, pos, colour, intensity, rng, light_range):
+    return {"kind": kind, "position": r2(pos), "colour": r2(colour), "intensity": round(intensity, 2),
+            "range": round(light_range, 1)} | ({"sweep": round(rng, 1)} if kind == "searchlight" else {})
+
+
+def street_lamp(blocks, lights, x, z):
+    blocks.append(block("cylinder", (x, 2.2, z), (0.16, 4.4, 0.16), (0.2, 0.2, 0.22)))
+    lights.append(light("lamp", (x, 4.5, z), LAMP, 2.4, 0, 13))
+
+
+def camp_fire(blocks, lights, x, z):
+    for a in range(5):
+        t = a * math.tau / 5
+        blocks.append(block("box", (x + 0.5 * math.cos(t), 0.15, z + 0.5 * math.sin(t)), (0.9, 0.18, 0.18),
+                            (0.25, 0.17, 0.1), solid=False, rot=(0, math.degrees(t), 0)))
+    lights.append(light("fire", (x, 0.6, z), FIRE, 2.8, 0, 12))
+
+
+def tower(blocks, lights, x, z, h, colour, sweep):
+    """A watch tower on four legs with a platform and a searchlight that sweeps toward the south."""
+    for dx in (-1, 1):
+        for dz in (-1, 1):
+            blocks.append(block("box", (x + dx * 1.1, h / 2, z + dz * 1.1), (0.25, h, 0.25), colour))
+    blocks.append(block("box", (x, h + 0.1, z), (3, 0.2, 3), colour, solid=False))
+    blocks.append(block("box", (x, h + 0.7, z - 1.45), (3, 1.0, 0.1), colour, solid=False))
+    lights.append(light("searchlight", (x, h + 1.6, z), SEARCH, 3.2, sweep, 30))
+
+
+def edge_walls(blocks, wall, half_z=HALF, height=2.0):
+    for sx in (-1, 1):
+        blocks.append(block("box", (sx * (HALF - 1), height / 2, 0), (1, height, 2 * half_z), wall))
+    for sz in (-1, 1):
+        blocks.append(block("box", (0, height / 2, sz * half_z), (2 * HALF - 1, height, 1), wall))
+
+
+def cover(blocks, keep_out, rng, index, colour):
+    """Crates and sandbags between the player and the enemies, on both flanks of the middle lane."""
+    if index in MOVING_START:
+        return
+    for _ in range(3 + index // 3):
+        x = rng.choice([-1, 1]) * rng.uniform(4, 13)
+        z = rng.uniform(-18, 18)
+        if not clear_of(x, z, keep_out, 1.0):
+            continue
+        if rng.random() < 0.5:
+            blocks.append(block("box", (x, 0.6, z), (1.2, 1.2, 1.2), colour))
+            keep_out.append((x, z, 0.6, 0.6))
+        else:
+            blocks.append(block("box", (x, 0.45, z), (3, 0.9, 0.8), (0.42, 0.4, 0.3)))
+            keep_out.append((x, z, 1.5, 0.4))
+
+
+def harbour(index, rng):
+    ground, road, wall = THEMES["harbour"]
+    blocks, lights, keep_out = [], [], []
+    blocks.append(block("box", (0, -0.1, 0), (2 * HALF + 10, 0.2, 2 * HALF + 10), ground, solid=False))
+    # The water along the west side and the quay edge, a mooring bollard every few metres.
+    blocks.append(block("box", (-37, 0.02, 0), (16, 0.02, 2 * HALF), (0.08, 0.16, 0.26), solid=False))
+    blocks.append(block("box", (-29, 0.4, 0), (0.6, 0.8, 2 * HALF), (0.5, 0.5, 0.48)))
+    for z in range(-40, 41, 10):
+        blocks.append(block("cylinder", (-27.8, 0.35, z), (0.4, 0.7, 0.4), (0.15, 0.15, 0.15)))
+    # A moored boat, its cabin lit.
+    blocks.append(block("box", (-36, 0.8, 18), (5, 1.6, 14), (0.35, 0.12, 0.1)))
+    blocks.append(block("box", (-36, 2.4, 21), (3.5, 1.6, 4), (0.8, 0.8, 0.76), solid=False))
+    lights.append(light("lamp", (-36, 3.6, 21), LAMP, 1.8, 0, 9))
+    keep_out.append((-36, 18, 3, 7))
+    # The waterfront road and its lamps.
+    blocks.append(block("box", (0, 0.01, 0), (7, 0.02, 2 * HALF - 2), road, solid=False))
+    blocks.append(block("box", (-20, 0.012, 0), (5, 0.02, 2 * HALF - 2), road, solid=False))
+    for z in range(-36, 40, 15):
+        street_lamp(blocks, lights, 4.3, z)
+        street_lamp(blocks, lights, -24, z + 7)
+    # Warehouses on the east side, shorter town houses between the roads.
+    for i in range(2 + index // 5):
+        z = -28 + i * (56 / max(1, 1 + index // 5))
+        w, d, h = rng.uniform(9, 13), rng.uniform(8, 11), rng.uniform(5, 7)
+        x = rng.uniform(24, 30)
+        building(blocks, x, z, w, d, h, wall, ROOF)
+        keep_out.append((x, z, w / 2, d / 2))
+    for z in (-8, 26):
+        x, w, d = -12, 5, 6
+        building(blocks, x, z, w, d, rng.uniform(3.5, 4.5), (0.62, 0.58, 0.5), ROOF)
+        keep_out.append((x, z, w / 2, d / 2))
+    # Stacked containers and a crane over the quay.
+    for i in range(2 + index // 4):
+        x, z = rng.uniform(13, 19), rng.uniform(-30, 35)
+        if not clear_of(x, z, keep_out, 2):
+            continue
+        colour = rng.choice([(0.55, 0.15, 0.12), (0.12, 0.3, 0.5), (0.2, 0.42, 0.22), (0.6, 0.45, 0.12)])
+        stack = rng.choice([1, 1, 2])
+        for s in range(stack):
+            blocks.append(block("box", (x, 1.3 + 2.6 * s, z), (2.5, 2.6, 6), colour))
+        keep_out.append((x, z, 1.25, 3))
+    blocks.append(block("box", (-26, 7, 34), (0.8, 14, 0.8), (0.75, 0.55, 0.1)))
+    blocks.append(block("box", (-31, 14, 34), (12, 0.8, 0.8), (0.75, 0.55, 0.1), solid=False))
+    lights.append(light("lamp", (-26, 14.5, 34), (1.0, 0.3, 0.2), 1.2, 0, 6))
+    if index >= 9:
+        tower(blocks, lights, 20, 40, 6, (0.35, 0.3, 0.26), 40)
+    edge_walls(blocks, wall)
+    cover(blocks, keep_out, rng, index, (0.5, 0.38, 0.24))
+    return blocks, lights, keep_out
+
+
+def rail(index, rng, half_z=HALF):
+    ground, road, wall = THEMES["rail"]
+    blocks, lights, keep_out = [], [], []
+    blocks.append(block("box", (0, -0.1, 0), (2 * HALF + 10, 0.2, 2 * half_z + 10), ground, solid=False))
+    # Three tracks north to south: the middle one the line a train comes in on, ballast, sleepers.
+    for tx in (-10, -3, 12):
+        blocks.append(block("box", (tx, 0.02, 0), (3.2, 0.04, 2 * half_z - 2), (0.33, 0.31, 0.3), solid=False))
+        for rx in (-0.72, 0.72):
+            blocks.append(block("box", (tx + rx, 0.09, 0), (0.1, 0.1, 2 * half_z - 2), (0.55, 0.55, 0.58), solid=False))
+        for z in range(-half_z + 2, half_z - 1, 3):
+            blocks.append(block("box", (tx, 0.05, z), (2.4, 0.06, 0.25), (0.26, 0.18, 0.12), solid=False))
+    # Goods wagons standing on the outer tracks: cover with gaps to fire through.
+    for tx in (-10, 12):
+        z = rng.uniform(-26, -14)
+        while z < 36:
+            length = rng.uniform(8, 11)
+            if rng.random() < 0.7:
+                colour = rng.choice([(0.42, 0.2, 0.14), (0.25, 0.3, 0.36), (0.3, 0.34, 0.22)])
+                blocks.append(block("box", (tx, 1.7, z), (2.8, 2.6, length), colour))
+                keep_out.append((tx, z, 1.4, length / 2))
+            z += length + rng.uniform(3, 6)
+    # Sheds and the signal box beside the yard.
+    for i in range(2 + index // 6):
+        x = rng.choice([-1, 1]) * rng.uniform(26, 34)
+        z = -22 + i * 22 + rng.uniform(-4, 4)
+        if not clear_of(x, z, keep_out, 2):
+            continue
+        w, d = rng.uniform(8, 12), rng.uniform(7, 10)
+        building(blocks, x, z, w, d, rng.uniform(4, 6), wall, ROOF)
+        keep_out.append((x, z, w / 2, d / 2))
+    # Signal gantries over the tracks, lit red and green, and yard lamps.
+    for z in (-20, 20):
+        for sx in (-15, 17):
+            blocks.append(block("box", (sx, 3, z), (0.3, 6, 0.3), (0.2, 0.2, 0.2)))
+        blocks.append(block("box", (1, 6, z), (32, 0.4, 0.4), (0.2, 0.2, 0.2), solid=False))
+        lights.append(light("lamp", (-3, 5.6, z), (1.0, 0.2, 0.15) if z > 0 else (0.3, 1.0, 0.4), 1.4, 0, 7))
+    for z in range(-35, 40, 14):
+        street_lamp(blocks, lights, 5, z)
+        street_lamp(blocks, lights, -18, z + 6)
+    if index >= 10:
+        tower(blocks, lights, 24, half_z - 8, 7, (0.3, 0.28, 0.26), 50)
+    # A brazier the guards warm themselves at.
+    camp_fire(blocks, lights, 20, 8)
+    edge_walls(blocks, wall, half_z)
+    cover(blocks, keep_out, rng, index, (0.5, 0.38, 0.24))
+    return blocks, lights, keep_out
+
+
+def forest(index, rng):
+    ground, road, wall = THEMES["forest"]
+    blocks, lights, keep_out = [], [], []
+    blocks.append(block("box", (0, -0.1, 0), (2 * HALF + 10, 0.2, 2 * HALF + 10), ground, solid=False))
+    # A dirt track winding north through the trees.
+    for i in range(9):
+        z = -40 + i * 10
+        x = 4 * math.sin(i * 0.8)
+        blocks.append(block("box", (x, 0.01, z), (5, 0.02, 11), road, solid=False, rot=(0, 12 * math.cos(i * 0.8), 0)))
+    # The camp: tents around a clearing with its fire.
+    for i in range(3 + index // 6):
+        x = rng.choice([-1, 1]) * rng.uniform(9, 20)
+        z = rng.uniform(14, 34)
+        if not clear_of(x, z, keep_out, 2):
+            continue
+        blocks.append(block("box", (x, 1.0, z), (3.2, 2.0, 4), (0.3, 0.34, 0.22), rot=(0, rng.uniform(-30, 30), 0)))
+        keep_out.append((x, z, 2.2, 2.4))
+    camp_fire(blocks, lights, 0, 24)
+    camp_fire(blocks, lights, -14, 4)
+    # A cabin or a barn or a mill at the camp's side.
+    x, z, w, d = 22, 20, 10, 8
+    building(blocks, x, z, w, d, 5, wall, ROOF)
+    keep_out.append((x, z, w / 2, d / 2))
+    lights.append(light("lamp", (x - w / 2 - 0.4, 3.2, z), LAMP, 2.0, 0, 10))
+    # Log piles as cover.
+    for i in range(2 + index // 4):
+        x, z = rng.choice([-1, 1]) * rng.uniform(5, 14), rng.uniform(-16, 10)
+        if not clear_of(x, z, keep_out, 1.2):
+            continue
+        blocks.append(block("cylinder", (x, 0.5, z), (1.0, 3.0, 1.0), (0.4, 0.28, 0.16), rot=(0, 0, 90)))
+        blocks.append(block("cylinder", (x, 0.5, z + 1.0), (1.0, 3.0, 1.0), (0.4, 0.28, 0.16), rot=(0, 0, 90)))
+        keep_out.append((x, z + 0.5, 1.6, 1.1))
+    # The forest: trees thick at the edges, a few standing inside the fight.
+    for i in range(26 + index):
+        while True:
+            x, z = rng.uniform(-42, 42), rng.uniform(-42, 42)
+            inner = abs(x) < 30 and abs(z) < 38
+            if (not inner or rng.random() < 0.12) and clear_of(x, z, keep_out, 2) and abs(x) > 4:
+                break
+        h = rng.uniform(5, 9)
+        blocks.append(block("cylinder", (x, h / 4, z), (0.5, h / 2, 0.5), (0.3, 0.22, 0.14)))
+        blocks.append(block("sphere", (x, h * 0.6, z), (3.2, h * 0.6, 3.2), (0.14, 0.3, 0.16), solid=False))
+        keep_out.append((x, z, 0.4, 0.4))
+    # Lanterns hung at the track's side.
+    for z in (-30, -8, 12):
+        street_lamp(blocks, lights, -5, z)
+    if index >= 12:
+        tower(blocks, lights, -20, 38, 7, (0.36, 0.26, 0.16), 45)
+    edge_walls(blocks, (0.28, 0.22, 0.15), HALF, 2.5)
+    cover(blocks, keep_out, rng, index, (0.45, 0.33, 0.2))
+    return blocks, lights, keep_out
+
+
+def mountain(index, rng):
+    ground, road, wall = THEMES["mountain"]
+    blocks, lights, keep_out = [], [], []
+    blocks.append(block("box", (0, -0.1, 0), (2 * HALF + 10, 0.2, 2 * HALF + 10), ground, solid=False))
+    # Cliffs close in on both sides: the base sits in a pass.
+    for z in range(-44, 45, 11):
+        for sx in (-1, 1):
+            w = rng.uniform(8, 14)
+            h = rng.uniform(9, 16)
+            x = sx * (HALF - w / 2 - rng.uniform(0, 4))
+            blocks.append(block("box", (x, h / 2, z), (w, h, 12), (0.36, 0.35, 0.33), rot=(0, rng.uniform(-12, 12), 0)))
+            keep_out.append((x, z, w / 2 + 1, 6))
+            if rng.random() < 0.4:
+                blocks.append(block("sphere", (x - sx * w / 2, 1.5, z + 3), (4, 3, 4), (0.42, 0.41, 0.38)))
+    blocks.append(block("box", (0, 0.01, 0), (7, 0.02, 2 * HALF - 2), road, solid=False))
+    # The base: concrete bunkers and huts with a fence line in front of them.
+    for i in range(2 + index // 5):
+        x = (-1 if i % 2 else 1) * rng.uniform(12, 22)
+        z = rng.uniform(18, 36) if i < 2 else rng.uniform(-10, 30)
+        if not clear_of(x, z, keep_out, 2):
+            continue
+        w, d = rng.uniform(7, 10), rng.uniform(5, 8)
+        building(blocks, x, z, w, d, rng.uniform(3, 4.2), wall, (0.3, 0.32, 0.28))
+        keep_out.append((x, z, w / 2, d / 2))
+        lights.append(light("lamp", (x, 3.6, z - d / 2 - 0.5), LAMP, 2.0, 0, 9))
+    for x in range(-26, 27, 4):
+        if abs(x) < 5:
+            continue  # the gate
+        blocks.append(block("box", (x, 1.1, 8), (0.12, 2.2, 0.12), (0.3, 0.3, 0.3)))
+        blocks.append(block("box", (x + 2, 1.1, 8), (4, 2.0, 0.03), (0.5, 0.5, 0.5), solid=False))
+    # Sandbag walls and a gate post lit on both sides.
+    for x in (-4.5, 4.5):
+        street_lamp(blocks, lights, x, 8.8)
+    for z in (-30, -12):
+        street_lamp(blocks, lights, 4.5, z)
+    tower(blocks, lights, -10, 30, 7, (0.32, 0.32, 0.3), 55)
+    if index >= 11:
+        tower(blocks, lights, 12, 36, 8, (0.32, 0.32, 0.3), 40)
+    camp_fire(blocks, lights, -8, 20)
+    edge_walls(blocks, wall)
+    cover(blocks, keep_out, rng, index, (0.48, 0.44, 0.32))
+    return blocks, lights, keep_out
+
+
+def layout(index):
+    rng = random.Random(3000 + index)
+    place = PLACES[index]
+    if place == "rail":
+        return (*rail(index, rng, 58 if index in MOVING_START else HALF), rng)
+    return (*{"harbour": harbour, "forest": forest, "mountain": mountain}[place](index, rng), rng)
+
+
+def canal(blocks, lights):
+    """The canal the bridge of levels 2 and 3 crosses, stone banks and the track on across it."""
+    blocks.append(block("box", (22, 0.02, 0), (8, 0.02, 2 * HALF - 2), (0.08, 0.18, 0.3), solid=False))
+    for x in (17.4, 26.6):
+        blocks.append(block("box", (x, 0.05, 0), (1.2, 0.08, 2 * HALF - 2), (0.45, 0.44, 0.42), solid=False))
+    blocks.append(block("box", (8.5, 0.015, -5), (11, 0.02, 4), (0.24, 0.24, 0.27), solid=False))
+    blocks.append(block("box", (37, 0.015, -5), (16, 0.02, 4), (0.24, 0.24, 0.27), solid=False))
+    for z in (-8.5, -1.5):
+        lights.append(light("lamp", (17.4, 3.0, z), LAMP, 2.0, 0, 10))
+
+
+def soldiers(index, rng, keep_out):
+    n = ENEMIES[index]
+    out = []
+    spread = min(13, 6 + index * 0.5)
+    near, far = (10, 18) if index < 5 else (12, 30)
+    if index in MOVING_START:
+        near, far, spread = 8, 24, 14
+    for i in range(n):
+        for _ in range(400):
+            x = ((i + 0.5) / n - 0.5) * 2 * spread + rng.uniform(-1.5, 1.5)
+            z = rng.uniform(near, far)
+            if clear_of(x, z, keep_out) and not (index in BRIDGE_LEVELS and 15 < x < 29):
+                break
+        s = {"position": r2((x, 0, z)), "yaw": 180, "faction": 2, "hitPoints": 100 + 6 * index}
+        # From level index 5 on every third enemy walks a beat, the beats longer later on.
+        if index >= 5 and i % 3 == 1 and index not in MOVING_START:
+            reach = 3 + index * 0.2
+            s["patrol"] = [r2((x - reach, 0, z)), r2((x + reach, 0, z + 2))]
+        out.append(s)
+    if index in FRIEND_LEVELS:
+        # Just ahead of the player on his right, where he sees him as the mission starts.
+        out.append({"position": [1.2, 0, -24], "yaw": 0, "faction": 1, "hitPoints": 5000})
+    return out
+
+
+def props(index):
+    p = []
+    if index in BRIDGE_LEVELS:
+        p.append({"kind": "bridge", "position": [22, 0, -5], "yaw": 90})
+    if index == 2:
+        p.append({"kind": "bridgeBarrel", "position": [22, 1.0, -5]})
+    if index == 3:
+        p.append({"kind": "brokenRoad", "position": [22, 0, -5], "yaw": 90})
+    if index in TRUCK_LEVELS:
+        p.append({"kind": "vehicle1", "position": [-7, 0, 22], "yaw": 90})
+        p.append({"kind": "vehicle2", "position": [7, 0, 24], "yaw": 90})
+    if index == 12:
+        p.append({"kind": "cage", "position": [0, 0, 30], "yaw": 180})
+    if index in PICKUP:
+        p.append({"kind": PICKUP[index], "position": [0, 0.0, 12]})
+    if index in LOOT_LEVELS:
+        for x in (-3, 0, 3):
+            p.append({"kind": "lootPoint", "position": [x, 0.3, 5]})
+    return p
+
+
+def main():
+    data = json.loads(FILE.read_text())
+    for index, level in enumerate(data["levels"]):
+        blocks, lights, keep_out, rng = layout(index)
+        if index in BRIDGE_LEVELS:
+            canal(blocks, lights)
+        if index in MOVING_START:
+            # A flatbed on the yard's middle track rolls the player north into the fight.
+            path = [[-3, 0, -22], [-3, 0, 40]]
+            level["movingStart"] = {"kind": "train", "path": path, "speed": 5.0}
+            level["start"] = {"position": path[0], "rotation": [0, 0, 0]}
+        else:
+            level["start"] = {"position": [0, 0, -28], "rotation": [0, 0, 0]}
+        level["blocks"] = blocks
+        level["lights"] = lights
+        level["soldiers"] = soldiers(index, rng, keep_out)
+        level["props"] = props(index)
+    FILE.write_text(json.dumps(data, indent=1) + "\n")
+    print(f"wrote {FILE}", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
