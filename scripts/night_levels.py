@@ -59,7 +59,8 @@ def street_lamp(blocks, lights, x, z):
     lights.append(light("lamp", (x, 4.5, z), LAMP, 2.4, 0, 13))
 
 
-def camp_fire(blocks, lights, x, z):
+def camp_fire(blocks, lights, x, z, keep_out):
+    keep_out.append((x, z, 1.0, 1.0))
     for a in range(5):
         t = a * math.tau / 5
         blocks.append(block("box", (x + 0.5 * math.cos(t), 0.15, z + 0.5 * math.sin(t)), (0.9, 0.18, 0.18),
@@ -67,8 +68,9 @@ def camp_fire(blocks, lights, x, z):
     lights.append(light("fire", (x, 0.6, z), FIRE, 2.8, 0, 12))
 
 
-def tower(blocks, lights, x, z, h, colour, sweep):
+def tower(blocks, lights, x, z, h, colour, sweep, keep_out):
     """A watch tower on four legs with a platform and a searchlight that sweeps toward the south."""
+    keep_out.append((x, z, 1.6, 1.6))
     for dx in (-1, 1):
         for dz in (-1, 1):
             blocks.append(block("box", (x + dx * 1.1, h / 2, z + dz * 1.1), (0.25, h, 0.25), colour))
@@ -146,7 +148,7 @@ def harbour(index, rng):
     blocks.append(block("box", (-31, 14, 34), (12, 0.8, 0.8), (0.75, 0.55, 0.1), solid=False))
     lights.append(light("lamp", (-26, 14.5, 34), (1.0, 0.3, 0.2), 1.2, 0, 6))
     if index >= 9:
-        tower(blocks, lights, 20, 40, 6, (0.35, 0.3, 0.26), 40)
+        tower(blocks, lights, 20, 40, 6, (0.35, 0.3, 0.26), 40, keep_out)
     edge_walls(blocks, wall)
     cover(blocks, keep_out, rng, index, (0.5, 0.38, 0.24))
     return blocks, lights, keep_out
@@ -164,9 +166,11 @@ def rail(index, rng, half_z=HALF):
         for z in range(-half_z + 2, half_z - 1, 3):
             blocks.append(block("box", (tx, 0.05, z), (2.4, 0.06, 0.25), (0.26, 0.18, 0.12), solid=False))
     # Goods wagons standing on the outer tracks: cover with gaps to fire through.
+    # Where the player rides in, they stand behind him, leaving his view of the fight open.
+    first, last = (-half_z + 6, -26) if index in MOVING_START else (-26, 36)
     for tx in (-10, 12):
-        z = rng.uniform(-26, -14)
-        while z < 36:
+        z = first + rng.uniform(0, 12)
+        while z < last:
             length = rng.uniform(8, 11)
             if rng.random() < 0.7:
                 colour = rng.choice([(0.42, 0.2, 0.14), (0.25, 0.3, 0.36), (0.3, 0.34, 0.22)])
@@ -192,9 +196,9 @@ def rail(index, rng, half_z=HALF):
         street_lamp(blocks, lights, 5, z)
         street_lamp(blocks, lights, -18, z + 6)
     if index >= 10:
-        tower(blocks, lights, 24, half_z - 8, 7, (0.3, 0.28, 0.26), 50)
+        tower(blocks, lights, 24, half_z - 8, 7, (0.3, 0.28, 0.26), 50, keep_out)
     # A brazier the guards warm themselves at.
-    camp_fire(blocks, lights, 20, 8)
+    camp_fire(blocks, lights, 20, 8, keep_out)
     edge_walls(blocks, wall, half_z)
     cover(blocks, keep_out, rng, index, (0.5, 0.38, 0.24))
     return blocks, lights, keep_out
@@ -217,8 +221,8 @@ def forest(index, rng):
             continue
         blocks.append(block("box", (x, 1.0, z), (3.2, 2.0, 4), (0.3, 0.34, 0.22), rot=(0, rng.uniform(-30, 30), 0)))
         keep_out.append((x, z, 2.2, 2.4))
-    camp_fire(blocks, lights, 0, 24)
-    camp_fire(blocks, lights, -14, 4)
+    camp_fire(blocks, lights, 0, 24, keep_out)
+    camp_fire(blocks, lights, -14, 4, keep_out)
     # A cabin or a barn or a mill at the camp's side.
     x, z, w, d = 22, 20, 10, 8
     building(blocks, x, z, w, d, 5, wall, ROOF)
@@ -247,7 +251,7 @@ def forest(index, rng):
     for z in (-30, -8, 12):
         street_lamp(blocks, lights, -5, z)
     if index >= 12:
-        tower(blocks, lights, -20, 38, 7, (0.36, 0.26, 0.16), 45)
+        tower(blocks, lights, -20, 38, 7, (0.36, 0.26, 0.16), 45, keep_out)
     edge_walls(blocks, (0.28, 0.22, 0.15), HALF, 2.5)
     cover(blocks, keep_out, rng, index, (0.45, 0.33, 0.2))
     return blocks, lights, keep_out
@@ -288,10 +292,10 @@ def mountain(index, rng):
         street_lamp(blocks, lights, x, 8.8)
     for z in (-30, -12):
         street_lamp(blocks, lights, 4.5, z)
-    tower(blocks, lights, -10, 30, 7, (0.32, 0.32, 0.3), 55)
+    tower(blocks, lights, -10, 30, 7, (0.32, 0.32, 0.3), 55, keep_out)
     if index >= 11:
-        tower(blocks, lights, 12, 36, 8, (0.32, 0.32, 0.3), 40)
-    camp_fire(blocks, lights, -8, 20)
+        tower(blocks, lights, 12, 36, 8, (0.32, 0.32, 0.3), 40, keep_out)
+    camp_fire(blocks, lights, -8, 20, keep_out)
     edge_walls(blocks, wall)
     cover(blocks, keep_out, rng, index, (0.48, 0.44, 0.32))
     return blocks, lights, keep_out
@@ -301,8 +305,15 @@ def layout(index):
     rng = random.Random(3000 + index)
     place = PLACES[index]
     if place == "rail":
-        return (*rail(index, rng, 58 if index in MOVING_START else HALF), rng)
-    return (*{"harbour": harbour, "forest": forest, "mountain": mountain}[place](index, rng), rng)
+        blocks, lights, keep_out = rail(index, rng, 58 if index in MOVING_START else HALF)
+    else:
+        blocks, lights, keep_out = {"harbour": harbour, "forest": forest, "mountain": mountain}[place](index, rng)
+    # The props stand where no soldier may.
+    if index in TRUCK_LEVELS:
+        keep_out += [(-7, 22, 3.5, 2), (7, 24, 3.5, 2)]
+    if index == 12:
+        keep_out.append((0, 30, 3, 3))
+    return blocks, lights, keep_out, rng
 
 
 def canal(blocks, lights):
@@ -370,7 +381,7 @@ def main():
             canal(blocks, lights)
         if index in MOVING_START:
             # A flatbed on the yard's middle track rolls the player north into the fight.
-            path = [[-3, 0, -22], [-3, 0, 40]]
+            path = [[-3, 0, -8], [-3, 0, 54]]
             level["movingStart"] = {"kind": "train", "path": path, "speed": 5.0}
             level["start"] = {"position": path[0], "rotation": [0, 0, 0]}
         else:
