@@ -30,6 +30,18 @@ FRIEND_LEVELS = {11, 18}
 BRIDGE_LEVELS = {2, 3}
 TRUCK_LEVELS = {4, 8}
 
+# The staged fights of each level: a nest's crews, a route's placed and spawned path enemies,
+# and runners. The rest of the level's enemies are soldiers on guard or on patrol. Levels that
+# count head shots keep to soldiers, whose heads count.
+FIGHTS = {
+    5: {"placed": 2}, 6: {"runners": 1}, 7: {"crews": 2}, 8: {"runners": 1}, 9: {"crews": 1},
+    10: {"placed": 1, "spawned": 1, "runners": 1}, 11: {"crews": 2, "runners": 2, "placed": 1},
+    12: {"placed": 2}, 13: {"placed": 2, "spawned": 1}, 14: {"crews": 2, "runners": 1},
+    15: {"crews": 2}, 16: {"placed": 2, "spawned": 1, "runners": 1}, 17: {"crews": 2, "runners": 2},
+    18: {"crews": 3, "placed": 1, "spawned": 1}, 19: {"placed": 2, "spawned": 2},
+    20: {"crews": 3, "placed": 2, "spawned": 1},
+}
+
 # Each level's place, fitted to its briefing.
 PLACES = ["harbour", "harbour", "harbour", "forest", "mountain", "forest", "rail", "mountain", "mountain",
           "mountain", "rail", "mountain", "forest", "harbour", "forest", "rail", "forest", "mountain", "mountain",
@@ -327,8 +339,57 @@ def canal(blocks, lights):
         lights.append(light("lamp", (17.4, 3.0, z), LAMP, 2.0, 0, 10))
 
 
+def staged(index):
+    f = FIGHTS.get(index, {})
+    return f.get("crews", 0) + f.get("placed", 0) + f.get("spawned", 0) + f.get("runners", 0)
+
+
+def free_spot(rng, keep_out, xs, zs, margin=2.5):
+    for _ in range(500):
+        x, z = rng.uniform(*xs), rng.uniform(*zs)
+        if clear_of(x, z, keep_out, margin):
+            return x, z
+    raise SystemExit(f"no room in x {xs} z {zs}")
+
+
+def fights(index, rng, keep_out):
+    """The level's nest, route and runners, keeping their ground out of the soldiers' way."""
+    f = FIGHTS.get(index, {})
+    out = {}
+    if f.get("crews"):
+        # The nest faces the player from the enemies' side; its gunners come from behind it.
+        zs = (14, 20) if index in MOVING_START else (20, 30)
+        x, z = free_spot(rng, keep_out, (-10, 10), zs, 3)
+        keep_out.append((x, z, 2.5, 2.5))
+        rx, rz = free_spot(rng, keep_out, (x - 6, x + 6), (z + 8, z + 14), 1.5)
+        out["nests"] = [{"position": r2((x, 0, z)), "yaw": 180, "crews": f["crews"], "gunHitPoints": 150 + 10 * index,
+                         "runnerStart": r2((rx, 0, rz))}]
+    if f.get("placed"):
+        # A loop across the enemies' side with two stops that look down on the player's lane.
+        side = rng.choice([-1, 1])
+        cx, cz = free_spot(rng, keep_out, (side * 4, side * 12), (12, 22) if index in MOVING_START else (14, 26), 2.5)
+        w, d = 5, 4
+        points = [(cx - w, 0, cz - d), (cx + w, 0, cz - d), (cx + w, 0, cz + d), (cx - w, 0, cz + d)]
+        for px, _, pz in points:
+            keep_out.append((px, pz, 1.5, 1.5))
+        route = {"points": [r2(p) for p in points], "closed": True, "attackWaypoints": [0, 1], "placed": f["placed"],
+                 "spawned": f.get("spawned", 0)}
+        if f.get("spawned"):
+            route["spawnPoints"] = [r2((cx + rng.uniform(-w, w), 0, cz + d + 4)) for _ in range(f["spawned"])]
+        out["routes"] = [route]
+    runners = []
+    for _ in range(f.get("runners", 0)):
+        x, z = free_spot(rng, keep_out, (-14, 14), (12, 22), 2)
+        keep_out.append((x, z, 1.5, 1.5))
+        sx, sz = free_spot(rng, keep_out, (x - 8, x + 8), (34, 40), 1)
+        runners.append({"position": r2((sx, 0, sz)), "destination": r2((x, 0, z))})
+    if runners:
+        out["runners"] = runners
+    return out
+
+
 def soldiers(index, rng, keep_out):
-    n = ENEMIES[index]
+    n = ENEMIES[index] - staged(index)
     out = []
     spread = min(13, 6 + index * 0.5)
     near, far = (10, 18) if index < 5 else (12, 30)
@@ -388,6 +449,9 @@ def main():
             level["start"] = {"position": [0, 0, -28], "rotation": [0, 0, 0]}
         level["blocks"] = blocks
         level["lights"] = lights
+        for key in ("nests", "routes", "runners"):
+            level.pop(key, None)
+        level.update(fights(index, rng, keep_out))
         level["soldiers"] = soldiers(index, rng, keep_out)
         level["props"] = props(index)
     FILE.write_text(json.dumps(data, indent=1) + "\n")

@@ -250,7 +250,7 @@ void Autoplay::Mission() {
       EndlessMove(body, distance);
       return;
     }
-    SetFire(onTarget && !(careful && closeIn) && !standStill, careful);
+    SetFire(onTarget && !(careful && closeIn) && !standStill && !target->hold, careful);
     if (closeIn) {
       WalkToward(body, target->aim);
     } else {
@@ -313,6 +313,7 @@ std::optional<Autoplay::Target> Autoplay::ChooseTarget(glm::vec3 eye) const {
       best = t;
     }
   }
+  ChoosePathEnemy(eye, best, bestScore);
   if (best) return best;
 
   // 2. With the enemies down, the props the level's rule asks for.

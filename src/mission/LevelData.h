@@ -29,6 +29,8 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json_fwd.hpp>
 
+#include "mission/LevelNightData.h"
+
 namespace fs {
 
 /// A level's extra objective, beyond killing every enemy.
@@ -108,6 +110,10 @@ struct LevelEntry {
   std::vector<LevelSoldier> soldiers;
   std::vector<LevelProp> props;
   LevelCourse course;
+  std::vector<LevelLight> lights;
+  std::vector<LevelNest> nests;
+  std::vector<LevelRoute> routes;
+  std::vector<LevelRunner> runners;
 };
 
 /// A point the town places something at, facing `yaw` degrees.

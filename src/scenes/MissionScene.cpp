@@ -15,6 +15,8 @@
 #include "scenes/prefabs/CoursePrefabs.h"
 #include "scenes/prefabs/KillCameraPrefab.h"
 #include "scenes/prefabs/DoorLamps.h"
+#include "scenes/prefabs/LevelFights.h"
+#include "scenes/prefabs/LevelLights.h"
 #include "scenes/prefabs/MissionProps.h"
 #include "mission/LevelData.h"
 #include "mission/LevelHandler.h"
@@ -89,6 +91,8 @@ void BuildLevels(LevelHandler& handler, const LevelData& data, bool vehicleScene
       BuildLevelPlace(level);
       AddDoorLamps(level, playing);
       BuildLevelContents(level, playing, content.transform(), loot, *handler.Bridge);
+      AddLevelLights(level, content.transform());
+      BuildLevelFights(level, playing, Prefs::GetInt("ChapterSelected"), content.transform());
     }
     handler.levelObjectives.push_back(level.objective);
     if (checkpoints) {
