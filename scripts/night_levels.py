@@ -27,6 +27,9 @@ PICKUP = {1: "timeBombPickup", 3: "sniperPickup", 5: "sniperPickup", 7: "sniperP
           12: "sniperPickup", 14: "sniperPickup", 16: "sniperPickup"}
 LOOT_LEVELS = {6, 10, 17}
 FRIEND_LEVELS = {11, 18}
+# The forest levels and the mountain pass hide their enemies among trees and rocks: the
+# special glasses are handed out there.
+GLASSES_LEVELS = {5, 12, 14, 16, 18}
 BRIDGE_LEVELS = {2, 3}
 TRUCK_LEVELS = {4, 8}
 
@@ -454,6 +457,9 @@ def main():
         level.update(fights(index, rng, keep_out))
         level["soldiers"] = soldiers(index, rng, keep_out)
         level["props"] = props(index)
+        level.pop("glasses", None)
+        if index in GLASSES_LEVELS:
+            level["glasses"] = True
     FILE.write_text(json.dumps(data, indent=1) + "\n")
     print(f"wrote {FILE}", file=sys.stderr)
 

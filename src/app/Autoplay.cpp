@@ -216,6 +216,7 @@ void Autoplay::Mission() {
   const glm::vec3 body = player->transform().position();
   if (startHitPoints_ < 0) startHitPoints_ = player->hitPoints;
   ChangeEmptyGun();
+  if (frame_ % 30 == 0) WearGlasses();
 
   // 3. The thing to deal with next, and whether it can be seen from here.
   const std::optional<Target> target = ChooseTarget(eye);

@@ -87,6 +87,8 @@ class Autoplay final : public System {
   // Path enemies (app/AutoplayPathEnemies.cpp): the nearest, replacing `best` when it comes
   // before it by `bestScore`; a shot raises the alarm, then each is taken at its stops.
   void ChoosePathEnemy(glm::vec3 eye, std::optional<Target>& best, float& bestScore) const;
+  // The special glasses (app/AutoplayGlasses.cpp): put on where a level hands them out.
+  void WearGlasses();
 
   Runtime& runtime_;
   Settings settings_;

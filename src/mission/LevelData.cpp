@@ -267,6 +267,7 @@ LevelEntry ReadLevel(const Reader& r, const json& level, const std::string& path
   ReadList(r, level, path, "nests", e.nests, ReadNest);
   ReadList(r, level, path, "routes", e.routes, ReadRoute);
   ReadList(r, level, path, "runners", e.runners, ReadRunner);
+  if (level.contains("glasses")) e.glasses = r.Bool(level, path, "glasses");
   // The scene's gun crews and its spawner of path enemies answer to one nest and one route.
   if (e.nests.size() > 1) r.Fail(path + "/nests", "expected at most one nest");
   if (std::count_if(e.routes.begin(), e.routes.end(), [](const LevelRoute& x) { return x.spawned > 0; }) > 1) {

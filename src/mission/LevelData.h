@@ -114,6 +114,8 @@ struct LevelEntry {
   std::vector<LevelNest> nests;
   std::vector<LevelRoute> routes;
   std::vector<LevelRunner> runners;
+  /// The special glasses are handed out: the enemies show through walls while they are on.
+  bool glasses = false;
 };
 
 /// A point the town places something at, facing `yaw` degrees.

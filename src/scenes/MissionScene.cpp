@@ -14,6 +14,7 @@
 #include "scenes/LevelContent.h"
 #include "scenes/prefabs/CoursePrefabs.h"
 #include "scenes/prefabs/KillCameraPrefab.h"
+#include "hud/MarkedTargets.h"
 #include "scenes/prefabs/DoorLamps.h"
 #include "scenes/prefabs/LevelFights.h"
 #include "scenes/prefabs/LevelLights.h"
@@ -226,6 +227,11 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   LinkMissionScreenToRig(ui, playerRig);
   BuildMissionVideo(ui, handler, playerRig, data);
   BindTouchControls(ui, *playerRig.input);
+  // The special glasses of the levels that hand them out, and the enemies they show.
+  if (const auto playing = static_cast<size_t>(Constants::LevelOfMode()); playing < data.levels.size() && data.levels[playing].glasses) {
+    if (ui.glasses_GB) ui.glasses_GB->SetActive(true);
+    CreateObject("MarkedTargets").AddComponent<MarkedTargets>();
+  }
   // The free and zombie modes play in the town of the shared scene.
   if (const int endless = Prefs::GetInt("ChapterSelected"); data.town && (endless == 3 || endless == 4)) {
     BuildEndlessMode(endless, *data.town, ui, playerRig, handler, switcher);
