@@ -70,8 +70,8 @@ def light(kind, pos, colour, intensity, rng, light_range):
 
 
 def street_lamp(blocks, lights, x, z):
-    blocks.append(block("cylinder", (x, 2.2, z), (0.16, 4.4, 0.16), (0.2, 0.2, 0.22)))
-    lights.append(light("lamp", (x, 4.5, z), LAMP, 2.4, 0, 13))
+    blocks.append(block("cylinder", (x, 2.0, z), (0.16, 4.0, 0.16), (0.2, 0.2, 0.22)))
+    lights.append(light("lamp", (x, 4.1, z), LAMP, 3.6, 0, 15))
 
 
 def camp_fire(blocks, lights, x, z, keep_out):

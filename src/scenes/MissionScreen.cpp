@@ -161,7 +161,7 @@ playerHealth& TopLeft(SceneUIManager& ui, Transform& hud) {
   Keyed(night, "Night Vision");
   if (ui.gameObject().scene().name() != "NightMode") night.gameObject().SetActive(false);
   // 4. The special glasses, shown by the levels that hand them out.
-  Button& glasses = MissionButton(ui, hud, "Glasses", "GLASSES", kTopLeft, {300, -60}, {120, 56},
+  Button& glasses = MissionButton(ui, hud, "Glasses", "GLASSES", kTopLeft, {210, -124}, {120, 56},
                                   [&ui] { ui.TransParent(!Constants::transparent); });
   Keyed(glasses, "Glasses");
   ui.glasses_GB = Hidden(glasses.gameObject());

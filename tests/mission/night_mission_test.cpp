@@ -17,6 +17,9 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Lamp.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 
 namespace fs::test {
 namespace {
@@ -115,6 +118,37 @@ TEST(NightLightsTest, ASearchlightSwingsAcrossItsSweepAndBackInItsPeriod) {
     EXPECT_NEAR(SearchlightSweep::OffsetAt(40, 12, c.seconds), c.offset, 1e-3f) << c.seconds;
   }
   EXPECT_FLOAT_EQ(SearchlightSweep::OffsetAt(40, 0, 5), 0);
+}
+
+}  // namespace
+}  // namespace fs::test
+
+namespace fs::test {
+namespace {
+
+// The gun's damage bar of a nest shows below the kill count and the mission line; it used to
+// lie over both.
+TEST_F(NightMissionTest, TheNestGunsBarLeavesTheKillCountAndMissionLineInView) {
+  StartMission(kNight, 7);
+  Step(1);
+  SceneObject* bar = nullptr;
+  for (Image* image : FindObjectsOfType<Image>(true)) {
+    if (image->gameObject().name() == "NestGunDamage") bar = &image->gameObject();
+  }
+  ASSERT_NE(bar, nullptr);
+  // Shown as it is while the gun takes rounds, its canvas with it.
+  for (Transform* t = &bar->transform(); t; t = t->parent()) t->gameObject().SetActive(true);
+  UiSystem& system = *runtime().GetSystem<UiSystem>();
+  system.Layout();
+  const UiRect gun = RectTransform::Of(*bar).screenRect();
+  ASSERT_GT(gun.size().x * gun.size().y, 0);
+  for (const char* name : {"KillCounterText", "InGameMission"}) {
+    SceneObject* top = FindObject(name);
+    ASSERT_NE(top, nullptr) << name;
+    const UiRect b = RectTransform::Of(*top).screenRect();
+    const bool apart = gun.max.x <= b.min.x || b.max.x <= gun.min.x || gun.max.y <= b.min.y || b.max.y <= gun.min.y;
+    EXPECT_TRUE(apart) << "the gun's bar lies over " << name;
+  }
 }
 
 }  // namespace

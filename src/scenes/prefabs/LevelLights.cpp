@@ -30,7 +30,7 @@ Lamp& AddLight(SceneObject& object, const LevelLight& l, float intensity, float 
 void Bulb(const LevelLight& l, Transform& parent, int index) {
   SceneObject& lamp = CreateObject(fmt::format("Lamp {}", index + 1), &parent);
   lamp.transform().SetPosition(l.position);
-  MakePart(lamp.transform(), "Bulb", PrimitiveKind::Sphere, {0, 0, 0}, glm::vec3(0.3f), Material::Emissive(glm::vec4(l.colour, 1)));
+  MakePart(lamp.transform(), "Bulb", PrimitiveKind::Sphere, {0, 0, 0}, glm::vec3(0.45f), Material::Emissive(glm::vec4(l.colour, 1)));
   AddLight(lamp, l, l.intensity, l.range);
 }
 
