@@ -31,7 +31,7 @@ Image& MakeScreenBar(Transform& owner, std::string name, std::string label, glm:
   Canvas& canvas = CreateObject(name + "Canvas", &owner).AddComponent<Canvas>();
   canvas.sortOrder = 8;
   // Below the kill count and the mission line at the top of the screen, which it would hide.
-  const float y = -130.0f - 44.0f * static_cast<float>(row);
+  const float y = -150.0f - 44.0f * static_cast<float>(row);
   // The fill is the bar's root, so hiding it hides the frame and the label too.
   Image& fill = CreateImage(canvas.transform(), std::move(name), colour);
   fill.type = Image::Type::Filled;
