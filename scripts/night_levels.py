@@ -17,6 +17,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+import chapter1_levels  # noqa: E402
 from chapter1_levels import block, building, clear_of, r2  # noqa: E402
 
 FILE = Path(__file__).resolve().parent.parent / "assets" / "levels" / "NightMode.json"
@@ -118,10 +119,16 @@ def cover(blocks, keep_out, rng, index, colour):
             keep_out.append((x, z, 1.5, 0.4))
 
 
+def open_ground(kind, half_z=HALF):
+    """The colours of a kind of place, and its lists of blocks and lights begun with the ground
+    under the whole level; the footprints soldiers keep out of start empty."""
+    ground, road, wall = THEMES[kind]
+    blocks = [block("box", (0, -0.1, 0), (2 * HALF + 10, 0.2, 2 * half_z + 10), ground, solid=False)]
+    return road, wall, blocks, [], []
+
+
 def harbour(index, rng):
-    ground, road, wall = THEMES["harbour"]
-    blocks, lights, keep_out = [], [], []
-    blocks.append(block("box", (0, -0.1, 0), (2 * HALF + 10, 0.2, 2 * HALF + 10), ground, solid=False))
+    road, wall, blocks, lights, keep_out = open_ground("harbour")
     # The water along the west side and the quay edge, a mooring bollard every few metres.
     blocks.append(block("box", (-37, 0.02, 0), (16, 0.02, 2 * HALF), (0.08, 0.16, 0.26), solid=False))
     blocks.append(block("box", (-29, 0.4, 0), (0.6, 0.8, 2 * HALF), (0.5, 0.5, 0.48)))
@@ -170,9 +177,7 @@ def harbour(index, rng):
 
 
 def rail(index, rng, half_z=HALF):
-    ground, road, wall = THEMES["rail"]
-    blocks, lights, keep_out = [], [], []
-    blocks.append(block("box", (0, -0.1, 0), (2 * HALF + 10, 0.2, 2 * half_z + 10), ground, solid=False))
+    road, wall, blocks, lights, keep_out = open_ground("rail", half_z)
     # Three tracks north to south: the middle one the line a train comes in on, ballast, sleepers.
     for tx in (-10, -3, 12):
         blocks.append(block("box", (tx, 0.02, 0), (3.2, 0.04, 2 * half_z - 2), (0.33, 0.31, 0.3), solid=False))
@@ -220,9 +225,7 @@ def rail(index, rng, half_z=HALF):
 
 
 def forest(index, rng):
-    ground, road, wall = THEMES["forest"]
-    blocks, lights, keep_out = [], [], []
-    blocks.append(block("box", (0, -0.1, 0), (2 * HALF + 10, 0.2, 2 * HALF + 10), ground, solid=False))
+    road, wall, blocks, lights, keep_out = open_ground("forest")
     # A dirt track winding north through the trees.
     for i in range(9):
         z = -40 + i * 10
@@ -273,9 +276,7 @@ def forest(index, rng):
 
 
 def mountain(index, rng):
-    ground, road, wall = THEMES["mountain"]
-    blocks, lights, keep_out = [], [], []
-    blocks.append(block("box", (0, -0.1, 0), (2 * HALF + 10, 0.2, 2 * HALF + 10), ground, solid=False))
+    road, wall, blocks, lights, keep_out = open_ground("mountain")
     # Cliffs close in on both sides: the base sits in a pass.
     for z in range(-44, 45, 11):
         for sx in (-1, 1):
@@ -417,24 +418,10 @@ def soldiers(index, rng, keep_out):
 
 
 def props(index):
-    p = []
-    if index in BRIDGE_LEVELS:
-        p.append({"kind": "bridge", "position": [22, 0, -5], "yaw": 90})
-    if index == 2:
-        p.append({"kind": "bridgeBarrel", "position": [22, 1.0, -5]})
-    if index == 3:
-        p.append({"kind": "brokenRoad", "position": [22, 0, -5], "yaw": 90})
-    if index in TRUCK_LEVELS:
-        p.append({"kind": "vehicle1", "position": [-7, 0, 22], "yaw": 90})
-        p.append({"kind": "vehicle2", "position": [7, 0, 24], "yaw": 90})
-    if index == 12:
-        p.append({"kind": "cage", "position": [0, 0, 30], "yaw": 180})
-    if index in PICKUP:
-        p.append({"kind": PICKUP[index], "position": [0, 0.0, 12]})
-    if index in LOOT_LEVELS:
-        for x in (-3, 0, 3):
-            p.append({"kind": "lootPoint", "position": [x, 0.3, 5]})
-    return p
+    """The first chapter's props of the level (the story beats and the mission rules ask for
+    the same props on the same level indices in every chapter), less the bomb it hides on the
+    docks: here the docks are fought for with a route of path enemies instead."""
+    return [p for p in chapter1_levels.props(index) if p["kind"] != "timeBomb"]
 
 
 def main():
