@@ -317,6 +317,49 @@ def mountain(index, rng):
     return blocks, lights, keep_out
 
 
+def landmarks(index, blocks, lights, keep_out):
+    """What makes a level the place its briefing names, at the sides and the far end of the
+    fight, clear of its middle lane."""
+    def solid(x, z, w, d, h, colour):
+        blocks.append(block("box", (x, h / 2, z), (w, h, d), colour))
+        keep_out.append((x, z, w / 2, d / 2))
+
+    if index == 9:  # the quarry: cut terraces of pale rock and spoil heaps
+        for x, z, h in ((-24, 30, 3), (-24, 36, 5.5), (24, 32, 4), (24, 38, 6.5)):
+            solid(x, z, 10, 6, h, (0.58, 0.56, 0.5))
+        for x in (-16, 17):
+            blocks.append(block("sphere", (x, 0.8, 38), (6, 1.6, 5), (0.52, 0.5, 0.45)))
+    elif index == 11:  # the fortress yard: a high wall with towers at the far end, a gate gap
+        for x in (-20, 20):
+            solid(x, 40, 28, 1.5, 7, (0.42, 0.42, 0.4))
+            solid(x * 1.5, 40, 4, 4, 9, (0.38, 0.38, 0.36))
+    elif index == 14:  # the watchtower: a tall one over the camp
+        tower(blocks, lights, 14, 34, 12, (0.36, 0.26, 0.16), 60, keep_out)
+    elif index == 16:  # the old mill: a tall stone mill with its wheel by the stream
+        solid(-24, 30, 8, 8, 9, (0.5, 0.47, 0.42))
+        blocks.append(block("box", (-24, 9.4, 30), (9, 0.6, 9), ROOF, solid=False))
+        blocks.append(block("cylinder", (-19.6, 2.5, 30), (5, 0.6, 5), (0.3, 0.2, 0.12), rot=(0, 0, 90)))
+        blocks.append(block("box", (-18, 0.02, 0), (3, 0.02, 2 * HALF - 2), (0.08, 0.18, 0.3), solid=False))
+    elif index == 17:  # the border checkpoint: a booth and a striped barrier across the road
+        solid(6, 6, 2.5, 2.5, 2.6, (0.7, 0.7, 0.66))
+        lights.append(light("lamp", (6, 3.1, 4.6), LAMP, 3.0, 0, 12))
+        for i in range(4):
+            blocks.append(block("box", (-1.5 + i * 1.5, 1.0, 6), (1.5, 0.15, 0.15),
+                                (0.9, 0.15, 0.1) if i % 2 else (0.95, 0.95, 0.9), solid=False))
+    elif index == 18:  # the mountain pass: boulders strewn across the road's edges
+        for x, z in ((-9, 2), (10, -4), (-12, 24), (13, 30)):
+            blocks.append(block("sphere", (x, 1.2, z), (3, 2.4, 3), (0.42, 0.41, 0.38)))
+            keep_out.append((x, z, 1.5, 1.5))
+    elif index == 19:  # the airfield: a runway across the far end and two hangars beside it
+        blocks.append(block("box", (0, 0.02, 36), (80, 0.02, 10), (0.2, 0.2, 0.22), solid=False))
+        for x in range(-36, 37, 8):
+            blocks.append(block("box", (x, 0.035, 36), (4, 0.01, 0.4), (0.9, 0.9, 0.85), solid=False))
+        for x in (-24, 24):
+            solid(x, 24, 14, 10, 7, (0.4, 0.44, 0.4))
+            blocks.append(block("cylinder", (x, 7, 24), (14, 10, 3), (0.36, 0.4, 0.36), rot=(90, 0, 0), solid=False))
+            lights.append(light("lamp", (x, 5, 18.6), LAMP, 3.2, 0, 14))
+
+
 def layout(index):
     rng = random.Random(3000 + index)
     place = PLACES[index]
@@ -324,6 +367,7 @@ def layout(index):
         blocks, lights, keep_out = rail(index, rng, 58 if index in MOVING_START else HALF)
     else:
         blocks, lights, keep_out = {"harbour": harbour, "forest": forest, "mountain": mountain}[place](index, rng)
+    landmarks(index, blocks, lights, keep_out)
     # The props stand where no soldier may.
     if index in TRUCK_LEVELS:
         keep_out += [(-7, 22, 3.5, 2), (7, 24, 3.5, 2)]
