@@ -219,6 +219,7 @@ void Autoplay::Mission() {
   // On a moving start that has stopped: off the deck first.
   if (StepOffPlatform(body)) return;
   const bool riding = RidingPlatform();
+  if (frame_ % 30 == 0) WearGlasses();
 
   // 3. The thing to deal with next, and whether it can be seen from here.
   const std::optional<Target> target = ChooseTarget(eye);
@@ -253,7 +254,7 @@ void Autoplay::Mission() {
       EndlessMove(body, distance);
       return;
     }
-    SetFire(onTarget && !(careful && closeIn) && !standStill, careful);
+    SetFire(onTarget && !(careful && closeIn) && !standStill && !target->hold, careful);
     if (closeIn && !riding) {
       WalkToward(body, target->aim);
     } else {
@@ -324,6 +325,7 @@ std::optional<Autoplay::Target> Autoplay::ChooseTarget(glm::vec3 eye) const {
       best = t;
     }
   }
+  ChoosePathEnemy(eye, best, bestScore);
   if (best) return best;
 
   // 2. With the enemies down, the props the level's rule asks for.

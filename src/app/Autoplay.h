@@ -54,6 +54,8 @@ class Autoplay final : public System {
     bool shoot = true; // false: walk into it
     /// Aim within this many degrees before firing.
     float toleranceDegrees = 2;
+    /// Keep the sights on it but hold fire: it is on the run and will stop soon.
+    bool hold = false;
   };
 
   void Menus();
@@ -95,6 +97,11 @@ class Autoplay final : public System {
   /// Traces the player's hit points once at the end of a mission.
   void ReportHealth(const char* outcome);
   void LetGo();
+  // Path enemies (app/AutoplayPathEnemies.cpp): the nearest, replacing `best` when it comes
+  // before it by `bestScore`; a shot raises the alarm, then each is taken at its stops.
+  void ChoosePathEnemy(glm::vec3 eye, std::optional<Target>& best, float& bestScore) const;
+  // The special glasses (app/AutoplayGlasses.cpp): put on where a level hands them out.
+  void WearGlasses();
 
   Runtime& runtime_;
   Settings settings_;

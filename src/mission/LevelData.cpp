@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -247,6 +248,65 @@ LevelMovingStart ReadMovingStart(const Reader& r, const json& moving, const std:
   }
   m.speed = r.Number(moving, path, "speed", 0.1f, 40);
   return m;
+LevelLight ReadLight(const Reader& r, const json& l, const std::string& path) {
+  static const std::map<std::string, LevelLight::Kind> kKinds = {
+      {"lamp", LevelLight::Kind::Lamp}, {"fire", LevelLight::Kind::Fire}, {"searchlight", LevelLight::Kind::Searchlight}};
+  LevelLight light;
+  const std::string kind = r.String(l, path, "kind");
+  auto it = kKinds.find(kind);
+  if (it == kKinds.end()) r.Fail(path + "/kind", "expected \"lamp\", \"fire\" or \"searchlight\"");
+  light.kind = it->second;
+  light.position = r.Vec3(l, path, "position", kPositions);
+  light.colour = r.Vec3(l, path, "colour", kColours);
+  light.intensity = r.Number(l, path, "intensity", 0, 20);
+  light.range = r.Number(l, path, "range", 0.5f, 100);
+  if (l.contains("sweep")) light.sweep = r.Number(l, path, "sweep", 0, 180);
+  return light;
+}
+
+LevelNest ReadNest(const Reader& r, const json& n, const std::string& path) {
+  LevelNest nest;
+  nest.position = r.Vec3(n, path, "position", kPositions);
+  nest.yaw = r.Number(n, path, "yaw", -360, 360);
+  nest.crews = static_cast<int>(r.Number(n, path, "crews", 1, 10));
+  nest.gunHitPoints = r.Number(n, path, "gunHitPoints", 1, 10000);
+  nest.runnerStart = r.Vec3(n, path, "runnerStart", kPositions);
+  return nest;
+}
+
+LevelRoute ReadRoute(const Reader& r, const json& route, const std::string& path) {
+  LevelRoute out;
+  const json& points = r.Member(route, path, "points");
+  if (!points.is_array() || points.size() < 2) r.Fail(path + "/points", "expected an array of at least 2 points");
+  for (size_t i = 0; i < points.size(); ++i) out.points.push_back(r.Point(points[i], fmt::format("{}/points/{}", path, i), kPositions));
+  if (route.contains("closed")) out.closed = r.Bool(route, path, "closed");
+  const json& stops = r.OptionalArray(route, path, "attackWaypoints");
+  for (size_t i = 0; i < stops.size(); ++i) {
+    const std::string at = fmt::format("{}/attackWaypoints/{}", path, i);
+    if (!stops[i].is_number_integer() || stops[i].get<int64_t>() < 0 || stops[i].get<int64_t>() >= static_cast<int64_t>(points.size())) {
+      r.Fail(at, fmt::format("expected a waypoint index from 0 to {}", points.size() - 1));
+    }
+    out.attackWaypoints.push_back(stops[i].get<int>());
+  }
+  out.placed = static_cast<int>(r.Number(route, path, "placed", 0, 20));
+  out.spawned = static_cast<int>(r.Number(route, path, "spawned", 0, 20));
+  const json& spawns = r.OptionalArray(route, path, "spawnPoints");
+  for (size_t i = 0; i < spawns.size(); ++i) out.spawnPoints.push_back(r.Point(spawns[i], fmt::format("{}/spawnPoints/{}", path, i), kPositions));
+  if (static_cast<int>(out.spawnPoints.size()) < out.spawned) {
+    r.Fail(path + "/spawnPoints", fmt::format("expected at least {} spawn points, found {}", out.spawned, out.spawnPoints.size()));
+  }
+  if (out.placed + out.spawned == 0) r.Fail(path, "a route needs at least one enemy");
+  return out;
+}
+
+LevelRunner ReadRunner(const Reader& r, const json& runner, const std::string& path) {
+  return {r.Vec3(runner, path, "position", kPositions), r.Vec3(runner, path, "destination", kPositions)};
+}
+
+template <typename T, typename Read>
+void ReadList(const Reader& r, const json& level, const std::string& path, const char* key, std::vector<T>& out, Read read) {
+  const json& list = r.OptionalArray(level, path, key);
+  for (size_t i = 0; i < list.size(); ++i) out.push_back(read(r, list[i], fmt::format("{}/{}/{}", path, key, i)));
 }
 
 LevelEntry ReadLevel(const Reader& r, const json& level, const std::string& path) {
@@ -274,6 +334,16 @@ LevelEntry ReadLevel(const Reader& r, const json& level, const std::string& path
   if (level.contains("haze")) e.haze = r.Number(level, path, "haze", 20, 1000);
   if (level.contains("killCameraOnAnyLastEnemy")) e.killCameraOnAnyLastEnemy = r.Bool(level, path, "killCameraOnAnyLastEnemy");
   if (level.contains("movingStart")) e.movingStart = ReadMovingStart(r, level["movingStart"], path + "/movingStart", e.startPosition);
+  ReadList(r, level, path, "lights", e.lights, ReadLight);
+  ReadList(r, level, path, "nests", e.nests, ReadNest);
+  ReadList(r, level, path, "routes", e.routes, ReadRoute);
+  ReadList(r, level, path, "runners", e.runners, ReadRunner);
+  if (level.contains("glasses")) e.glasses = r.Bool(level, path, "glasses");
+  // The scene's gun crews and its spawner of path enemies answer to one nest and one route.
+  if (e.nests.size() > 1) r.Fail(path + "/nests", "expected at most one nest");
+  if (std::count_if(e.routes.begin(), e.routes.end(), [](const LevelRoute& x) { return x.spawned > 0; }) > 1) {
+    r.Fail(path + "/routes", "expected at most one route with spawned enemies");
+  }
   return e;
 }
 

@@ -37,6 +37,8 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json_fwd.hpp>
 
+#include "mission/LevelNightData.h"
+
 namespace fs {
 
 /// A level's extra objective, beyond killing every enemy.
@@ -150,6 +152,12 @@ struct LevelEntry {
   /// last path enemy.
   bool killCameraOnAnyLastEnemy = false;
   std::optional<LevelMovingStart> movingStart;
+  std::vector<LevelLight> lights;
+  std::vector<LevelNest> nests;
+  std::vector<LevelRoute> routes;
+  std::vector<LevelRunner> runners;
+  /// The special glasses are handed out: the enemies show through walls while they are on.
+  bool glasses = false;
 };
 
 /// A point the town places something at, facing `yaw` degrees.

@@ -83,6 +83,8 @@ class MissionHudController : public CombatHud {
   Ref<SceneObject> run;
   WeaponClaim weaponClaim;
   Ref<SceneObject> nightVision_GB;
+  /// The special glasses' button, shown on the levels that hand them out.
+  Ref<SceneObject> glasses_GB;
   /// The last address `promotion_game_click_links` opened.
   std::string openedPromotion;
   /// Listeners told that play is suspended (the pause dialogue, the end of a mission).

@@ -14,7 +14,10 @@
 #include "scenes/LevelContent.h"
 #include "scenes/prefabs/CoursePrefabs.h"
 #include "scenes/prefabs/KillCameraPrefab.h"
+#include "hud/MarkedTargets.h"
 #include "scenes/prefabs/DoorLamps.h"
+#include "scenes/prefabs/LevelFights.h"
+#include "scenes/prefabs/LevelLights.h"
 #include "scenes/prefabs/MissionProps.h"
 #include "scenes/prefabs/MovingPlatformPrefab.h"
 #include "mission/props/MovingPlatform.h"
@@ -112,6 +115,8 @@ void BuildLevels(LevelHandler& handler, const LevelData& data, bool vehicleScene
       AddDoorLamps(level, playing);
       BuildLevelContents(level, playing, content.transform(), loot, *handler.Bridge);
       if (level.movingStart) BuildMovingStart(handler, *level.movingStart, start);
+      AddLevelLights(level, content.transform());
+      BuildLevelFights(level, playing, Prefs::GetInt("ChapterSelected"), content.transform());
     }
     handler.levelObjectives.push_back(level.objective);
     if (checkpoints) {
@@ -256,6 +261,11 @@ void BuildMissionScene(Scene& /*scene*/, const std::string& sceneName) {
   LinkMissionScreenToRig(ui, playerRig);
   BuildMissionVideo(ui, handler, playerRig, data);
   BindTouchControls(ui, *playerRig.input);
+  // The special glasses of the levels that hand them out, and the enemies they show.
+  if (const auto playing = static_cast<size_t>(Constants::LevelOfMode()); playing < data.levels.size() && data.levels[playing].glasses) {
+    if (ui.glasses_GB) ui.glasses_GB->SetActive(true);
+    CreateObject("MarkedTargets").AddComponent<MarkedTargets>();
+  }
   // The free and zombie modes play in the town of the shared scene.
   if (const int endless = Prefs::GetInt("ChapterSelected"); data.town && (endless == 3 || endless == 4)) {
     BuildEndlessMode(endless, *data.town, ui, playerRig, handler, switcher);

@@ -161,6 +161,11 @@ playerHealth& TopLeft(SceneUIManager& ui, Transform& hud) {
                                 [&ui] { ui.EnableNightMode(); });
   Keyed(night, "Night Vision");
   if (ui.gameObject().scene().name() != "NightMode") night.gameObject().SetActive(false);
+  // 4. The special glasses, shown by the levels that hand them out.
+  Button& glasses = MissionButton(ui, hud, "Glasses", "GLASSES", kTopLeft, {210, -124}, {120, 56},
+                                  [&ui] { ui.TransParent(!Constants::transparent); });
+  Keyed(glasses, "Glasses");
+  ui.glasses_GB = Hidden(glasses.gameObject());
   return bar;
 }
 

@@ -176,6 +176,28 @@ TEST_F(NestTest, ThreeCrewsManTheNestThreeTimesAndNoFourthComes) {
   EXPECT_EQ(Constants::killCounter, 3);
 }
 
+// A gunner shot down while he still runs to the gun is that crew's death: the next crew comes,
+// where before the nest stood unmanned for good and the level could never be cleared.
+TEST_F(NestTest, AGunnerShotOnHisWayToTheGunSendsTheNextCrew) {
+  MachineGunInstantiate& nest = Nest(2);
+  CustomRunEnemyToPoint* runner = nullptr;
+  for (CustomRunEnemyToPoint* r : FindObjectsOfType<CustomRunEnemyToPoint>()) {
+    if (r->isMachineGunEnemy) runner = r;
+  }
+  ASSERT_NE(runner, nullptr);
+  ASSERT_EQ(nest.currentMachineGunInstance, 1);
+  const MachineGunLogic* first = MachineGunLogic::instance.get();
+  runner->GetComponent<CharacterDamage>()->ApplyDamage(
+      {.amount = 1000, .direction = {0, 0, 1}, .point = {0, 1, -10}, .byPlayer = true});
+  StepFrames(2);
+  EXPECT_EQ(Constants::killCounter, 1);
+  EXPECT_EQ(nest.currentMachineGunInstance, 2);
+  MachineGunLogic* next = Manned();
+  ASSERT_NE(next, nullptr);
+  EXPECT_NE(next, first);
+  EXPECT_TRUE(next->lastMachineGun);
+}
+
 TEST_F(NestTest, TheGunsHitPointsCarryToTheNextCrew) {
   Nest(3);
   MachineGunLogic* first = Manned();

@@ -98,6 +98,7 @@ InputMap InputMap::Default() {
   m.Add(Button("Armour", {B::Key(KeyCode::J), B::Pad(PadButton::DpadLeft)}));
   m.Add(Button("Health Pack", {B::Key(KeyCode::U), B::Pad(PadButton::DpadRight)}));
   m.Add(Button("Night Vision", {B::Key(KeyCode::L), B::Pad(PadButton::RightStick)}));
+  m.Add(Button("Glasses", {B::Key(KeyCode::O)}));
 
   // Weapon selection.
   m.Add(Button("Select Next Weapon", {B::Wheel(1), B::Pad(PadButton::RightShoulder)}));

@@ -1,6 +1,8 @@
 #include "scenes/prefabs/MachineGunNest.h"
 
+#include "npc/CharacterDamage.h"
 #include "npc/MachineGunInstantiate.h"
+#include "npc/MachineGunLogic.h"
 #include "platform/object/SceneObject.h"
 #include "platform/runtime/Runtime.h"
 #include "scenes/prefabs/DestinationTrigger.h"
@@ -36,9 +38,16 @@ MachineGunInstantiate& BuildMachineGunNest(const MachineGunNestSpec& spec) {
   logic.fakeMachineGun = placeholder;
 
   // Each crew's gunner comes running from the rear when its turn comes.
-  logic.crewActivated.AddListener([from = spec.runnerStart, to = Ref<Transform>(post.transform()), damage = spec.shotDamage](MachineGunLogic&) {
+  logic.crewActivated.AddListener([from = spec.runnerStart, to = Ref<Transform>(post.transform()), damage = spec.shotDamage](MachineGunLogic& crew) {
     SceneObject& runner = BuildScriptedRunner({.destination = to, .isMachineGunEnemy = true, .shotDamage = damage});
     runner.transform().SetPosition(from);
+    // Shot down before he reaches the gun, he is the crew's gunner dead: the next crew comes,
+    // or the nest would stand unmanned for good with its crews never fought.
+    if (auto* body = runner.GetComponent<CharacterDamage>()) {
+      body->onDie.AddListener([c = Ref<MachineGunLogic>(&crew)] {
+        if (c && !c->manned()) c->EnableNewMachineGun();
+      });
+    }
   });
   return logic;
 }

@@ -30,7 +30,8 @@ SceneObject& MakePart(Transform& parent, std::string name, PrimitiveKind kind, g
 Image& MakeScreenBar(Transform& owner, std::string name, std::string label, glm::vec4 colour, int row) {
   Canvas& canvas = CreateObject(name + "Canvas", &owner).AddComponent<Canvas>();
   canvas.sortOrder = 8;
-  const float y = -40.0f - 44.0f * static_cast<float>(row);
+  // Below the kill count and the mission line at the top of the screen, which it would hide.
+  const float y = -150.0f - 44.0f * static_cast<float>(row);
   // The fill is the bar's root, so hiding it hides the frame and the label too.
   Image& fill = CreateImage(canvas.transform(), std::move(name), colour);
   fill.type = Image::Type::Filled;
