@@ -248,6 +248,8 @@ LevelMovingStart ReadMovingStart(const Reader& r, const json& moving, const std:
   }
   m.speed = r.Number(moving, path, "speed", 0.1f, 40);
   return m;
+}
+
 LevelLight ReadLight(const Reader& r, const json& l, const std::string& path) {
   static const std::map<std::string, LevelLight::Kind> kKinds = {
       {"lamp", LevelLight::Kind::Lamp}, {"fire", LevelLight::Kind::Fire}, {"searchlight", LevelLight::Kind::Searchlight}};
