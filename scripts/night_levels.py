@@ -475,8 +475,9 @@ def main():
         if index in BRIDGE_LEVELS:
             canal(blocks, lights)
         if index in MOVING_START:
-            # A flatbed on the yard's middle track rolls the player north into the fight.
-            path = [[-3, 0, -8], [-3, 0, 54]]
+            # A flatbed on the yard's middle track rolls the player north up to the fight and
+            # stops short of it: carried through the enemies' ground he would be shot from behind.
+            path = [[-3, 0, -52], [-3, 0, -4]]
             level["movingStart"] = {"kind": "train", "path": path, "speed": 5.0}
             level["start"] = {"position": path[0], "rotation": [0, 0, 0]}
         else:

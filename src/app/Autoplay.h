@@ -14,6 +14,7 @@
 // to buy armour for the new try first when it can afford some; told to stand still, it waits
 // on the failure dialogue. In the free mode it also rides the bike over a civilian once.
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,8 @@ class Autoplay final : public System {
   // Path enemies (app/AutoplayPathEnemies.cpp): the nearest, replacing `best` when it comes
   // before it by `bestScore`; a shot raises the alarm, then each is taken at its stops.
   void ChoosePathEnemy(glm::vec3 eye, std::optional<Target>& best, float& bestScore) const;
+  /// Where each path enemy stood when last chosen from, to tell a running one from one standing.
+  mutable std::unordered_map<const SceneObject*, glm::vec3> pathEnemySeenAt_;
   // The special glasses (app/AutoplayGlasses.cpp): put on where a level hands them out.
   void WearGlasses();
 

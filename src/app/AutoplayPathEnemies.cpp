@@ -17,6 +17,8 @@ constexpr float kCloseEnough = 10;
 // The chest of a path enemy's figure above its feet, metres, and its half width.
 constexpr float kChestHeight = 1.25f;
 constexpr float kChestRadius = 0.22f;
+// Less than this from one frame to the next, metres, and a path enemy is standing still.
+constexpr float kStillPerFrame = 0.005f;
 
 }  // namespace
 
@@ -30,7 +32,13 @@ void Autoplay::ChoosePathEnemy(glm::vec3 eye, std::optional<Target>& best, float
     const float spread = glm::degrees(std::atan2(kChestRadius, d));
     t.toleranceDegrees = std::max(0.4f, spread * 0.8f);
     const PathMover* mover = enemy->GetComponent<PathMover>();
-    const bool halted = !mover || !mover->isMoving() || mover->isPaused();
+    // Judged by where it stands as well as by its mover: one whose mover runs while it stays
+    // put is as easy a mark as one at a stop.
+    const glm::vec3 at = enemy->transform().position();
+    auto last = pathEnemySeenAt_.find(t.object);
+    const bool stayedPut = last != pathEnemySeenAt_.end() && glm::length(at - last->second) < kStillPerFrame;
+    pathEnemySeenAt_[t.object] = at;
+    const bool halted = !mover || !mover->isMoving() || mover->isPaused() || stayedPut;
     t.hold = Constants::fired && !halted && d > kCloseEnough;
     const float score = d + (Visible(eye, t) ? 0 : 500);
     if (score < bestScore) {

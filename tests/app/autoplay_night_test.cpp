@@ -45,7 +45,8 @@ TEST_F(AutoplayNightTest, WinsTheNightLevelsOfEachStagedFight) {
     bool glasses;
   };
   for (const Case& c : {Case{5, "route in the glasses", true}, Case{6, "runner", false}, Case{7, "nest of two crews", false},
-                        Case{13, "route with a spawner", false}}) {
+                        Case{13, "route with a spawner", false},
+                        Case{20, "train start, nest of three crews, route with a spawner", false}}) {
     SCOPED_TRACE(c.fight);
     Relaunch();
     ResetSession();

@@ -112,7 +112,7 @@ TEST(NightLevelDataTest, EveryNightLevelsEnemiesMakeItsTotal) {
   }
 }
 
-// Levels 15 and 20 start on the train: the start is the first point of a route 60 to 150 m
+// Levels 15 and 20 start on the train: the start is the first point of a route 40 to 150 m
 // long.
 TEST(NightLevelDataTest, TheTrainLevelsStartAtTheirRidesFirstPoint) {
   std::ifstream in(AssetFolder() / "levels" / "NightMode.json");
@@ -131,7 +131,7 @@ TEST(NightLevelDataTest, TheTrainLevelsStartAtTheirRidesFirstPoint) {
       const glm::vec3 b(path[p][0].get<float>(), path[p][1].get<float>(), path[p][2].get<float>());
       length += glm::length(b - a);
     }
-    EXPECT_GE(length, 60) << i;
+    EXPECT_GE(length, 40) << i;
     EXPECT_LE(length, 150) << i;
   }
 }
