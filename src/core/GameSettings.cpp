@@ -19,6 +19,13 @@ constexpr std::array kSettings{
     SettingInfo{Setting::EffectsVolume, "EffectsVolume", 1, 0, 1, false},
     // The key the background pause has always read.
     SettingInfo{Setting::PauseWhenUnfocused, "PauseWhenUnfocused", 1, 0, 1, true},
+    SettingInfo{Setting::Quality, "Quality", 1, 0, 2, true},
+    SettingInfo{Setting::FrameCap, "FrameCap", 2, 0, 2, true},
+    SettingInfo{Setting::VerticalSync, "VerticalSync", 0, 0, 1, true},
+    SettingInfo{Setting::FullScreen, "FullScreen", 0, 0, 1, true},
+    SettingInfo{Setting::AimAssist, "AimAssist", 1, 0, 2, true},
+    SettingInfo{Setting::ColourPreset, "ColourPreset", 0, 0, 3, true},
+    SettingInfo{Setting::RecoilKick, "RecoilKick", 1, 0, 1, false},
 };
 
 // `Info` indexes the table by the enum.

@@ -8,6 +8,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/time/Time.h"
+#include "player/AimAssist.h"
 #include "player/InputControl.h"
 #include "player/PlayerPlacement.h"
 #include "player/kit/CameraControl.h"
@@ -30,6 +31,14 @@ float SmoothMouseLook::DeviceSensitivity() const {
   const FPSPlayer* body = body_.get();
   const bool zoomed = body && body->zoomed;
   return GameSettings::Get(zoomed ? Setting::ZoomSensitivity : Setting::LookSensitivity) * ZoomNarrowing();
+}
+
+float SmoothMouseLook::AimAssistScale() const {
+  const CameraControl* camera = cameraControl_.get();
+  if (!camera) return 1;
+  const Transform& view = camera->transform();
+  return AimAssistTurnScale(view.position(), view.forward(), static_cast<int>(GameSettings::Get(Setting::AimAssist)),
+                            Input::lastDevice());
 }
 
 void SmoothMouseLook::Start() {
@@ -93,11 +102,12 @@ void SmoothMouseLook::Update() {
   // names, turn it too (whichever turns more this frame wins, so a mouse drag on the pad does
   // not turn twice).
   if (thirdPerson) return;
-  const float devices = DeviceSensitivity();
-  const float turnX = MaxAbs(Input::GetAxis("Mouse X", InputLayer::Touch) * XSensitivity,
+  const float assist = AimAssistScale();
+  const float devices = DeviceSensitivity() * assist;
+  const float turnX = MaxAbs(Input::GetAxis("Mouse X", InputLayer::Touch) * XSensitivity * assist,
                              Input::GetAxis("Mouse X", InputLayer::Devices) * devices);
   const float invert = GameSettings::On(Setting::InvertLook) ? -1.0f : 1.0f;
-  const float turnY = invert * MaxAbs(Input::GetAxis("Mouse Y", InputLayer::Touch) * YSensitivity,
+  const float turnY = invert * MaxAbs(Input::GetAxis("Mouse Y", InputLayer::Touch) * YSensitivity * assist,
                                       Input::GetAxis("Mouse Y", InputLayer::Devices) * devices);
   float yaw = transform().localEulerAngles().y;
   if (yaw > 180) yaw -= 360;

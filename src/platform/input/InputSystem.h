@@ -109,6 +109,9 @@ class InputSystem final : public System {
   /// The touch at `index` (0 .. touchCount-1); a default Touch when out of range.
   Touch GetTouch(int index) const;
   float padAxis(PadAxis axis) const { return padAxes_[static_cast<size_t>(axis)]; }
+  bool GetPadButton(PadButton button) const { return PadState(static_cast<int>(button)).held; }
+  /// True on the one frame the pad button went down.
+  bool GetPadButtonDown(PadButton button) const { return PadState(static_cast<int>(button)).down; }
 
   // ---- device events: SDL and the scripted source feed these ----------------------------
   enum class TouchEvent { Down, Move, Up, Cancel };

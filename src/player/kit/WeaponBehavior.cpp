@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Constants.h"
+#include "core/GameSettings.h"
 #include "core/_DataManager.h"
 #include "core/HitLayers.h"
 #include "core/MissionOutcome.h"
@@ -186,7 +187,9 @@ void WeaponBehavior::PlayShot(const char* clip) {
 
 void WeaponBehavior::Recoil() {
   const bool zoomed = FPSPlayerComponent && FPSPlayerComponent->zoomed;
-  const float kick = gun.recoil * (zoomed ? 0.5f : 1.0f);
+  // The player's recoil setting scales the view's kick only: the spread and the gun's own
+  // kick back in the sights stay, so a lower setting steadies the view, not the aim.
+  const float kick = gun.recoil * (zoomed ? 0.5f : 1.0f) * GameSettings::Get(Setting::RecoilKick);
   if (SmoothMouseLook* look = MouseLookComponent.get()) {
     look->recoilY += kick;
     look->recoilX += Random::Range(-0.5f, 0.5f) * kick;
