@@ -12,6 +12,7 @@
 #include "hud/DynamicReticle.h"
 #include "hud/FPSDisplay.h"
 #include "hud/OnEnableDisable.h"
+#include "hud/PaletteTint.h"
 #include "hud/BackgroundPause.h"
 #include "hud/PauseKeys.h"
 #include "hud/TargetDirectionIndicator.h"
@@ -134,6 +135,7 @@ playerHealth& TopLeft(SceneUIManager& ui, Transform& hud) {
   health.SetInteractable(false);
   if (RectTransform* fill = health.fillRect()) {
     if (auto* image = fill->GetComponent<Image>()) image->color = kHealth;
+    fill->gameObject().AddComponent<PaletteTint>().role = PaletteRole::Health;
   }
   if (RectTransform* handle = health.handleRect()) handle->gameObject().SetActive(false);
   auto& bar = health.gameObject().AddComponent<playerHealth>();
@@ -571,7 +573,10 @@ void BuildMissionScreen(SceneUIManager& ui, Transform& view) {
     control->onlyWhile = [body = ui.fPSPlayer] { return !body || body->activeInHierarchy(); };
   }
   MinimapCorner(ui, player);
-  if (player) player->gameObject().AddComponent<MinimapItem>().color = {0.3f, 0.9f, 1, 1};
+  if (player) {
+    player->gameObject().AddComponent<MinimapItem>().color = {0.3f, 0.9f, 1, 1};
+    player->gameObject().AddComponent<PaletteTint>().role = PaletteRole::Player;
+  }
   ObjectiveArrow(camera);
   SceneView(ui, camera);
 

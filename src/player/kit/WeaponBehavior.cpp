@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ColourPalette.h"
 #include "core/Constants.h"
 #include "core/GameSettings.h"
 #include "core/_DataManager.h"
@@ -41,8 +42,6 @@
 namespace fs {
 namespace {
 
-constexpr glm::vec4 kRed{1, 0, 0, 1};
-constexpr glm::vec4 kGreen{0, 1, 0, 1};
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
 
 bool SoundOn() { return Prefs::GetInt(Constants::soundPref, 1) == 1; }
@@ -505,10 +504,10 @@ void WeaponBehavior::ColourCrosshair(const Collider& collider) {
   glm::vec4 colour = kWhite;
   if (IsLivingTag(tag) && collider.transform().root().gameObject().name() != "Companion") {
     if (CombatHud* hud = CombatHud::instance.get(); hud && hud->IsAutoShooting()) TryFire();
-    colour = kRed;
+    colour = PaletteColour(PaletteRole::Enemy);
   } else if (tag == "Ign") {
     if (CombatHud* hud = CombatHud::instance.get()) hud->GrabGun(false);
-    colour = kGreen;
+    colour = PaletteColour(PaletteRole::Pickup);
   }
   if (crossHair) crossHair->color = colour;
 }
