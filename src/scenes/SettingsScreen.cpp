@@ -1,7 +1,11 @@
 #include "scenes/SettingsScreen.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
+#include "core/ControlBindings.h"
+#include "frontend/KeyBindingsPage.h"
 #include "frontend/PhraseLabel.h"
 #include "frontend/SettingControls.h"
 #include "frontend/SettingsTabs.h"
@@ -55,6 +59,14 @@ void SwitchRow(Transform& page, Setting setting, int row) {
   button.gameObject().AddComponent<SettingSwitch>().Bind(setting, button, *LabelOf(button).GetComponent<PhraseLabel>());
 }
 
+void ChoiceRow(Transform& page, Setting setting, int row, std::vector<std::string> options) {
+  const SettingInfo& info = GameSettings::Info(setting);
+  RowLabel(page, info, row);
+  Button& button = PhraseButton(page, std::string(info.key), options.front(), kMiddle, {170, RowY(row)}, {300, 60}, kButton, 24);
+  button.gameObject().AddComponent<SettingChoice>().Bind(setting, button, *LabelOf(button).GetComponent<PhraseLabel>(),
+                                                         std::move(options));
+}
+
 void ControlsPage(Transform& page) {
   SliderRow(page, Setting::LookSensitivity, 0);
   SliderRow(page, Setting::ZoomSensitivity, 1);
@@ -62,11 +74,51 @@ void ControlsPage(Transform& page) {
   SliderRow(page, Setting::FieldOfView, 3);
 }
 
+// Two columns of actions, each with its key and its pad button, over the reset button and the
+// line that tells what the last press did.
+void KeysPage(Transform& page) {
+  auto& bindings = page.gameObject().AddComponent<KeyBindingsPage>();
+  constexpr int kPerColumn = 8;
+  constexpr float kTop = 140, kStep = 46, kColumn = 495;
+  int i = 0;
+  for (const BindableAction& action : ControlBindings::All()) {
+    const float x = static_cast<float>(i / kPerColumn) * kColumn;
+    const float y = kTop - kStep * static_cast<float>(i % kPerColumn);
+    const std::string name(action.name);
+    Text& label = PhraseText(page, "Action_" + name + "Label", "Action_" + name, kMiddle, {x - 365, y}, {230, 40}, 18);
+    label.alignment = TextAnchor::MiddleRight;
+    Button& key = MenuButton(page, "BindKey_" + name, "", kMiddle, {x - 185, y}, {120, 40}, kButton, 18);
+    bindings.AddButton(name, KeyBindingsPage::Slot::Key, key);
+    Button& pad = MenuButton(page, "BindPad_" + name, "", kMiddle, {x - 58, y}, {120, 40}, kButton, 18);
+    bindings.AddButton(name, KeyBindingsPage::Slot::Pad, pad);
+    ++i;
+  }
+  Button& reset = PhraseButton(page, "ResetControls", "ResetControls", kMiddle, {-300, -240}, {300, 54}, kButton, 22);
+  reset.onClick.AddListener([self = Ref<KeyBindingsPage>(&bindings)] {
+    if (self) self->ResetAll();
+  });
+  Text& status = MenuLabel(page, "BindingStatus", "", kMiddle, {160, -240}, {560, 50}, 20);
+  bindings.status = Translate(status, "");
+}
+
 void AudioPage(Transform& page) {
   SliderRow(page, Setting::MasterVolume, 0);
   SliderRow(page, Setting::MusicVolume, 1);
   SliderRow(page, Setting::EffectsVolume, 2);
   SwitchRow(page, Setting::PauseWhenUnfocused, 3);
+}
+
+void VideoPage(Transform& page) {
+  ChoiceRow(page, Setting::Quality, 0, {"QualityLow", "QualityMedium", "QualityHigh"});
+  ChoiceRow(page, Setting::FrameCap, 1, {"FrameCap30", "FrameCap60", "FrameCapNone"});
+  SwitchRow(page, Setting::VerticalSync, 2);
+  SwitchRow(page, Setting::FullScreen, 3);
+}
+
+void AccessibilityPage(Transform& page) {
+  ChoiceRow(page, Setting::ColourPreset, 0, {"ColourStandard", "ColourDeuteranopia", "ColourProtanopia", "ColourTritanopia"});
+  ChoiceRow(page, Setting::AimAssist, 1, {"AssistOff", "AssistLow", "AssistHigh"});
+  SliderRow(page, Setting::RecoilKick, 2);
 }
 
 }  // namespace
@@ -84,13 +136,19 @@ SettingsScreen MakeSettingsScreen(Transform& canvas, std::string name, std::stri
     const char* key;
     void (*fill)(Transform&);
   };
-  std::array<Tab, 3> pages{{{"Controls", ControlsPage}, {"Audio", AudioPage}, {"Language", nullptr}}};
-  const size_t count = withLanguage ? 3 : 2;
-  const float tabWidth = 240;
+  std::array<Tab, 6> pages{{{"Controls", ControlsPage},
+                            {"Keys", KeysPage},
+                            {"Audio", AudioPage},
+                            {"Video", VideoPage},
+                            {"Accessibility", AccessibilityPage},
+                            {"Language", nullptr}}};
+  const size_t count = withLanguage ? pages.size() : pages.size() - 1;
+  constexpr float kGap = 12;
+  const float tabWidth = (kCardSize.x - 40 - kGap * static_cast<float>(count - 1)) / static_cast<float>(count);
   for (size_t i = 0; i < count; ++i) {
-    const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * (tabWidth + 20);
+    const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * (tabWidth + kGap);
     Button& tab = PhraseButton(card, std::string("SettingsTab_") + pages[i].key, pages[i].key, {0.5f, 1}, {x, -115},
-                              {tabWidth, 60}, kButton, 26);
+                              {tabWidth, 60}, kButton, 19);
     const int index = static_cast<int>(i);
     tab.onClick.AddListener([self = Ref<SettingsTabs>(tabs), index] {
       if (self) self->Show(index);
