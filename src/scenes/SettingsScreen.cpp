@@ -79,25 +79,25 @@ void ControlsPage(Transform& page) {
 void KeysPage(Transform& page) {
   auto& bindings = page.gameObject().AddComponent<KeyBindingsPage>();
   constexpr int kPerColumn = 8;
-  constexpr float kTop = 140, kStep = 46, kColumn = 495;
+  constexpr float kTop = 85, kStep = 42, kColumn = 480;
   int i = 0;
   for (const BindableAction& action : ControlBindings::All()) {
     const float x = static_cast<float>(i / kPerColumn) * kColumn;
     const float y = kTop - kStep * static_cast<float>(i % kPerColumn);
     const std::string name(action.name);
-    Text& label = PhraseText(page, "Action_" + name + "Label", "Action_" + name, kMiddle, {x - 365, y}, {230, 40}, 18);
+    Text& label = PhraseText(page, "Action_" + name + "Label", "Action_" + name, kMiddle, {x - 385, y}, {200, 38}, 18);
     label.alignment = TextAnchor::MiddleRight;
-    Button& key = MenuButton(page, "BindKey_" + name, "", kMiddle, {x - 185, y}, {120, 40}, kButton, 18);
+    Button& key = MenuButton(page, "BindKey_" + name, "", kMiddle, {x - 215, y}, {110, 36}, kButton, 18);
     bindings.AddButton(name, KeyBindingsPage::Slot::Key, key);
-    Button& pad = MenuButton(page, "BindPad_" + name, "", kMiddle, {x - 58, y}, {120, 40}, kButton, 18);
+    Button& pad = MenuButton(page, "BindPad_" + name, "", kMiddle, {x - 95, y}, {110, 36}, kButton, 18);
     bindings.AddButton(name, KeyBindingsPage::Slot::Pad, pad);
     ++i;
   }
-  Button& reset = PhraseButton(page, "ResetControls", "ResetControls", kMiddle, {-300, -240}, {300, 54}, kButton, 22);
+  Button& reset = PhraseButton(page, "ResetControls", "ResetControls", kMiddle, {-300, -252}, {300, 50}, kButton, 22);
   reset.onClick.AddListener([self = Ref<KeyBindingsPage>(&bindings)] {
     if (self) self->ResetAll();
   });
-  Text& status = MenuLabel(page, "BindingStatus", "", kMiddle, {160, -240}, {560, 50}, 20);
+  Text& status = MenuLabel(page, "BindingStatus", "", kMiddle, {160, -252}, {580, 50}, 20);
   bindings.status = Translate(status, "");
 }
 
