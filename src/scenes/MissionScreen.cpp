@@ -15,6 +15,7 @@
 #include "hud/PaletteTint.h"
 #include "hud/BackgroundPause.h"
 #include "hud/PauseKeys.h"
+#include "hud/TouchLayoutFollower.h"
 #include "hud/TargetDirectionIndicator.h"
 #include "hud/UITextTypeWriter.h"
 #include "hud/ZoomImageEnableDisableBannerAd.h"
@@ -85,9 +86,11 @@ Button& MissionButton(SceneUIManager& ui, Transform& parent, std::string name, s
 
 // The moving and firing controls belong to touch: the keyboard, the mouse and the pad have
 // their own for each, and the controls would only hide the view from a player using those.
+// Each sits where the player's touch layout puts it.
 template <class Control>
 Control& ForTouch(Control& control) {
   control.gameObject().template AddComponent<ShownForTouch>();
+  control.gameObject().template AddComponent<TouchLayoutFollower>();
   return control;
 }
 
