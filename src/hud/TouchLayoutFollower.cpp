@@ -3,6 +3,7 @@
 #include "core/TouchLayout.h"
 #include "platform/object/SceneObject.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/touch/ShownForTouch.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
@@ -36,7 +37,9 @@ void TouchLayoutFollower::Update() {
   rect.pivot = pivot;
   rect.anchoredPosition = position;
   rect.sizeDelta = built_.size * placement.scale;
-  if (auto* group = GetComponent<CanvasGroup>()) group->alpha = TouchLayout::Opacity(shape);
+  // A control put away while touch is not in use stays unseen.
+  const auto* forTouch = GetComponent<ShownForTouch>();
+  if (auto* group = GetComponent<CanvasGroup>()) group->alpha = forTouch && !forTouch->shown() ? 0 : TouchLayout::Opacity(shape);
 }
 
 }  // namespace fs

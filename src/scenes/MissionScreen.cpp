@@ -44,6 +44,7 @@
 #include "scenes/MenuBuilders.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/SettingsScreen.h"
+#include "scenes/TouchEditorUi.h"
 
 namespace fs {
 namespace {
@@ -418,6 +419,7 @@ void PauseSettings(SceneUIManager& ui, Transform& canvas) {
     self->pause.ShowStoredLookSensitivity();
     self->pause.ApplyLookSensitivity(self->links);
   });
+  MakeTouchLayoutEditor(canvas, settings, ui.pause.pauseDialogue);
 }
 
 void Briefing(SceneUIManager& ui, Transform& canvas) {

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "core/ControlBindings.h"
+#include "core/TouchLayout.h"
 #include "frontend/KeyBindingsPage.h"
 #include "frontend/PhraseLabel.h"
 #include "frontend/SettingControls.h"
 #include "frontend/SettingsTabs.h"
+#include "frontend/TouchLayoutRows.h"
 #include "platform/object/SceneObject.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
@@ -101,6 +103,17 @@ void KeysPage(Transform& page) {
   bindings.status = Translate(status, "");
 }
 
+void TouchPage(Transform& page) {
+  auto& rows = page.gameObject().AddComponent<TouchLayoutRows>();
+  PhraseText(page, "TouchMirroredLabel", "TouchMirrored", kMiddle, {-250, RowY(0)}, {420, 50}, 26);
+  Button& mirror = PhraseButton(page, "TouchMirrored", "Off", kMiddle, {170, RowY(0)}, {200, 60}, kButton, 24);
+  PhraseText(page, "TouchOpacityLabel", "TouchOpacity", kMiddle, {-250, RowY(1)}, {420, 50}, 26);
+  Slider& opacity = CreateSlider(page, "TouchOpacity", TouchLayout::kMinOpacity, 1, TouchLayout::kDefaultOpacity);
+  opacity.rectTransform().Place(kMiddle, {170, RowY(1)}, {360, 40});
+  Button& reset = PhraseButton(page, "TouchReset", "ResetControls", kMiddle, {170, RowY(2)}, {300, 60}, kButton, 22);
+  rows.Bind(mirror, *LabelOf(mirror).GetComponent<PhraseLabel>(), opacity, reset);
+}
+
 void AudioPage(Transform& page) {
   SliderRow(page, Setting::MasterVolume, 0);
   SliderRow(page, Setting::MusicVolume, 1);
@@ -136,8 +149,9 @@ SettingsScreen MakeSettingsScreen(Transform& canvas, std::string name, std::stri
     const char* key;
     void (*fill)(Transform&);
   };
-  std::array<Tab, 6> pages{{{"Controls", ControlsPage},
+  std::array<Tab, 7> pages{{{"Controls", ControlsPage},
                             {"Keys", KeysPage},
+                            {"TouchLayout", TouchPage},
                             {"Audio", AudioPage},
                             {"Video", VideoPage},
                             {"Accessibility", AccessibilityPage},
@@ -148,12 +162,13 @@ SettingsScreen MakeSettingsScreen(Transform& canvas, std::string name, std::stri
   for (size_t i = 0; i < count; ++i) {
     const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * (tabWidth + kGap);
     Button& tab = PhraseButton(card, std::string("SettingsTab_") + pages[i].key, pages[i].key, {0.5f, 1}, {x, -115},
-                              {tabWidth, 60}, kButton, 19);
+                              {tabWidth, 60}, kButton, 17);
     const int index = static_cast<int>(i);
     tab.onClick.AddListener([self = Ref<SettingsTabs>(tabs), index] {
       if (self) self->Show(index);
     });
     Transform& page = Page(card, std::string(pages[i].key) + "Page");
+    if (pages[i].fill == TouchPage) screen.touchPage = &page;
     if (pages[i].fill) {
       pages[i].fill(page);
     } else {

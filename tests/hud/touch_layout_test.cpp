@@ -87,6 +87,46 @@ TEST_F(TouchLayoutTest, TheMirroredLayoutSwapsSidesAndTheOpacityFades) {
   EXPECT_FLOAT_EQ(FindObject("Fire")->GetComponent<CanvasGroup>()->alpha, 0.4f);
 }
 
+TEST_F(TouchLayoutTest, TheEditorFromThePauseScreenDragsAndResizesTheRealControls) {
+  ASSERT_TRUE(Press("Pause"));
+  StepFrames(1);
+  ASSERT_TRUE(Press("Settings"));
+  ASSERT_TRUE(Press("SettingsTab_TouchLayout"));
+  ASSERT_TRUE(Press("TouchMirrored"));
+  EXPECT_TRUE(TouchLayout::Mirrored(kShape));
+  ASSERT_TRUE(Press("TouchMirrored"));
+  ASSERT_TRUE(Press("EditTouchLayout"));
+  StepFrames(2);
+  EXPECT_TRUE(FindObject("TouchLayoutEditor"));
+  EXPECT_FALSE(FindObject("SettingsScreen"));
+  EXPECT_FALSE(FindObject("PauseDialogueBox"));
+
+  // Mid-drag the control follows the finger; the move is kept when it lifts.
+  const UiRect before = RectOf("Jump");
+  glm::vec2 finger = before.center();
+  Input::Scripted().BeginTouch(4, finger);
+  StepFrames(1);
+  for (int i = 0; i < 10; ++i) {
+    finger += glm::vec2(-10, 5);
+    Input::Scripted().MoveTouch(4, finger);
+    StepFrames(1);
+  }
+  StepFrames(1);
+  EXPECT_NEAR(RectOf("Jump").center().x, before.center().x - 100, 1);
+  EXPECT_NEAR(RectOf("Jump").center().y, before.center().y + 50, 1);
+  Input::Scripted().EndTouch(4);
+  StepFrames(1);
+  EXPECT_EQ(TouchLayout::Get(kShape, "Jump").offset, glm::vec2(-100, -50));
+
+  ASSERT_TRUE(Press("TouchEditorBigger"));
+  EXPECT_NEAR(TouchLayout::Get(kShape, "Jump").scale, 1.15f, 1e-4f);
+  ASSERT_TRUE(Press("TouchEditorDone"));
+  StepFrames(1);
+  EXPECT_FALSE(FindObject("TouchLayoutEditor"));
+  EXPECT_TRUE(FindObject("SettingsScreen"));
+  EXPECT_TRUE(FindObject("PauseDialogueBox"));
+}
+
 TEST_F(TouchLayoutTest, AStoredLayoutThatDoesNotReadFallsBackToTheGamesPlaces) {
   struct Row {
     const char* stored;
