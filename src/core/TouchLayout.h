@@ -34,13 +34,13 @@ class TouchLayout {
   static TouchPlacement Set(std::string_view shape, std::string_view control, TouchPlacement placement);
   static bool Mirrored(std::string_view shape);
   static void SetMirrored(std::string_view shape, bool mirrored);
-  /// 0.2..1, default 0.8.
+  /// 0.2..1, default 1 (fully drawn, as the game has always drawn them).
   static float Opacity(std::string_view shape);
   static void SetOpacity(std::string_view shape, float opacity);
   /// Every control back where the game puts it, not mirrored, at the default opacity.
   static void Reset(std::string_view shape);
 
-  static constexpr float kDefaultOpacity = 0.8f, kMinOpacity = 0.2f;
+  static constexpr float kDefaultOpacity = 1.0f, kMinOpacity = 0.2f;
 };
 
 }  // namespace fs
