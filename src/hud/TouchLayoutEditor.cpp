@@ -24,10 +24,16 @@ std::string ScreenShape() {
 
 void TouchLayoutEditor::OnPointerDown(const PointerEvent& event) {
   picked_ = {};
-  // The last made lies on top where controls overlap.
+  // Where controls overlap (the look pad under the buttons) the smallest is the one meant.
+  float smallest = 0;
   for (TouchLayoutFollower* control : FindObjectsOfType<TouchLayoutFollower>()) {
     if (!control->gameObject().activeInHierarchy()) continue;
-    if (RectTransform::Of(control->gameObject()).screenRect().Contains(event.position)) picked_ = control;
+    const UiRect& rect = RectTransform::Of(control->gameObject()).screenRect();
+    const float area = rect.size().x * rect.size().y;
+    if (rect.Contains(event.position) && (!picked_ || area < smallest)) {
+      picked_ = control;
+      smallest = area;
+    }
   }
 }
 
