@@ -41,6 +41,22 @@ float SmoothMouseLook::AimAssistScale() const {
                             Input::lastDevice());
 }
 
+glm::vec2 SmoothMouseLook::ZoomPull() {
+  const FPSPlayer* body = body_.get();
+  const bool zoomed = body && body->zoomed;
+  if (zoomed && !wasZoomed_) zoomPullLeft_ = kZoomPullSeconds;
+  wasZoomed_ = zoomed;
+  const CameraControl* camera = cameraControl_.get();
+  if (!zoomed || zoomPullLeft_ <= 0 || !camera) return glm::vec2(0);
+  const float dt = Time::DeltaTime();
+  zoomPullLeft_ -= dt;
+  const int level = static_cast<int>(GameSettings::Get(Setting::AimAssist));
+  const Transform& view = camera->transform();
+  // A share of what is left each frame: the view eases onto the body, it does not snap.
+  const float rate = level >= 2 ? 8.0f : 4.0f;
+  return AimAssistPull(view.position(), view.forward(), level, Input::lastDevice()) * std::min(1.0f, rate * dt);
+}
+
 void SmoothMouseLook::Start() {
   // 1. The player and its input, through the main camera's camera control.
   if (SceneObject* camera = FindWithTag("MainCamera")) {
@@ -111,8 +127,9 @@ void SmoothMouseLook::Update() {
                                       Input::GetAxis("Mouse Y", InputLayer::Devices) * devices);
   float yaw = transform().localEulerAngles().y;
   if (yaw > 180) yaw -= 360;
-  rotationX = yaw + turnX;
-  rotationY += turnY;
+  const glm::vec2 pull = ZoomPull();
+  rotationX = yaw + turnX + pull.x;
+  rotationY += turnY + pull.y;
   transform().SetLocalRotation(Euler({-rotationY, rotationX, 0}));
 }
 

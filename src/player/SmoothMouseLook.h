@@ -64,6 +64,12 @@ class SmoothMouseLook : public Behaviour {
   float DeviceSensitivity() const;
   /// The aim assistance's share of the turn kept this frame (1 for the mouse; AimAssist.h).
   float AimAssistScale() const;
+  /// This frame's pull toward the nearest enemy in sight near the centre, degrees of yaw and
+  /// pitch, for a moment after the player zooms in (AimAssist.h).
+  glm::vec2 ZoomPull();
+  static constexpr float kZoomPullSeconds = 0.3f;
+  float zoomPullLeft_ = 0;
+  bool wasZoomed_ = false;
 
   Ref<CameraControl> cameraControl_;
   Ref<FPSPlayer> body_;

@@ -2,7 +2,10 @@
 // pad turn slower while the view rests on an enemy, by the setting's level; an enemy behind a
 // wall, a body that is no enemy and the mouse get none of it; the setting is kept across a
 // relaunch.
+#include <algorithm>
 #include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "core/GameSettings.h"
 #include "core/HitLayers.h"
@@ -106,6 +109,44 @@ TEST_F(AimAssistTest, NoneOverAnEnemyBehindAWallOrABodyThatIsNoEnemy) {
   BodyAhead(5, HitLayer::Default);
   StepFrames(1);
   EXPECT_NEAR(TurnBy(InputDevice::GamePad), free, 1e-4f);
+}
+
+TEST_F(AimAssistTest, ZoomingInPullsTheViewTowardAnEnemyInSightButNotForTheMouse) {
+  // The angle between the view's centre and a body 4 degrees to its right, after zooming in.
+  auto angleAfterZoom = [&](InputDevice device, int level, bool wall) {
+    GameSettings::Set(Setting::AimAssist, static_cast<float>(level));
+    runtime().GetSystem<InputSystem>()->NoteDevice(device);
+    const glm::vec3 eye = camera().position();
+    const glm::vec3 aside = glm::angleAxis(glm::radians(-4.0f), glm::vec3(0, 1, 0)) * camera().forward();
+    SceneObject& enemy = CreateObject("PullTarget");
+    enemy.SetLayer(LayerIndex(HitLayer::Npc));
+    enemy.transform().SetPosition(eye + aside * 10.0f);
+    enemy.AddComponent<CapsuleCollider>(0.4f, 1.8f);
+    SceneObject* cover = wall ? &WallAhead(5) : nullptr;
+    StepFrames(1);
+    input().ZoomOn();
+    StepFrames(30);
+    const glm::vec3 to = glm::normalize(enemy.transform().position() - camera().position());
+    const float angle = glm::degrees(std::acos(std::clamp(glm::dot(to, camera().forward()), -1.0f, 1.0f)));
+    input().ZoomOn();  // out again
+    StepFrames(30);
+    Destroy(enemy);
+    if (cover) Destroy(*cover);
+    look().rotationX = 0;
+    look().transform().SetLocalRotation(Euler({-look().rotationY, 0, 0}));
+    StepFrames(2);
+    return angle;
+  };
+  look().rotationX = 0;
+  look().transform().SetLocalRotation(Euler({-look().rotationY, 0, 0}));
+  StepFrames(2);
+  // The sights move the eye a little, so the angle unassisted is the measure.
+  const float unassisted = angleAfterZoom(InputDevice::GamePad, 0, false);
+  ASSERT_GT(unassisted, 2);
+  EXPECT_NEAR(angleAfterZoom(InputDevice::KeyboardMouse, 2, false), unassisted, 0.05f) << "the mouse is never pulled";
+  EXPECT_LT(angleAfterZoom(InputDevice::GamePad, 2, false), unassisted * 0.3f);
+  EXPECT_LT(angleAfterZoom(InputDevice::Touch, 1, false), unassisted * 0.6f);
+  EXPECT_NEAR(angleAfterZoom(InputDevice::GamePad, 2, true), unassisted, 0.05f) << "not through a wall";
 }
 
 TEST_F(AimAssistTest, TheLevelIsKeptAcrossARelaunch) {
