@@ -7,7 +7,7 @@
 namespace fs {
 namespace {
 
-using Row = std::array<glm::vec4, 6>;  // by PaletteRole
+using Row = std::array<glm::vec4, 8>;  // by PaletteRole
 
 // Okabe–Ito: orange, sky blue, bluish green, yellow, blue, vermillion, reddish purple.
 constexpr glm::vec4 kOrange{0.90f, 0.62f, 0.00f, 1}, kSky{0.34f, 0.71f, 0.91f, 1}, kTeal{0.00f, 0.62f, 0.45f, 1},
@@ -17,14 +17,15 @@ constexpr glm::vec4 kOrange{0.90f, 0.62f, 0.00f, 1}, kSky{0.34f, 0.71f, 0.91f, 1
 constexpr std::array<Row, 4> kPresets{{
     // Standard: the colours the game has always used.
     {glm::vec4{1, 0, 0, 1}, glm::vec4{0.45f, 0.85f, 0.25f, 1}, glm::vec4{0, 1, 0, 1}, glm::vec4{1, 0.15f, 0.1f, 1},
-     glm::vec4{0.3f, 0.9f, 1, 1}, glm::vec4{0.2f, 0.8f, 0.3f, 1}},
+     glm::vec4{0.3f, 0.9f, 1, 1}, glm::vec4{0.2f, 0.8f, 0.3f, 1}, glm::vec4{1, 0.2f, 0.2f, 1},
+     glm::vec4{0.3f, 0.9f, 0.3f, 1}},
     // Deuteranopia (no green cones): red and green merge; foes orange, friends blue.
-    {kOrange, kOrange, kSky, kYellow, kSky, kBlue},
+    {kOrange, kOrange, kSky, kYellow, kSky, kBlue, kOrange, kBlue},
     // Protanopia (no red cones): red darkens toward black; foes the bright yellow.
-    {kYellow, kYellow, kSky, kOrange, kSky, kBlue},
+    {kYellow, kYellow, kSky, kOrange, kSky, kBlue, kYellow, kBlue},
     // Tritanopia (no blue cones): blue and green merge, as do yellow and violet; foes
     // vermillion, friends teal, objectives purple.
-    {kVermillion, kVermillion, kTeal, kPurple, kTeal, kTeal},
+    {kVermillion, kVermillion, kTeal, kPurple, kTeal, kTeal, kVermillion, kTeal},
 }};
 
 }  // namespace

@@ -16,6 +16,8 @@ enum class PaletteRole {
   Objective,  // the bomb, the course gates: markers the player heads for
   Player,     // the player's own marker
   Health,     // the health bar's fill
+  Soldier,    // an enemy soldier's minimap marker
+  Companion,  // a friendly soldier's minimap marker
 };
 
 /// The ColourPreset setting's values.

@@ -37,13 +37,17 @@ TEST_F(PaletteTintTest, AMarkerTakesItsRolesColourInThePickedPresetAtOnce) {
 }
 
 TEST_F(PaletteTintTest, InEveryPresetAFoeStaysApartFromAFriend) {
-  const PaletteRole friends[] = {PaletteRole::Pickup, PaletteRole::Player, PaletteRole::Health, PaletteRole::Objective};
+  const PaletteRole foes[] = {PaletteRole::Enemy, PaletteRole::Soldier, PaletteRole::Zombie};
+  const PaletteRole friends[] = {PaletteRole::Pickup, PaletteRole::Player, PaletteRole::Health, PaletteRole::Objective,
+                                 PaletteRole::Companion};
   for (int p = 1; p <= 3; ++p) {
     const auto preset = static_cast<ColourPreset>(p);
-    const glm::vec3 foe = PaletteColour(PaletteRole::Enemy, preset);
-    for (PaletteRole role : friends) {
-      EXPECT_GT(glm::distance(foe, glm::vec3(PaletteColour(role, preset))), 0.3f)
-          << "preset " << p << " role " << static_cast<int>(role);
+    for (PaletteRole foeRole : foes) {
+      const glm::vec3 foe = PaletteColour(foeRole, preset);
+      for (PaletteRole role : friends) {
+        EXPECT_GT(glm::distance(foe, glm::vec3(PaletteColour(role, preset))), 0.3f)
+            << "preset " << p << " foe " << static_cast<int>(foeRole) << " role " << static_cast<int>(role);
+      }
     }
   }
 }
