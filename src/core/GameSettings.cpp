@@ -26,6 +26,9 @@ constexpr std::array kSettings{
     SettingInfo{Setting::AimAssist, "AimAssist", 1, 0, 2, true},
     SettingInfo{Setting::ColourPreset, "ColourPreset", 0, 0, 3, true},
     SettingInfo{Setting::RecoilKick, "RecoilKick", 1, 0, 1, false},
+    // The map's own dead zone, so an untouched setting changes nothing.
+    SettingInfo{Setting::StickDeadZone, "StickDeadZone", 0.19f, 0.05f, 0.5f, false},
+    SettingInfo{Setting::StickCurve, "StickCurve", 1, 1, 3, false},
 };
 
 // `Info` indexes the table by the enum.

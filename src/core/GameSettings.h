@@ -24,6 +24,8 @@ enum class Setting {
   AimAssist,        // pad and touch only: 0 off, 1 low, 2 high
   ColourPreset,     // markers, reticle and health bar: 0 standard, 1 deuteranopia, 2 protanopia, 3 tritanopia
   RecoilKick,       // share of each shot's kick of the view, 0..1
+  StickDeadZone,    // a pad stick reads 0 below this share of its travel
+  StickCurve,       // exponent of a stick's value past the dead zone: 1 linear, 2 fine near the middle
 };
 
 struct SettingInfo {

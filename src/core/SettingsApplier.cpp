@@ -3,6 +3,7 @@
 #include "core/FrameRate.h"
 #include "core/GameSettings.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/input/InputSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
@@ -19,6 +20,9 @@ void SettingsApplier::PreUpdate(float /*dt*/) {
     const float master = GameSettings::Get(Setting::MasterVolume);
     audio->SetBusVolume(MixBus::Music, master * GameSettings::Get(Setting::MusicVolume));
     audio->SetBusVolume(MixBus::Effects, master * GameSettings::Get(Setting::EffectsVolume));
+  }
+  if (InputSystem* input = Runtime::Get().GetSystem<InputSystem>()) {
+    input->SetStickResponse(GameSettings::Get(Setting::StickDeadZone), GameSettings::Get(Setting::StickCurve));
   }
   ApplyFrameRateSettings();
   if (const int quality = static_cast<int>(GameSettings::Get(Setting::Quality)); quality != quality_) {

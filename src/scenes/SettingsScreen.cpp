@@ -29,7 +29,7 @@ using namespace menu_style;
 constexpr glm::vec2 kCardSize{1000, 600};
 constexpr glm::vec2 kMiddle{0.5f, 0.5f};
 constexpr float kRowTop = 50;
-constexpr float kRowStep = 84;
+constexpr float kRowStep = 64;
 
 // A page: an empty object over the card, below the tabs.
 Transform& Page(Transform& card, std::string name) {
@@ -74,6 +74,8 @@ void ControlsPage(Transform& page) {
   SliderRow(page, Setting::ZoomSensitivity, 1);
   SwitchRow(page, Setting::InvertLook, 2);
   SliderRow(page, Setting::FieldOfView, 3);
+  SliderRow(page, Setting::StickDeadZone, 4);
+  SliderRow(page, Setting::StickCurve, 5);
 }
 
 // Two columns of actions, each with its key and its pad button, over the reset button and the

@@ -78,12 +78,12 @@ TEST_F(SettingsScreenTest, EachTabShowsItsOwnPage) {
 TEST_F(SettingsScreenTest, TheKeysWalkEveryControlOfAPageAndStepItsSliders) {
   OpenSettings();
   const std::set<std::string> controls = WalkDown(10);
-  for (const char* name : {"LookSensitivity", "ZoomSensitivity", "InvertLook", "FieldOfView"}) {
+  for (const char* name : {"LookSensitivity", "ZoomSensitivity", "InvertLook", "FieldOfView", "StickDeadZone", "StickCurve"}) {
     EXPECT_TRUE(controls.count(name)) << name;
   }
   EXPECT_FALSE(controls.count("PlayButton")) << "the title panel lies under the screen";
 
-  FocusOn("FieldOfView", KeyCode::DownArrow);
+  FocusOn("FieldOfView", KeyCode::UpArrow);  // the walk ended on the lowest row
   Key(KeyCode::RightArrow);  // a tenth of 60..100
   EXPECT_FLOAT_EQ(GameSettings::Get(Setting::FieldOfView), 64);
   EXPECT_EQ(ValueText("FieldOfView").text, "64");
