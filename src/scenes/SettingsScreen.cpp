@@ -28,7 +28,7 @@ using namespace menu_style;
 
 constexpr glm::vec2 kCardSize{1000, 600};
 constexpr glm::vec2 kMiddle{0.5f, 0.5f};
-constexpr float kRowTop = 50;
+constexpr float kRowTop = 80;
 constexpr float kRowStep = 64;
 
 // A page: an empty object over the card, below the tabs.

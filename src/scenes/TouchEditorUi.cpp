@@ -38,7 +38,7 @@ void MakeTouchLayoutEditor(Transform& canvas, const SettingsScreen& settings, Re
     if (pauseDialogue) pauseDialogue->SetActive(true);
     if (screen) screen->SetActive(true);
   });
-  Button& edit = PhraseButton(*settings.touchPage, "EditTouchLayout", "EditTouchLayout", {0.5f, 0.5f}, {170, -142},
+  Button& edit = PhraseButton(*settings.touchPage, "EditTouchLayout", "EditTouchLayout", {0.5f, 0.5f}, {170, -112},
                               {300, 60}, kAction, 22);
   edit.onClick.AddListener([sheetObject, screen, pauseDialogue] {
     if (screen) screen->SetActive(false);
