@@ -26,7 +26,8 @@ struct AppOptions {
   std::string report;      // "-" for stdout
   std::string screenshot;  // PNG written from the last frame
   std::string script;      // input script replayed during the run (InputScript.h)
-  bool fullscreen = false;
+  /// `--fullscreen` / `--windowed`; unset: the player's FullScreen setting.
+  std::optional<bool> fullscreen;
   int width = 1280;
   int height = 720;
   bool trace = false;
@@ -34,7 +35,8 @@ struct AppOptions {
   /// FILE, instead of playing.
   std::string renderClip;
   std::filesystem::path renderClipFile;
-  RenderQuality quality = RenderQuality::Medium;
+  /// `--quality`; unset: the player's Quality setting (medium unless changed).
+  std::optional<RenderQuality> quality;
 };
 
 struct ParsedCommandLine {

@@ -5,6 +5,8 @@
 
 #include "app/App.h"
 #include "app/SaveNotice.h"
+#include "core/ControlBindings.h"
+#include "core/GameSettings.h"
 #include "core/SettingsApplier.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioDevice.h"
@@ -67,7 +69,7 @@ void InstallRenderer(Runtime& runtime, const AppOptions& options, UiSystem& ui) 
   WindowOptions window;
   window.width = options.width;
   window.height = options.height;
-  window.fullscreen = options.fullscreen;
+  window.fullscreen = options.fullscreen.value_or(GameSettings::On(Setting::FullScreen));
   window.vSyncCount = runtime.time().vSyncCount;
   // A clip being filmed is drawn off screen and read back every frame, as fast as it goes.
   const bool filming = !options.renderClip.empty();
@@ -79,7 +81,8 @@ void InstallRenderer(Runtime& runtime, const AppOptions& options, UiSystem& ui) 
   std::unique_ptr<Renderer> made = Renderer::Create(window, error);
   if (!made) throw std::runtime_error(error);
   made->SetKeepLastFrame(!options.screenshot.empty() || filming);
-  RenderSettings::quality = options.quality;
+  RenderSettings::quality =
+      options.quality.value_or(static_cast<RenderQuality>(static_cast<int>(GameSettings::Get(Setting::Quality))));
   Renderer& renderer = runtime.AddSystem(std::move(made));
   renderer.AddUiSource(&runtime.AddSystem(std::make_unique<UiDrawBridge>(ui)));
 }
@@ -116,7 +119,8 @@ void InstallServices(Runtime& runtime, const AppOptions& options) {
 void InstallFacilities(Runtime& runtime, const AppOptions& options) {
   // Systems run in the order added within each frame step. Input first: the UI reads this
   // frame's pointers in the same step. The simulation runs the same with or without a window.
-  runtime.AddSystem(std::make_unique<InputSystem>(!options.headless));
+  // The player's own keys and pad buttons, as stored, from the first frame on.
+  ControlBindings::Apply(runtime.AddSystem(std::make_unique<InputSystem>(!options.headless)));
   UiSystem& ui = runtime.AddSystem(std::make_unique<UiSystem>(glm::vec2(options.width, options.height)));
   runtime.AddSystem(std::make_unique<UiNavigator>());
   // Headless runs have no window, no GL context and no renderer at all.

@@ -19,6 +19,16 @@ constexpr std::array kSettings{
     SettingInfo{Setting::EffectsVolume, "EffectsVolume", 1, 0, 1, false},
     // The key the background pause has always read.
     SettingInfo{Setting::PauseWhenUnfocused, "PauseWhenUnfocused", 1, 0, 1, true},
+    SettingInfo{Setting::Quality, "Quality", 1, 0, 2, true},
+    SettingInfo{Setting::FrameCap, "FrameCap", 2, 0, 2, true},
+    SettingInfo{Setting::VerticalSync, "VerticalSync", 0, 0, 1, true},
+    SettingInfo{Setting::FullScreen, "FullScreen", 0, 0, 1, true},
+    SettingInfo{Setting::AimAssist, "AimAssist", 1, 0, 2, true},
+    SettingInfo{Setting::ColourPreset, "ColourPreset", 0, 0, 3, true},
+    SettingInfo{Setting::RecoilKick, "RecoilKick", 1, 0, 1, false},
+    // The map's own dead zone, so an untouched setting changes nothing.
+    SettingInfo{Setting::StickDeadZone, "StickDeadZone", 0.19f, 0.05f, 0.5f, false},
+    SettingInfo{Setting::StickCurve, "StickCurve", 1, 1, 3, false},
 };
 
 // `Info` indexes the table by the enum.

@@ -17,6 +17,15 @@ enum class Setting {
   MusicVolume,      // linear gain of the music bus, 0..1, under the master
   EffectsVolume,    // linear gain of the effects bus, 0..1, under the master
   PauseWhenUnfocused,  // 1: a mission pauses and the sound goes silent when the window is left
+  Quality,          // render quality: 0 low, 1 medium, 2 high (RenderQuality's order)
+  FrameCap,         // frames a second at most: 0 thirty, 1 sixty, 2 unlimited
+  VerticalSync,     // 1: each frame waits for the display's vertical blank
+  FullScreen,       // 1: the window covers the desktop
+  AimAssist,        // pad and touch only: 0 off, 1 low, 2 high
+  ColourPreset,     // markers, reticle and health bar: 0 standard, 1 deuteranopia, 2 protanopia, 3 tritanopia
+  RecoilKick,       // share of each shot's kick of the view, 0..1
+  StickDeadZone,    // a pad stick reads 0 below this share of its travel
+  StickCurve,       // exponent of a stick's value past the dead zone: 1 linear, 2 fine near the middle
 };
 
 struct SettingInfo {

@@ -1,5 +1,6 @@
 #include "frontend/SettingControls.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -59,6 +60,29 @@ void SettingSwitch::ShowValue() const {
   PhraseLabel* label = valueLabel_.get();
   if (!label) return;
   label->key = GameSettings::On(setting_) ? "On" : "Off";
+  label->Refresh();
+}
+
+void SettingChoice::Bind(Setting setting, Button& button, PhraseLabel& valueLabel, std::vector<std::string> options) {
+  setting_ = setting;
+  valueLabel_ = valueLabel;
+  options_ = std::move(options);
+  button.onClick.AddListener([self = Ref<SettingChoice>(this)] {
+    if (!self || self->options_.empty()) return;
+    const int next = (static_cast<int>(GameSettings::Get(self->setting_)) + 1) % static_cast<int>(self->options_.size());
+    GameSettings::Set(self->setting_, static_cast<float>(next));
+    self->ShowValue();
+  });
+  ShowValue();
+}
+
+void SettingChoice::OnEnable() { ShowValue(); }
+
+void SettingChoice::ShowValue() const {
+  PhraseLabel* label = valueLabel_.get();
+  if (!label || options_.empty()) return;
+  const size_t value = static_cast<size_t>(GameSettings::Get(setting_));
+  label->key = options_[std::min(value, options_.size() - 1)];
   label->Refresh();
 }
 

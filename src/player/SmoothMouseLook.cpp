@@ -8,6 +8,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/time/Time.h"
+#include "player/AimAssist.h"
 #include "player/InputControl.h"
 #include "player/PlayerPlacement.h"
 #include "player/kit/CameraControl.h"
@@ -30,6 +31,30 @@ float SmoothMouseLook::DeviceSensitivity() const {
   const FPSPlayer* body = body_.get();
   const bool zoomed = body && body->zoomed;
   return GameSettings::Get(zoomed ? Setting::ZoomSensitivity : Setting::LookSensitivity) * ZoomNarrowing();
+}
+
+float SmoothMouseLook::AimAssistScale() const {
+  const CameraControl* camera = cameraControl_.get();
+  if (!camera) return 1;
+  const Transform& view = camera->transform();
+  return AimAssistTurnScale(view.position(), view.forward(), static_cast<int>(GameSettings::Get(Setting::AimAssist)),
+                            Input::lastDevice());
+}
+
+glm::vec2 SmoothMouseLook::ZoomPull() {
+  const FPSPlayer* body = body_.get();
+  const bool zoomed = body && body->zoomed;
+  if (zoomed && !wasZoomed_) zoomPullLeft_ = kZoomPullSeconds;
+  wasZoomed_ = zoomed;
+  const CameraControl* camera = cameraControl_.get();
+  if (!zoomed || zoomPullLeft_ <= 0 || !camera) return glm::vec2(0);
+  const float dt = Time::DeltaTime();
+  zoomPullLeft_ -= dt;
+  const int level = static_cast<int>(GameSettings::Get(Setting::AimAssist));
+  const Transform& view = camera->transform();
+  // A share of what is left each frame: the view eases onto the body, it does not snap.
+  const float rate = level >= 2 ? 8.0f : 4.0f;
+  return AimAssistPull(view.position(), view.forward(), level, Input::lastDevice()) * std::min(1.0f, rate * dt);
 }
 
 void SmoothMouseLook::Start() {
@@ -93,16 +118,18 @@ void SmoothMouseLook::Update() {
   // names, turn it too (whichever turns more this frame wins, so a mouse drag on the pad does
   // not turn twice).
   if (thirdPerson) return;
-  const float devices = DeviceSensitivity();
-  const float turnX = MaxAbs(Input::GetAxis("Mouse X", InputLayer::Touch) * XSensitivity,
+  const float assist = AimAssistScale();
+  const float devices = DeviceSensitivity() * assist;
+  const float turnX = MaxAbs(Input::GetAxis("Mouse X", InputLayer::Touch) * XSensitivity * assist,
                              Input::GetAxis("Mouse X", InputLayer::Devices) * devices);
   const float invert = GameSettings::On(Setting::InvertLook) ? -1.0f : 1.0f;
-  const float turnY = invert * MaxAbs(Input::GetAxis("Mouse Y", InputLayer::Touch) * YSensitivity,
+  const float turnY = invert * MaxAbs(Input::GetAxis("Mouse Y", InputLayer::Touch) * YSensitivity * assist,
                                       Input::GetAxis("Mouse Y", InputLayer::Devices) * devices);
   float yaw = transform().localEulerAngles().y;
   if (yaw > 180) yaw -= 360;
-  rotationX = yaw + turnX;
-  rotationY += turnY;
+  const glm::vec2 pull = ZoomPull();
+  rotationX = yaw + turnX + pull.x;
+  rotationY += turnY + pull.y;
   transform().SetLocalRotation(Euler({-rotationY, rotationX, 0}));
 }
 

@@ -5,7 +5,8 @@
 // Angles are in degrees. The camera turns by the look pad ("Mouse X", "Mouse Y" of the touch
 // controls) scaled by `XSensitivity`/`YSensitivity`, and by the mouse and the pad's right stick
 // scaled by the player's look sensitivity (the zoomed one while zoomed); the invert setting
-// flips the vertical turn of both. The pitch is clamped to ±85 degrees (less the recoil) before
+// flips the vertical turn of both. A pad or touch player's turn slows while the view rests on an
+// enemy, as the aim assistance setting says (AimAssist.h). The pitch is clamped to ±85 degrees (less the recoil) before
 // each frame's look-pad step is added.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -61,6 +62,14 @@ class SmoothMouseLook : public Behaviour {
   /// mouse at it would barely turn, so through the sights the devices turn in proportion to
   /// the field of view instead, keeping the aim's feel.
   float DeviceSensitivity() const;
+  /// The aim assistance's share of the turn kept this frame (1 for the mouse; AimAssist.h).
+  float AimAssistScale() const;
+  /// This frame's pull toward the nearest enemy in sight near the centre, degrees of yaw and
+  /// pitch, for a moment after the player zooms in (AimAssist.h).
+  glm::vec2 ZoomPull();
+  static constexpr float kZoomPullSeconds = 0.3f;
+  float zoomPullLeft_ = 0;
+  bool wasZoomed_ = false;
 
   Ref<CameraControl> cameraControl_;
   Ref<FPSPlayer> body_;

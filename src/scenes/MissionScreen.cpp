@@ -13,8 +13,10 @@
 #include "hud/DynamicReticle.h"
 #include "hud/FPSDisplay.h"
 #include "hud/OnEnableDisable.h"
+#include "hud/PaletteTint.h"
 #include "hud/BackgroundPause.h"
 #include "hud/PauseKeys.h"
+#include "hud/TouchLayoutFollower.h"
 #include "hud/TargetDirectionIndicator.h"
 #include "hud/UITextTypeWriter.h"
 #include "hud/ZoomImageEnableDisableBannerAd.h"
@@ -43,6 +45,7 @@
 #include "scenes/MenuBuilders.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/SettingsScreen.h"
+#include "scenes/TouchEditorUi.h"
 
 namespace fs {
 namespace {
@@ -85,9 +88,11 @@ Button& MissionButton(SceneUIManager& ui, Transform& parent, std::string name, s
 
 // The moving and firing controls belong to touch: the keyboard, the mouse and the pad have
 // their own for each, and the controls would only hide the view from a player using those.
+// Each sits where the player's touch layout puts it.
 template <class Control>
 Control& ForTouch(Control& control) {
   control.gameObject().template AddComponent<ShownForTouch>();
+  control.gameObject().template AddComponent<TouchLayoutFollower>();
   return control;
 }
 
@@ -135,6 +140,7 @@ playerHealth& TopLeft(SceneUIManager& ui, Transform& hud) {
   health.SetInteractable(false);
   if (RectTransform* fill = health.fillRect()) {
     if (auto* image = fill->GetComponent<Image>()) image->color = kHealth;
+    fill->gameObject().AddComponent<PaletteTint>().role = PaletteRole::Health;
   }
   if (RectTransform* handle = health.handleRect()) handle->gameObject().SetActive(false);
   auto& bar = health.gameObject().AddComponent<playerHealth>();
@@ -401,6 +407,7 @@ void PauseSettings(SceneUIManager& ui, Transform& canvas) {
     self->pause.ShowStoredLookSensitivity();
     self->pause.ApplyLookSensitivity(self->links);
   });
+  MakeTouchLayoutEditor(canvas, settings, ui.pause.pauseDialogue);
 }
 
 void Briefing(SceneUIManager& ui, Transform& canvas) {
@@ -559,7 +566,10 @@ void BuildMissionScreen(SceneUIManager& ui, Transform& view) {
     control->onlyWhile = [body = ui.fPSPlayer] { return !body || body->activeInHierarchy(); };
   }
   MinimapCorner(ui, player);
-  if (player) player->gameObject().AddComponent<MinimapItem>().color = {0.3f, 0.9f, 1, 1};
+  if (player) {
+    player->gameObject().AddComponent<MinimapItem>().color = {0.3f, 0.9f, 1, 1};
+    player->gameObject().AddComponent<PaletteTint>().role = PaletteRole::Player;
+  }
   ObjectiveArrow(camera);
   SceneView(ui, camera);
 

@@ -1,10 +1,16 @@
 #include "scenes/SettingsScreen.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
+#include "core/ControlBindings.h"
+#include "core/TouchLayout.h"
+#include "frontend/KeyBindingsPage.h"
 #include "frontend/PhraseLabel.h"
 #include "frontend/SettingControls.h"
 #include "frontend/SettingsTabs.h"
+#include "frontend/TouchLayoutRows.h"
 #include "platform/object/SceneObject.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
@@ -22,8 +28,8 @@ using namespace menu_style;
 
 constexpr glm::vec2 kCardSize{1000, 600};
 constexpr glm::vec2 kMiddle{0.5f, 0.5f};
-constexpr float kRowTop = 50;
-constexpr float kRowStep = 84;
+constexpr float kRowTop = 80;
+constexpr float kRowStep = 64;
 
 // A page: an empty object over the card, below the tabs.
 Transform& Page(Transform& card, std::string name) {
@@ -55,11 +61,59 @@ void SwitchRow(Transform& page, Setting setting, int row) {
   button.gameObject().AddComponent<SettingSwitch>().Bind(setting, button, *LabelOf(button).GetComponent<PhraseLabel>());
 }
 
+void ChoiceRow(Transform& page, Setting setting, int row, std::vector<std::string> options) {
+  const SettingInfo& info = GameSettings::Info(setting);
+  RowLabel(page, info, row);
+  Button& button = PhraseButton(page, std::string(info.key), options.front(), kMiddle, {170, RowY(row)}, {300, 60}, kButton, 24);
+  button.gameObject().AddComponent<SettingChoice>().Bind(setting, button, *LabelOf(button).GetComponent<PhraseLabel>(),
+                                                         std::move(options));
+}
+
 void ControlsPage(Transform& page) {
   SliderRow(page, Setting::LookSensitivity, 0);
   SliderRow(page, Setting::ZoomSensitivity, 1);
   SwitchRow(page, Setting::InvertLook, 2);
   SliderRow(page, Setting::FieldOfView, 3);
+  SliderRow(page, Setting::StickDeadZone, 4);
+  SliderRow(page, Setting::StickCurve, 5);
+}
+
+// Two columns of actions, each with its key and its pad button, over the reset button and the
+// line that tells what the last press did.
+void KeysPage(Transform& page) {
+  auto& bindings = page.gameObject().AddComponent<KeyBindingsPage>();
+  constexpr int kPerColumn = 8;
+  constexpr float kTop = 85, kStep = 42, kColumn = 480;
+  int i = 0;
+  for (const BindableAction& action : ControlBindings::All()) {
+    const float x = static_cast<float>(i / kPerColumn) * kColumn;
+    const float y = kTop - kStep * static_cast<float>(i % kPerColumn);
+    const std::string name(action.name);
+    Text& label = PhraseText(page, "Action_" + name + "Label", "Action_" + name, kMiddle, {x - 385, y}, {200, 38}, 18);
+    label.alignment = TextAnchor::MiddleRight;
+    Button& key = MenuButton(page, "BindKey_" + name, "", kMiddle, {x - 215, y}, {110, 36}, kButton, 18);
+    bindings.AddButton(name, KeyBindingsPage::Slot::Key, key);
+    Button& pad = MenuButton(page, "BindPad_" + name, "", kMiddle, {x - 95, y}, {110, 36}, kButton, 18);
+    bindings.AddButton(name, KeyBindingsPage::Slot::Pad, pad);
+    ++i;
+  }
+  Button& reset = PhraseButton(page, "ResetControls", "ResetControls", kMiddle, {-300, -252}, {300, 50}, kButton, 22);
+  reset.onClick.AddListener([self = Ref<KeyBindingsPage>(&bindings)] {
+    if (self) self->ResetAll();
+  });
+  Text& status = MenuLabel(page, "BindingStatus", "", kMiddle, {160, -252}, {580, 50}, 20);
+  bindings.status = Translate(status, "");
+}
+
+void TouchPage(Transform& page) {
+  auto& rows = page.gameObject().AddComponent<TouchLayoutRows>();
+  PhraseText(page, "TouchMirroredLabel", "TouchMirrored", kMiddle, {-250, RowY(0)}, {420, 50}, 26);
+  Button& mirror = PhraseButton(page, "TouchMirrored", "Off", kMiddle, {170, RowY(0)}, {200, 60}, kButton, 24);
+  PhraseText(page, "TouchOpacityLabel", "TouchOpacity", kMiddle, {-250, RowY(1)}, {420, 50}, 26);
+  Slider& opacity = CreateSlider(page, "TouchOpacity", TouchLayout::kMinOpacity, 1, TouchLayout::kDefaultOpacity);
+  opacity.rectTransform().Place(kMiddle, {170, RowY(1)}, {360, 40});
+  Button& reset = PhraseButton(page, "TouchReset", "ResetControls", kMiddle, {170, RowY(2)}, {300, 60}, kButton, 22);
+  rows.Bind(mirror, *LabelOf(mirror).GetComponent<PhraseLabel>(), opacity, reset);
 }
 
 void AudioPage(Transform& page) {
@@ -67,6 +121,19 @@ void AudioPage(Transform& page) {
   SliderRow(page, Setting::MusicVolume, 1);
   SliderRow(page, Setting::EffectsVolume, 2);
   SwitchRow(page, Setting::PauseWhenUnfocused, 3);
+}
+
+void VideoPage(Transform& page) {
+  ChoiceRow(page, Setting::Quality, 0, {"QualityLow", "QualityMedium", "QualityHigh"});
+  ChoiceRow(page, Setting::FrameCap, 1, {"FrameCap30", "FrameCap60", "FrameCapNone"});
+  SwitchRow(page, Setting::VerticalSync, 2);
+  SwitchRow(page, Setting::FullScreen, 3);
+}
+
+void AccessibilityPage(Transform& page) {
+  ChoiceRow(page, Setting::ColourPreset, 0, {"ColourStandard", "ColourDeuteranopia", "ColourProtanopia", "ColourTritanopia"});
+  ChoiceRow(page, Setting::AimAssist, 1, {"AssistOff", "AssistLow", "AssistHigh"});
+  SliderRow(page, Setting::RecoilKick, 2);
 }
 
 }  // namespace
@@ -84,18 +151,26 @@ SettingsScreen MakeSettingsScreen(Transform& canvas, std::string name, std::stri
     const char* key;
     void (*fill)(Transform&);
   };
-  std::array<Tab, 3> pages{{{"Controls", ControlsPage}, {"Audio", AudioPage}, {"Language", nullptr}}};
-  const size_t count = withLanguage ? 3 : 2;
-  const float tabWidth = 240;
+  std::array<Tab, 7> pages{{{"Controls", ControlsPage},
+                            {"Keys", KeysPage},
+                            {"TouchLayout", TouchPage},
+                            {"Audio", AudioPage},
+                            {"Video", VideoPage},
+                            {"Accessibility", AccessibilityPage},
+                            {"Language", nullptr}}};
+  const size_t count = withLanguage ? pages.size() : pages.size() - 1;
+  constexpr float kGap = 12;
+  const float tabWidth = (kCardSize.x - 40 - kGap * static_cast<float>(count - 1)) / static_cast<float>(count);
   for (size_t i = 0; i < count; ++i) {
-    const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * (tabWidth + 20);
+    const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * (tabWidth + kGap);
     Button& tab = PhraseButton(card, std::string("SettingsTab_") + pages[i].key, pages[i].key, {0.5f, 1}, {x, -115},
-                              {tabWidth, 60}, kButton, 26);
+                              {tabWidth, 60}, kButton, 17);
     const int index = static_cast<int>(i);
     tab.onClick.AddListener([self = Ref<SettingsTabs>(tabs), index] {
       if (self) self->Show(index);
     });
     Transform& page = Page(card, std::string(pages[i].key) + "Page");
+    if (pages[i].fill == TouchPage) screen.touchPage = &page;
     if (pages[i].fill) {
       pages[i].fill(page);
     } else {

@@ -20,7 +20,7 @@ TEST(CommandLineTest, GoodOptionsAreRead) {
   EXPECT_EQ(p.options.seed, 9u);
   EXPECT_EQ(p.options.width, 800);
   EXPECT_EQ(p.options.seconds, 2.5);
-  EXPECT_TRUE(p.options.fullscreen);
+  EXPECT_EQ(p.options.fullscreen, true);
   EXPECT_EQ(p.options.script, "moves.txt");
   EXPECT_EQ(p.options.assetDirectory, "my-levels");
   EXPECT_EQ(p.options.quality, RenderQuality::High);

@@ -1,9 +1,12 @@
 // The settings screen from the title panel: its tabs show one page each, the keys walk every
 // control of a page, a slider stepped by the keys stores its setting at once, a switch turns its
-// setting over, and what was stored is shown again after a relaunch.
+// setting over, a choice steps through its options, the Keys page rebinds, and what was stored
+// is shown again after a relaunch.
 #include <set>
 #include <string>
+#include <vector>
 
+#include "core/ControlBindings.h"
 #include "core/GameSettings.h"
 #include "frontend/MenuTest.h"
 #include "frontend/SettingsTabs.h"
@@ -75,12 +78,12 @@ TEST_F(SettingsScreenTest, EachTabShowsItsOwnPage) {
 TEST_F(SettingsScreenTest, TheKeysWalkEveryControlOfAPageAndStepItsSliders) {
   OpenSettings();
   const std::set<std::string> controls = WalkDown(10);
-  for (const char* name : {"LookSensitivity", "ZoomSensitivity", "InvertLook", "FieldOfView"}) {
+  for (const char* name : {"LookSensitivity", "ZoomSensitivity", "InvertLook", "FieldOfView", "StickDeadZone", "StickCurve"}) {
     EXPECT_TRUE(controls.count(name)) << name;
   }
   EXPECT_FALSE(controls.count("PlayButton")) << "the title panel lies under the screen";
 
-  FocusOn("FieldOfView", KeyCode::DownArrow);
+  FocusOn("FieldOfView", KeyCode::UpArrow);  // the walk ended on the lowest row
   Key(KeyCode::RightArrow);  // a tenth of 60..100
   EXPECT_FLOAT_EQ(GameSettings::Get(Setting::FieldOfView), 64);
   EXPECT_EQ(ValueText("FieldOfView").text, "64");
@@ -106,6 +109,95 @@ TEST_F(SettingsScreenTest, WhatWasStoredShowsAgainAfterARelaunch) {
   EXPECT_FLOAT_EQ(FindObject("MusicVolume")->GetComponent<Slider>()->value(), 0.3f);
   EXPECT_EQ(ValueText("MusicVolume").text, "30%");
   EXPECT_EQ(FindObject("PauseWhenUnfocused")->GetComponentInChildren<Text>()->text, "OFF");
+}
+
+TEST_F(SettingsScreenTest, AChoiceStepsThroughItsOptionsAndIsShownAgainAfterARelaunch) {
+  OpenSettings();
+  struct Row {
+    const char* tab;
+    const char* button;
+    Setting setting;
+    std::vector<const char*> shown;  // after each press, from the default on
+  };
+  const Row rows[] = {
+      {"SettingsTab_Video", "Quality", Setting::Quality, {"HIGH", "LOW", "MEDIUM"}},
+      {"SettingsTab_Video", "FrameCap", Setting::FrameCap, {"30 FPS", "60 FPS", "UNLIMITED"}},
+      {"SettingsTab_Accessibility", "ColourPreset", Setting::ColourPreset,
+       {"DEUTERANOPIA", "PROTANOPIA", "TRITANOPIA", "STANDARD"}},
+      {"SettingsTab_Accessibility", "AimAssist", Setting::AimAssist, {"HIGH", "OFF", "LOW"}},
+  };
+  for (const Row& r : rows) {
+    ASSERT_TRUE(Press(r.tab));
+    const float start = GameSettings::Get(r.setting);
+    for (size_t i = 0; i < r.shown.size(); ++i) {
+      ASSERT_TRUE(Press(r.button)) << r.button;
+      EXPECT_EQ(FindObject(r.button)->GetComponentInChildren<Text>()->text, r.shown[i]) << r.button << " " << i;
+    }
+    EXPECT_FLOAT_EQ(GameSettings::Get(r.setting), start) << r.button << ": back where it began";
+  }
+  ASSERT_TRUE(Press("SettingsTab_Video"));
+  ASSERT_TRUE(Press("Quality"));
+  ASSERT_TRUE(Press("VerticalSync"));
+  Relaunch();
+  OpenMenu();
+  ASSERT_TRUE(Press("OptionButton"));
+  ASSERT_TRUE(Press("SettingsTab_Video"));
+  EXPECT_EQ(FindObject("Quality")->GetComponentInChildren<Text>()->text, "HIGH");
+  EXPECT_EQ(FindObject("VerticalSync")->GetComponentInChildren<Text>()->text, "ON");
+}
+
+TEST_F(SettingsScreenTest, TheKeysPageTakesTheNextKeySaysWhatItSwappedAndRefusesTheMenuKeys) {
+  OpenSettings();
+  ASSERT_TRUE(Press("SettingsTab_Keys"));
+  auto label = [](const char* name) { return FindObject(name)->GetComponentInChildren<Text>()->text; };
+  auto status = [] { return FindObject("BindingStatus")->GetComponent<Text>()->text; };
+  EXPECT_EQ(label("BindKey_Jump"), "Space");
+  EXPECT_EQ(label("BindPad_Jump"), "A");
+
+  // A press listens; the next key is the action's, and the one it took from is told.
+  ASSERT_TRUE(Press("BindKey_Jump"));
+  StepFrames(1);
+  EXPECT_EQ(label("BindKey_Jump"), "...");
+  Key(KeyCode::C);
+  EXPECT_EQ(label("BindKey_Jump"), "C");
+  EXPECT_EQ(label("BindKey_Crouch"), "Space");
+  EXPECT_EQ(status(), "Swapped with Crouch");
+  EXPECT_EQ(ControlBindings::Key("Jump"), KeyCode::C);
+
+  // Return walks the menus: refused, and the action keeps its key.
+  ASSERT_TRUE(Press("BindKey_Reload"));
+  StepFrames(1);
+  Key(KeyCode::Return);
+  EXPECT_EQ(label("BindKey_Reload"), "R");
+  EXPECT_EQ(status(), "Kept for moving and menus");
+
+  // Escape stops listening and keeps what was there.
+  ASSERT_TRUE(Press("BindKey_Grenade"));
+  StepFrames(1);
+  Key(KeyCode::Escape);
+  EXPECT_EQ(label("BindKey_Grenade"), "G");
+  EXPECT_EQ(ControlBindings::Key("Grenade"), KeyCode::G);
+
+  // A pad button, through the pad.
+  ASSERT_TRUE(Press("BindPad_Reload"));
+  StepFrames(1);
+  Input::Scripted().SetPadButton(PadButton::LeftShoulder, true);
+  StepFrames(1);
+  Input::Scripted().SetPadButton(PadButton::LeftShoulder, false);
+  StepFrames(1);
+  EXPECT_EQ(label("BindPad_Reload"), "LB");
+  EXPECT_EQ(label("BindPad_Select Previous Weapon"), "X");
+
+  // Shown again after a relaunch, and the reset puts every default back.
+  Relaunch();
+  OpenMenu();
+  ASSERT_TRUE(Press("OptionButton"));
+  ASSERT_TRUE(Press("SettingsTab_Keys"));
+  EXPECT_EQ(label("BindKey_Jump"), "C");
+  ASSERT_TRUE(Press("ResetControls"));
+  EXPECT_EQ(label("BindKey_Jump"), "Space");
+  EXPECT_EQ(label("BindPad_Reload"), "X");
+  EXPECT_EQ(ControlBindings::Pad("Select Previous Weapon"), PadButton::LeftShoulder);
 }
 
 }  // namespace

@@ -109,6 +109,25 @@ TEST_F(LookSettingsTest, FieldOfViewIsTheCamerasAtRestAtOnce) {
   EXPECT_NEAR(camera().gameObject().GetComponent<Camera>()->fieldOfView, 90, 0.1f);
 }
 
+TEST_F(LookSettingsTest, TheRecoilSettingScalesTheViewsKickPerShot) {
+  Begin(2);
+  auto kickOfOneShot = [&](float share) {
+    GameSettings::Set(Setting::RecoilKick, share);
+    StepFrames(90);  // the last kick recovered, the gun ready
+    look().recoilY = 0;
+    input().Fire(true);
+    StepFrames(1);
+    input().Fire(false);
+    const float kick = look().recoilY;
+    StepFrames(30);
+    return kick;
+  };
+  const float full = kickOfOneShot(1);
+  ASSERT_GT(full, 0);
+  EXPECT_NEAR(kickOfOneShot(0.5f), full * 0.5f, full * 0.05f);
+  EXPECT_FLOAT_EQ(kickOfOneShot(0), 0);
+}
+
 TEST_F(LookSettingsTest, EverySettingSurvivesARelaunch) {
   Begin();
   struct Row {

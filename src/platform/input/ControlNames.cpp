@@ -67,6 +67,24 @@ std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
   return Lookup(kNamedKeys, name);
 }
 
+std::string KeyCodeName(KeyCode key) {
+  const int k = static_cast<int>(key);
+  if (key >= K::A && key <= K::Z) return std::string(1, static_cast<char>('A' + (k - static_cast<int>(K::A))));
+  if (key >= K::Alpha0 && key <= K::Alpha9) return std::string(1, static_cast<char>('0' + (k - static_cast<int>(K::Alpha0))));
+  if (key >= K::F1 && key <= K::F12) return "F" + std::to_string(k - static_cast<int>(K::F1) + 1);
+  for (const auto& [n, value] : kNamedKeys) {
+    if (value == key) return std::string(n);
+  }
+  return {};
+}
+
+std::string PadButtonName(PadButton button) {
+  for (const auto& [n, value] : kPadButtons) {
+    if (value == button) return std::string(n);
+  }
+  return {};
+}
+
 std::optional<PadButton> PadButtonFromName(std::string_view name) { return Lookup(kPadButtons, name); }
 
 std::optional<PadAxis> PadAxisFromName(std::string_view name) { return Lookup(kPadAxes, name); }

@@ -41,6 +41,10 @@ bool Input::GetKeyDown(KeyCode key) {
   const InputSystem* s = Current();
   return s && s->GetKeyDown(key);
 }
+bool Input::GetPadButtonDown(PadButton button) {
+  const InputSystem* s = Current();
+  return s && s->GetPadButtonDown(button);
+}
 bool Input::GetKeyUp(KeyCode key) {
   const InputSystem* s = Current();
   return s && s->GetKeyUp(key);

@@ -30,6 +30,8 @@ class Input {
   static bool GetKey(KeyCode key);
   static bool GetKeyDown(KeyCode key);
   static bool GetKeyUp(KeyCode key);
+  /// True on the one frame the game pad's button went down.
+  static bool GetPadButtonDown(PadButton button);
 
   /// Mouse buttons: 0 left, 1 right, 2 middle.
   static bool GetMouseButton(int button);

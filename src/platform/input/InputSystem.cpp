@@ -194,8 +194,13 @@ float InputSystem::AnalogValue(const NamedInput& n) const {
         break;
       }
       case InputBinding::Source::PadStick: {
-        const float raw = padAxes_[static_cast<size_t>(b.positive)];
-        if (std::fabs(raw) >= n.deadZone) value = MaxAbs(value, raw * b.scale);
+        const auto axis = static_cast<PadAxis>(b.positive);
+        float raw = padAxes_[static_cast<size_t>(axis)];
+        const bool stick = axis != PadAxis::LeftTrigger && axis != PadAxis::RightTrigger;
+        const float deadZone = stick && stickDeadZone_ >= 0 ? stickDeadZone_ : n.deadZone;
+        if (std::fabs(raw) < deadZone) break;
+        if (stick && stickExponent_ != 1) raw = std::copysign(std::pow(std::fabs(raw), stickExponent_), raw);
+        value = MaxAbs(value, raw * b.scale);
         break;
       }
       default:

@@ -109,6 +109,16 @@ class InputSystem final : public System {
   /// The touch at `index` (0 .. touchCount-1); a default Touch when out of range.
   Touch GetTouch(int index) const;
   float padAxis(PadAxis axis) const { return padAxes_[static_cast<size_t>(axis)]; }
+  /// The player's feel of the sticks (not the triggers): below `deadZone` a stick reads 0 (in
+  /// place of each named input's own dead zone; negative keeps those), and past it its value is
+  /// raised to `exponent` (1 as it is; 2 gives fine aim near the middle and full speed at the rim).
+  void SetStickResponse(float deadZone, float exponent) {
+    stickDeadZone_ = deadZone;
+    stickExponent_ = exponent;
+  }
+  bool GetPadButton(PadButton button) const { return PadState(static_cast<int>(button)).held; }
+  /// True on the one frame the pad button went down.
+  bool GetPadButtonDown(PadButton button) const { return PadState(static_cast<int>(button)).down; }
 
   // ---- device events: SDL and the scripted source feed these ----------------------------
   enum class TouchEvent { Down, Move, Up, Cancel };
@@ -190,6 +200,8 @@ class InputSystem final : public System {
   glm::vec2 mouseDelta_{0};
   float wheel_ = 0;
   std::vector<TouchRecord> touches_;
+  float stickDeadZone_ = -1;
+  float stickExponent_ = 1;
   bool captureWanted_ = false;
   bool captured_ = false;
   InputDevice lastDevice_ = InputDevice::Touch;

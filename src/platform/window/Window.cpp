@@ -104,6 +104,8 @@ void Window::SetVSyncCount(int count) {
   if (SDL_GL_SetSwapInterval(count) != 0 && count > 1) SDL_GL_SetSwapInterval(1);
 }
 
+void Window::SetFullScreen(bool on) { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
+
 void Window::Present() { SDL_GL_SwapWindow(window_); }
 
 }  // namespace fs

@@ -40,6 +40,9 @@ class Window {
   /// that refuses n gets 1.
   void SetVSyncCount(int count);
   int vSyncCount() const { return vSyncCount_; }
+  /// Covers the desktop (a borderless full-screen window at the desktop's resolution) or goes
+  /// back to a window.
+  void SetFullScreen(bool on);
   /// Presents the frame drawn into the back buffer.
   void Present();
 

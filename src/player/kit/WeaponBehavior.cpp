@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ColourPalette.h"
 #include "core/Constants.h"
+#include "core/GameSettings.h"
 #include "core/_DataManager.h"
 #include "core/HitLayers.h"
 #include "core/MissionOutcome.h"
@@ -40,8 +42,6 @@
 namespace fs {
 namespace {
 
-constexpr glm::vec4 kRed{1, 0, 0, 1};
-constexpr glm::vec4 kGreen{0, 1, 0, 1};
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
 
 bool SoundOn() { return Prefs::GetInt(Constants::soundPref, 1) == 1; }
@@ -186,7 +186,9 @@ void WeaponBehavior::PlayShot(const char* clip) {
 
 void WeaponBehavior::Recoil() {
   const bool zoomed = FPSPlayerComponent && FPSPlayerComponent->zoomed;
-  const float kick = gun.recoil * (zoomed ? 0.5f : 1.0f);
+  // The player's recoil setting scales the view's kick only: the spread and the gun's own
+  // kick back in the sights stay, so a lower setting steadies the view, not the aim.
+  const float kick = gun.recoil * (zoomed ? 0.5f : 1.0f) * GameSettings::Get(Setting::RecoilKick);
   if (SmoothMouseLook* look = MouseLookComponent.get()) {
     look->recoilY += kick;
     look->recoilX += Random::Range(-0.5f, 0.5f) * kick;
@@ -502,10 +504,10 @@ void WeaponBehavior::ColourCrosshair(const Collider& collider) {
   glm::vec4 colour = kWhite;
   if (IsLivingTag(tag) && collider.transform().root().gameObject().name() != "Companion") {
     if (CombatHud* hud = CombatHud::instance.get(); hud && hud->IsAutoShooting()) TryFire();
-    colour = kRed;
+    colour = PaletteColour(PaletteRole::Enemy);
   } else if (tag == "Ign") {
     if (CombatHud* hud = CombatHud::instance.get()) hud->GrabGun(false);
-    colour = kGreen;
+    colour = PaletteColour(PaletteRole::Pickup);
   }
   if (crossHair) crossHair->color = colour;
 }

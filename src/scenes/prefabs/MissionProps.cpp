@@ -1,6 +1,7 @@
 #include "scenes/prefabs/MissionProps.h"
 
 #include "core/HitLayers.h"
+#include "hud/PaletteTint.h"
 #include "mission/props/BarrelDestroy.h"
 #include "mission/props/BeepingLight.h"
 #include "mission/props/ExplosionEffect.h"
@@ -132,6 +133,7 @@ TimeBomb& MakeTimeBomb(glm::vec3 position, float detonateTime, bool isEnemy, boo
   icon.color = {1, 0.15f, 0.1f, 1};
   icon.size = 16;
   icon.clampToEdge = true;
+  marker.AddComponent<PaletteTint>().role = PaletteRole::Objective;
   SceneObject& lamp = MakePart(t, "BeepingEffect", PrimitiveKind::Sphere, {0.09f, 0.57f, -0.05f}, glm::vec3(0.1f), kLamp);
   lamp.AddComponent<BeepingLight>();
   // On the case: a bundle of red charges under two straps, the timer with its glowing

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/HitLayers.h"
+#include "hud/PaletteTint.h"
 #include "npc/AI.h"
 #include "npc/CharacterDamage.h"
 #include "npc/companion.h"
@@ -239,6 +240,7 @@ SceneObject& BuildSoldier(const SoldierSpec& spec) {
   }
   // On the minimap: enemies red, companions green.
   root.AddComponent<MinimapItem>().color = spec.faction == 1 ? glm::vec4(0.3f, 0.9f, 0.3f, 1) : glm::vec4(1, 0.2f, 0.2f, 1);
+  root.AddComponent<PaletteTint>().role = spec.faction == 1 ? PaletteRole::Companion : PaletteRole::Soldier;
   root.SetLayerRecursively(kNpcLayer);
   return root;
 }

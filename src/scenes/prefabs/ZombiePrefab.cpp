@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/HitLayers.h"
+#include "hud/PaletteTint.h"
 #include "modes/ZombieController.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
@@ -194,6 +195,7 @@ SceneObject& MakeZombie(int variant) {
 
   root.AddComponent<Animator>().SetController(ZombieAnimator());
   root.AddComponent<MinimapItem>().color = {0.45f, 0.85f, 0.25f, 1};
+  root.AddComponent<PaletteTint>().role = PaletteRole::Zombie;
   // Groans as it comes, and a wet thud for every hit it takes.
   auto& voice = root.AddComponent<AudioSource>();
   voice.clip = SoundBank::Get(look.groan);

@@ -1,0 +1,66 @@
+#pragma once
+// The player's own keys and pad buttons for the on-foot actions. Each action has one keyboard
+// key and at most one pad button of the player's choosing, on top of the bindings no one
+// rebinds (the mouse's buttons, the sticks and triggers); they are stored in the preference store
+// by control name ("Bind.Key.Jump" = "Space", "Bind.Pad.Jump" = "a"), so an older or
+// hand-edited file that names no control reads as the default.
+//
+// A control belongs to one action at a time: giving an action a control another action has
+// swaps them (the other takes the first one's old control) and reports the other by name, so
+// nothing is left doubly bound or unbound. The movement keys and arrows, Escape, Return and the
+// gun keys 1–0 walk, leave and pick guns in every screen and are never given to an action.
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/input/KeyCode.h"
+
+namespace fs {
+
+class InputSystem;
+
+struct BindableAction {
+  /// The named input game code polls ("Jump"), also the phrase key of its label.
+  std::string_view name;
+  KeyCode key;
+  /// PadButton::Count: none by default.
+  PadButton pad;
+  /// A second named input that follows this one's key and button (boarding a vehicle is the
+  /// use key's), or empty.
+  std::string_view alsoNamed;
+};
+
+/// The outcome of a rebinding.
+struct Rebinding {
+  /// False when the control is one no action may have (the action keeps its own).
+  bool done = false;
+  /// The action that had the control and took the old one instead; empty when none had it.
+  std::string swappedWith;
+};
+
+class ControlBindings {
+ public:
+  /// Every rebindable action, in the order the settings screen lists them.
+  static std::span<const BindableAction> All();
+  static const BindableAction* Find(std::string_view action);
+  /// The action's key now: stored, else its default (KeyCode::None for an unknown action).
+  static KeyCode Key(std::string_view action);
+  /// The action's pad button now, if it has one.
+  static std::optional<PadButton> Pad(std::string_view action);
+  /// Gives `action` the key (see the swap above) and stores it.
+  static Rebinding RebindKey(std::string_view action, KeyCode key);
+  static Rebinding RebindPad(std::string_view action, PadButton button);
+  /// Whether no action may have the key (movement, Escape, Return, the gun keys).
+  static bool Reserved(KeyCode key);
+  static bool Reserved(PadButton button);
+  /// Every action back to its default key and button.
+  static void ResetAll();
+  /// Puts the bindings into the input system's map (from the game's default map), so the
+  /// named inputs answer to the player's controls and not to the ones they replaced.
+  static void Apply(InputSystem& input);
+  /// The same for the current runtime's input system, after a change on the settings screen.
+  static void ApplyNow();
+};
+
+}  // namespace fs
