@@ -14,6 +14,13 @@ void ModelRenderer::SetColor(std::string_view material, glm::vec4 color) {
   }
 }
 
+void ModelRenderer::Hide(std::string_view material) {
+  if (!model) return;
+  for (size_t i = 0; i < shown.size() && i < model->parts.size(); ++i) {
+    if (model->parts[i].material == material) shown[i] = false;
+  }
+}
+
 bool ModelRenderer::AppendSkinPalette(int skin, std::vector<glm::mat4>& out) const {
   if (!model || skin < 0 || skin >= static_cast<int>(model->skins.size())) return false;
   const ModelSkin& s = model->skins[static_cast<size_t>(skin)];
@@ -62,6 +69,7 @@ SceneObject& SpawnModel(std::shared_ptr<const Model> model, Transform* parent, s
     renderer.nodes.emplace_back(object.transform());
   }
   for (const ModelPart& part : model->parts) renderer.materials.push_back(PartMaterial(part));
+  renderer.shown.assign(model->parts.size(), true);
   for (const ModelSkin& skin : model->skins) {
     if (skin.joints.size() > static_cast<size_t>(kMaxSkinJoints)) {
       Log::Tracef("model: a skin of {} joints is drawn unbent (at most {})", skin.joints.size(), kMaxSkinJoints);

@@ -30,12 +30,16 @@ class ModelRenderer final : public Component {
   /// One per part of the model, from its glTF material; a material's name picks its detail
   /// texture ("Steel"/"Metal" metal, "Stock"/"Wood" wood, "Skin" plain, the rest cloth).
   std::vector<Material> materials;
+  /// One per part: false leaves the part undrawn.
+  std::vector<bool> shown;
   /// The model's nodes as objects, by node index.
   std::vector<Ref<Transform>> nodes;
   bool enabled = true;
 
   /// Sets the colour of every part whose glTF material is `material`.
   void SetColor(std::string_view material, glm::vec4 color);
+  /// Leaves every part whose glTF material is `material` undrawn.
+  void Hide(std::string_view material);
   /// Appends the world-space matrices of skin `skin` (each joint's world matrix times its
   /// inverse bind matrix) to `out`; false, adding nothing, for a skin the palette cannot hold
   /// or whose joints are gone.

@@ -402,13 +402,17 @@ void Renderer::Gpu::Collect(const Camera& camera, glm::vec3 eye) {
 void Renderer::Gpu::CollectModel(const ModelRenderer& r, glm::vec3 eye) {
   const Model& model = *r.model;
   const std::vector<GpuModelPart>& gpu = models_.Parts(r.model);
-  if (r.nodes.size() != model.nodes.size() || r.materials.size() != model.parts.size()) return;
+  if (r.nodes.size() != model.nodes.size() || r.materials.size() != model.parts.size() ||
+      r.shown.size() != model.parts.size()) {
+    return;
+  }
   int skinOffsets[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
   for (size_t skin = 0; skin < model.skins.size() && skin < 8; ++skin) {
     const size_t first = palette_.size();
     if (r.AppendSkinPalette(static_cast<int>(skin), palette_)) skinOffsets[skin] = static_cast<int>(first);
   }
   for (size_t i = 0; i < model.parts.size(); ++i) {
+    if (!r.shown[i]) continue;
     const ModelPart& part = model.parts[i];
     const Transform* node = r.nodes[static_cast<size_t>(part.node)].get();
     if (!node) continue;
