@@ -17,12 +17,12 @@ from kit import box, cylinder, export, join, material, reset  # noqa: E402
 
 def materials():
     return {
-        "steel": material("Steel", (0.1, 0.1, 0.11), 0.35, 0.9),
-        "poly": material("Polymer", (0.06, 0.06, 0.065), 0.7),
-        "wood": material("Wood", (0.36, 0.22, 0.11), 0.6),
-        "olive": material("Furniture", (0.26, 0.28, 0.18), 0.8),
-        "glove": material("Glove", (0.12, 0.1, 0.08), 0.8),
-        "sleeve": material("Sleeve", (0.3, 0.34, 0.22), 0.9),
+        "steel": material("Steel", (0.24, 0.25, 0.27), 0.3, 0.9),
+        "poly": material("Polymer", (0.15, 0.15, 0.16), 0.7),
+        "wood": material("Wood", (0.5, 0.3, 0.15), 0.6),
+        "olive": material("Furniture", (0.38, 0.4, 0.26), 0.8),
+        "glove": material("Glove", (0.42, 0.32, 0.22), 0.8),
+        "sleeve": material("Sleeve", (0.36, 0.42, 0.26), 0.9),
         "glass": material("Lens Steel", (0.15, 0.3, 0.45), 0.05, 0.5),
     }
 
