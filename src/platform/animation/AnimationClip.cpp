@@ -52,4 +52,14 @@ AnimationClip& AnimationClip::AddEvent(float time, std::string function) {
   return *this;
 }
 
+AnimationClip& AnimationClip::AddCurves(const AnimationClip& other, std::string_view under) {
+  for (const TransformCurve& c : other.curves()) {
+    std::string path(under);
+    if (!c.path.empty()) path = path.empty() ? c.path : path + "/" + c.path;
+    TransformCurve& curve = Curve(path, c.property, c.custom);
+    for (const CurveKey& k : c.keys) InsertKey(curve, k.time, k.value);
+  }
+  return *this;
+}
+
 }  // namespace fs

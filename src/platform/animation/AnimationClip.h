@@ -72,6 +72,10 @@ class AnimationClip {
   AnimationClip& AddCustomKey(std::string_view path, std::string_view property, float time, glm::vec3 value);
   /// Adds an event at `time` seconds (clamped to the clip).
   AnimationClip& AddEvent(float time, std::string function);
+  /// Adds the keys of every curve of `other` (not its events) to the transform at
+  /// `under`/<the curve's path>: a model's clip joined to a hand-made one, so one state plays
+  /// both on one object.
+  AnimationClip& AddCurves(const AnimationClip& other, std::string_view under);
 
   const std::vector<TransformCurve>& curves() const { return curves_; }
   const std::vector<ClipEvent>& events() const { return events_; }  // in time order

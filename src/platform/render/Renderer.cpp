@@ -28,6 +28,8 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshCache.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelMeshes.h"
+#include "platform/render/ModelRenderer.h"
 #include "platform/render/ParticleDraw.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/SceneShaders.h"
@@ -58,6 +60,19 @@ struct DrawItem {
   PrimitiveKind kind;
   bool lit;
   bool castsShadow;  // lit and not the ground, which has nothing under it to shade
+  const GpuModelPart* part;  // a model's part drawn instead of the primitive, or nullptr
+  int jointOffset;           // its skin's first matrix in the frame's palette; -1 unbent
+  int jointCount;
+};
+
+// What the mesh and shadow programs are drawing with: the bound vertex array and the skin
+// palette in the program, so runs of one mesh or one skin set them once.
+struct MeshBinding {
+  int bound = -1;  // primitive kind, or -2 for a model part
+  const GpuModelPart* part = nullptr;
+  GLsizei indexCount = 0;
+  GLenum indexType = GL_UNSIGNED_SHORT;
+  int jointOffset = -1;
 };
 
 struct LampItem {
@@ -129,10 +144,14 @@ struct Renderer::Gpu {
   void Collect(const Camera& camera, glm::vec3 eye);
   void DrawShadowMap(const Camera& camera, glm::vec3 eye);
   void SetLamps(const ParticlePool& particles, glm::vec3 eye);
+  void CollectModel(const ModelRenderer& model, glm::vec3 eye);
+  void Bind(const DrawItem& d, MeshBinding& binding, GLint jointCount, GLint joints);
   void DrawItems(const std::vector<DrawItem>& items, FrameStats& stats);
   void DrawOutlines(FrameStats& stats);
 
   MeshCache meshes_;
+  ModelMeshes models_;
+  std::vector<glm::mat4> palette_;  // this camera's skin matrices, in world space
   SurfaceTextures surfaces_;
   ShadowMap shadowMap_;
   ShaderProgram meshPrograms_[3];  // by shadow lookups: none, one, five
@@ -143,11 +162,14 @@ struct Renderer::Gpu {
   std::unique_ptr<ParticleDraw> particleDraw_;
   std::unique_ptr<EdgeSmoothing> edgeSmoothing_;
   GLint shadowLightModel_ = -1;
+  GLint shadowJointCount_ = -1;
+  GLint shadowJoints_ = -1;
   GLuint emptyVertexArray_ = 0;
   struct {
     GLint model, normalMatrix, viewProjection, color, lit, sunDirection, sunColor, ambientSky, ambientEquator,
         ambientGround, cameraPosition, fogMode, fogParams, fogColor, nightVision, objectScale, shadowMatrix,
-        surfaces, layer, tile, roughness, shadowMap, shadowTaps, shadowTexel, lampCount, lampPosition, lampColor;
+        surfaces, layer, tile, roughness, shadowMap, shadowTaps, shadowTexel, lampCount, lampPosition, lampColor,
+        jointCount, joints;
   } mesh_{};
   struct {
     GLint inverseViewProjection, top, horizon, bottom, exponent, sunDirection, sunDisc, sunGlow, sunEdge,
@@ -190,6 +212,8 @@ Renderer::Gpu::Gpu(Window& window) {
   particleDraw_ = std::make_unique<ParticleDraw>(window.isEs());
   edgeSmoothing_ = std::make_unique<EdgeSmoothing>(window.isEs());
   shadowLightModel_ = shadowProgram_.Uniform("uLightModel");
+  shadowJointCount_ = shadowProgram_.Uniform("uJointCount");
+  shadowJoints_ = shadowProgram_.Uniform("uJoints");
   UseMeshProgram(0);
   const ShaderProgram& s = skyProgram_;
   sky_ = {s.Uniform("uInverseViewProjection"), s.Uniform("uTop"),       s.Uniform("uHorizon"),
@@ -229,7 +253,8 @@ void Renderer::Gpu::UseMeshProgram(int variant) {
            m.Uniform("uObjectScale"),    m.Uniform("uShadowMatrix"),   m.Uniform("uSurfaces"),
            m.Uniform("uLayer"),          m.Uniform("uTile"),           m.Uniform("uRoughness"),
            m.Uniform("uShadowMap"),      m.Uniform("uShadowTaps"),     m.Uniform("uShadowTexel"),
-           m.Uniform("uLampCount"),      m.Uniform("uLampPosition"),   m.Uniform("uLampColor")};
+           m.Uniform("uLampCount"),      m.Uniform("uLampPosition"),   m.Uniform("uLampColor"),
+           m.Uniform("uJointCount"),     m.Uniform("uJoints")};
   glUseProgram(m.id());
   glUniform1i(mesh_.surfaces, kSurfaceUnit);
   glUniform1i(mesh_.shadowMap, kShadowUnit);
@@ -254,6 +279,8 @@ void Renderer::Gpu::BeginFrame(glm::ivec2 size, const RenderSettings& settings, 
   glUseProgram(meshProgram_->id());
   glUniform1i(mesh_.shadowTaps, 0);
   glUniform1i(mesh_.lampCount, 0);
+  // Primitives have no vertex colours: they read this constant instead.
+  glVertexAttrib4f(kColorAttribute, 1, 1, 1, 1);
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
   glActiveTexture(GL_TEXTURE0 + kSurfaceUnit);
@@ -312,6 +339,7 @@ void Renderer::Gpu::Collect(const Camera& camera, glm::vec3 eye) {
   outlined_.clear();
   decals_.clear();
   lamps_.clear();
+  palette_.clear();
   for (const auto& object : Runtime::Get().objects()) {
     if (object->isDestroying() || !object->activeInHierarchy()) continue;
     if (!(camera.cullingMask & (1u << object->layer()))) continue;
@@ -321,6 +349,10 @@ void Renderer::Gpu::Collect(const Camera& camera, glm::vec3 eye) {
           const glm::vec3 at = object->transform().position();
           lamps_.push_back({glm::vec4(at, lamp->range), Rgb(lamp->color) * lamp->intensity, glm::distance2(eye, at)});
         }
+        continue;
+      }
+      if (const auto* model = dynamic_cast<const ModelRenderer*>(component.get())) {
+        if (model->enabled && model->model) CollectModel(*model, eye);
         continue;
       }
       const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
@@ -344,7 +376,10 @@ void Renderer::Gpu::Collect(const Camera& camera, glm::vec3 eye) {
                           material.roughness >= 0 ? material.roughness : SurfaceRoughness(surface),
                           renderer->primitive,
                           textured,
-                          textured && surface != Material::Surface::Ground};
+                          textured && surface != Material::Surface::Ground,
+                          nullptr,
+                          -1,
+                          0};
       if (material.outline) {
         outlined_.push_back({item, ShellMatrix(model, item.kind, material.outlineWidth), material.outlineColor});
       } else if (decal) {
@@ -362,14 +397,80 @@ void Renderer::Gpu::Collect(const Camera& camera, glm::vec3 eye) {
             [](const DrawItem& a, const DrawItem& b) { return a.distance2 > b.distance2; });
 }
 
-void Renderer::Gpu::DrawItems(const std::vector<DrawItem>& items, FrameStats& stats) {
-  int bound = -1;
-  GLsizei indexCount = 0;
-  for (const DrawItem& d : items) {
-    if (static_cast<int>(d.kind) != bound) {
-      indexCount = meshes_.Bind(d.kind);
-      bound = static_cast<int>(d.kind);
+// A model's parts: skinned ones in world space through their skin's palette, rigid ones with
+// their node's matrix.
+void Renderer::Gpu::CollectModel(const ModelRenderer& r, glm::vec3 eye) {
+  const Model& model = *r.model;
+  const std::vector<GpuModelPart>& gpu = models_.Parts(r.model);
+  if (r.nodes.size() != model.nodes.size() || r.materials.size() != model.parts.size() ||
+      r.shown.size() != model.parts.size()) {
+    return;
+  }
+  int skinOffsets[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+  for (size_t skin = 0; skin < model.skins.size() && skin < 8; ++skin) {
+    const size_t first = palette_.size();
+    if (r.AppendSkinPalette(static_cast<int>(skin), palette_)) skinOffsets[skin] = static_cast<int>(first);
+  }
+  for (size_t i = 0; i < model.parts.size(); ++i) {
+    if (!r.shown[i]) continue;
+    const ModelPart& part = model.parts[i];
+    const Transform* node = r.nodes[static_cast<size_t>(part.node)].get();
+    if (!node) continue;
+    const Material& material = r.materials[i];
+    const int offset = part.skin >= 0 && part.skin < 8 ? skinOffsets[part.skin] : -1;
+    const glm::mat4 matrix = offset >= 0 ? glm::mat4(1) : node->localToWorldMatrix();
+    const glm::vec3 scale(glm::length(glm::vec3(matrix[0])), glm::length(glm::vec3(matrix[1])), glm::length(glm::vec3(matrix[2])));
+    const Material::Surface surface = material.surface == Material::Surface::Auto ? Material::Surface::Plain : material.surface;
+    const bool textured = material.mode != Material::Mode::Emissive;
+    const DrawItem item{matrix,
+                        glm::inverseTranspose(glm::mat3(matrix)),
+                        material.color,
+                        scale,
+                        glm::distance2(eye, node->position()),
+                        textured ? static_cast<float>(SurfaceLayer(surface)) : -1.0f,
+                        1.0f / SurfaceTileMetres(surface),
+                        material.roughness >= 0 ? material.roughness : SurfaceRoughness(surface),
+                        PrimitiveKind::Box,
+                        textured,
+                        textured,
+                        &gpu[i],
+                        offset,
+                        offset >= 0 ? static_cast<int>(model.skins[static_cast<size_t>(part.skin)].joints.size()) : 0};
+    (material.mode == Material::Mode::Transparent ? transparent_ : opaque_).push_back(item);
+  }
+}
+
+// Binds the item's mesh and, for a skinned part, loads its palette into the program whose
+// uniforms are given.
+void Renderer::Gpu::Bind(const DrawItem& d, MeshBinding& b, GLint jointCount, GLint joints) {
+  if (d.part) {
+    if (b.part != d.part) {
+      glBindVertexArray(d.part->vertexArray);
+      b.part = d.part;
+      b.bound = -2;
+      b.indexCount = d.part->indexCount;
+      b.indexType = GL_UNSIGNED_INT;
     }
+  } else if (static_cast<int>(d.kind) != b.bound) {
+    b.indexCount = meshes_.Bind(d.kind);
+    b.bound = static_cast<int>(d.kind);
+    b.part = nullptr;
+    b.indexType = GL_UNSIGNED_SHORT;
+  }
+  if (d.jointOffset != b.jointOffset) {
+    glUniform1i(jointCount, d.jointOffset >= 0 ? d.jointCount : 0);
+    if (d.jointOffset >= 0) {
+      glUniformMatrix4fv(joints, d.jointCount, GL_FALSE, &palette_[static_cast<size_t>(d.jointOffset)][0][0]);
+    }
+    b.jointOffset = d.jointOffset;
+  }
+}
+
+void Renderer::Gpu::DrawItems(const std::vector<DrawItem>& items, FrameStats& stats) {
+  MeshBinding binding;
+  binding.jointOffset = -2;  // unknown: the first item sets it
+  for (const DrawItem& d : items) {
+    Bind(d, binding, mesh_.jointCount, mesh_.joints);
     glUniformMatrix4fv(mesh_.model, 1, GL_FALSE, &d.model[0][0]);
     glUniformMatrix3fv(mesh_.normalMatrix, 1, GL_FALSE, &d.normalMatrix[0][0]);
     glUniform4fv(mesh_.color, 1, &d.color[0]);
@@ -378,7 +479,7 @@ void Renderer::Gpu::DrawItems(const std::vector<DrawItem>& items, FrameStats& st
     glUniform1f(mesh_.layer, d.layer);
     glUniform1f(mesh_.tile, d.tile);
     glUniform1f(mesh_.roughness, d.roughness);
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
+    glDrawElements(GL_TRIANGLES, binding.indexCount, binding.indexType, nullptr);
     if (++stats.meshes % kFlushBatch == 0) glFlush();
   }
 }
@@ -435,17 +536,14 @@ void Renderer::Gpu::DrawShadowMap(const Camera& camera, glm::vec3 eye) {
   glDisable(GL_CULL_FACE);  // planes and quads cast shadows from either side
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
-  int bound = -1;
-  GLsizei indexCount = 0;
+  MeshBinding binding;
+  binding.jointOffset = -2;
   for (const DrawItem& d : opaque_) {
     if (!d.castsShadow) continue;  // nor do glowing things (flashes, lamps' bulbs)
-    if (static_cast<int>(d.kind) != bound) {
-      indexCount = meshes_.Bind(d.kind);
-      bound = static_cast<int>(d.kind);
-    }
+    Bind(d, binding, shadowJointCount_, shadowJoints_);
     const glm::mat4 lightModel = lightViewProjection * d.model;
     glUniformMatrix4fv(shadowLightModel_, 1, GL_FALSE, &lightModel[0][0]);
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
+    glDrawElements(GL_TRIANGLES, binding.indexCount, binding.indexType, nullptr);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glEnable(GL_CULL_FACE);

@@ -12,9 +12,23 @@ namespace fs::shaders {
             return vec3(0.15, 1.0, 0.25) * clamp(lum * 2.6 + 0.04, 0.0, 1.0);            \
           })
 
-const char* const kMeshVertex = FS_GLSL(
+// Skinning: a model's vertex is moved by up to four joints of the palette (each the joint's
+// pose times its inverse bind matrix); primitives leave uJointCount at 0 and go unbent.
+#define FS_SKINNING                                                                   \
+  FS_GLSL(layout(location = 2) in vec4 aJoints;                                      \
+          layout(location = 3) in vec4 aWeights;                                     \
+          uniform int uJointCount;                                                   \
+          uniform mat4 uJoints[32];                                                  \
+          mat4 Skin() {                                                              \
+            if (uJointCount == 0) return mat4(1.0);                                  \
+            return uJoints[int(aJoints.x)] * aWeights.x + uJoints[int(aJoints.y)] * aWeights.y + \
+                   uJoints[int(aJoints.z)] * aWeights.z + uJoints[int(aJoints.w)] * aWeights.w;  \
+          })
+
+const char* const kMeshVertex = FS_SKINNING FS_GLSL(
     layout(location = 0) in vec3 aPosition;
     layout(location = 1) in vec3 aNormal;
+    layout(location = 4) in vec4 aColor;  // a model's vertex colour; white for primitives
     uniform mat4 uModel;
     uniform mat3 uNormalMatrix;
     uniform mat4 uViewProjection;
@@ -26,10 +40,13 @@ const char* const kMeshVertex = FS_GLSL(
     out vec3 vLocalNormal;
     out vec2 vDecalUv;      // across the unit mesh, for decals
     out vec3 vShadow;
+    out vec4 vColor;
     void main() {
-      vec4 world = uModel * vec4(aPosition, 1.0);
+      mat4 skin = Skin();
+      vec4 world = uModel * (skin * vec4(aPosition, 1.0));
       vWorld = world.xyz;
-      vNormal = uNormalMatrix * aNormal;
+      vNormal = uNormalMatrix * (mat3(skin) * aNormal);
+      vColor = aColor;
       vLocal = aPosition * uObjectScale;
       vLocalNormal = aNormal;
       vDecalUv = aPosition.xy + 0.5;
@@ -44,6 +61,7 @@ const char* const kMeshFragment = FS_NIGHT_VISION FS_GLSL(
     in vec3 vLocalNormal;
     in vec2 vDecalUv;
     in vec3 vShadow;
+    in vec4 vColor;
     uniform vec4 uColor;
     uniform int uLit;            // 0: the colour as it is
     uniform vec3 uSunDirection;  // unit, toward the sun
@@ -82,7 +100,7 @@ const char* const kMeshFragment = FS_NIGHT_VISION FS_GLSL(
     // The share of the sun that reaches the point (one of kMeshSunlit).
     float Sunlit();
     void main() {
-      vec4 base = uColor;
+      vec4 base = uColor * vColor;
       if (uLayer >= 0.0) {
         vec4 t = Detail();
         base.rgb *= t.rgb * 1.25;
@@ -143,10 +161,10 @@ const char* const kMeshSunlit[3] = {
 #undef FS_DETAIL
 
 // Depth only, from the sun's side.
-const char* const kShadowVertex = FS_GLSL(
+const char* const kShadowVertex = FS_SKINNING FS_GLSL(
     layout(location = 0) in vec3 aPosition;
     uniform mat4 uLightModel;  // the light's clip space from the object's
-    void main() { gl_Position = uLightModel * vec4(aPosition, 1.0); });
+    void main() { gl_Position = uLightModel * (Skin() * vec4(aPosition, 1.0)); });
 
 const char* const kShadowFragment = FS_GLSL(void main() {});
 

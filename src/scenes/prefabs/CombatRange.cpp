@@ -7,6 +7,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Runtime.h"
 #include "player/kit/ExplosiveObject.h"
@@ -60,7 +61,10 @@ void BuildCombatRange(Scene& /*scene*/) {
   floor.transform().SetPosition({0, -0.5f, 0});
   floor.AddComponent<BoxCollider>(glm::vec3(80, 1, 80));
   Look(floor, PrimitiveKind::Box, {80, 1, 80}, {0.45f, 0.47f, 0.42f, 1});
-  CreateObject("Directional Light").transform().SetEulerAngles({50, -30, 0});
+  // The range's sun: the guns and targets lit and shadowed as in a mission.
+  SceneObject& sun = CreateObject("Directional Light");
+  sun.transform().SetEulerAngles({50, -30, 0});
+  sun.AddComponent<Light>();
 
   const PlayerRig rig = MakePlayerRig();
 

@@ -12,7 +12,9 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/model/Model.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelRenderer.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Widgets.h"
 #include "player/AmmoPickup.h"
@@ -50,20 +52,36 @@ SceneObject& Part(const char* name, Transform& parent, glm::vec3 position, glm::
   return o;
 }
 
-// The drawn gun: a receiver, a barrel as long as the gun's range suggests, a stock for the
-// long guns and a scope on the scoped ones.
+// The view model of a gun's kind: the scoped guns share the sniper's, the rest go by how
+// they fire.
+const char* ViewModelName(const GunSpec& gun) {
+  if (gun.pistolSprint) return "gun_pistol";
+  if (gun.isSniper) return "gun_sniper";
+  if (gun.pellets > 1) return "gun_shotgun";
+  if (gun.silent) return "gun_smg";
+  if (gun.clipSize >= 60) return "gun_lmg";
+  return "gun_rifle";
+}
+
+// The drawn gun: its kind's view model with the hands on it when that loads; else a
+// receiver, a barrel as long as the gun's range suggests, a stock for the long guns and a
+// scope on the scoped ones.
 SceneObject& GunMesh(Transform& slot, const GunSpec& gun) {
   SceneObject& mesh = CreateObject("Mesh", &slot);
   mesh.transform().SetLocalPosition({0.2f, 0.12f, 0.6f});
   Transform& m = mesh.transform();
   const bool longGun = !gun.pistolSprint;
-  Part("Receiver", m, {0, 0, 0}, {0.06f, 0.1f, longGun ? 0.35f : 0.18f});
   const float barrel = longGun ? 0.3f + std::min(gun.range, 800.0f) / 2000.0f : 0.1f;
-  Part("Barrel", m, {0, 0.02f, 0.18f + barrel * 0.5f}, {0.025f, 0.025f, barrel});
-  if (longGun) {
-    Part("Stock", m, {0, -0.03f, -0.28f}, {0.05f, 0.09f, 0.2f}, PrimitiveKind::Box, Material::Opaque(kGunStock));
+  if (std::shared_ptr<const Model> model = GameModel(ViewModelName(gun))) {
+    SpawnModel(std::move(model), &m);
+  } else {
+    Part("Receiver", m, {0, 0, 0}, {0.06f, 0.1f, longGun ? 0.35f : 0.18f});
+    Part("Barrel", m, {0, 0.02f, 0.18f + barrel * 0.5f}, {0.025f, 0.025f, barrel});
+    if (longGun) {
+      Part("Stock", m, {0, -0.03f, -0.28f}, {0.05f, 0.09f, 0.2f}, PrimitiveKind::Box, Material::Opaque(kGunStock));
+    }
+    if (gun.isSniper) Part("Scope", m, {0, 0.08f, 0.05f}, {0.04f, 0.04f, 0.22f});
   }
-  if (gun.isSniper) Part("Scope", m, {0, 0.08f, 0.05f}, {0.04f, 0.04f, 0.22f});
   SceneObject& flash = Part("MuzzleFlash", m, {0, 0.02f, 0.2f + barrel}, {0.08f, 0.08f, 0.08f},
                             PrimitiveKind::Sphere, Material::Emissive({1, 0.8f, 0.3f, 1}));
   flash.SetActive(false);

@@ -22,7 +22,9 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/model/Model.h"
 #include "platform/render/Material.h"
+#include "platform/render/ModelRenderer.h"
 #include "player/WeaponPickup.h"
 #include "scenes/prefabs/PropParts.h"
 
@@ -91,6 +93,32 @@ void AddShape(SceneObject& object, const Part& part) {
 
 using ClipPtr = std::shared_ptr<const AnimationClip>;
 
+// The drawn soldier: the skinned model when it loads (its uniform in the side's colour), the
+// parts' own looks otherwise. It never touches the hit shapes, which the clips move as before.
+constexpr const char* kModelObject = "Model";
+
+SceneObject* SpawnSoldierModel(Transform& parent, glm::vec3 at, int faction) {
+  std::shared_ptr<const Model> model = GameModel("soldier");
+  if (!model) return nullptr;
+  SceneObject& look = SpawnModel(std::move(model), &parent, kModelObject);
+  look.transform().SetLocalPosition(at);
+  auto* renderer = look.GetComponent<ModelRenderer>();
+  renderer->SetColor("Uniform", glm::vec4(SoldierColour(faction), 1));
+  renderer->SetColor("Gear", glm::vec4(SoldierColour(faction) * 0.55f, 1));
+  return &look;
+}
+
+/// A hit-shape clip with the model clip of its name joined under the model's object, so the
+/// figure and its colliders play in one state.
+ClipPtr WithModelClip(const ClipPtr& clip) {
+  const std::shared_ptr<const Model> model = GameModel("soldier");
+  const ClipPtr drawn = model ? model->Clip(clip->name()) : nullptr;
+  if (!drawn) return clip;
+  auto joined = std::make_shared<AnimationClip>(*clip);
+  joined->AddCurves(*drawn, kModelObject);
+  return joined;
+}
+
 /// The rifle held low across the body, pointing at the ground ahead: every clip but "shoot"
 /// keys the whole pose, so none keeps the raised gun of the last shot.
 void CarryGunLow(AnimationClip& clip) {
@@ -142,10 +170,10 @@ ClipPtr Shoot() {
 }
 
 struct SoldierClips {
-  ClipPtr idle = Idle();
-  ClipPtr walk = Gait("walk", 1.0f, 25, 0);
-  ClipPtr run = Gait("run", 0.6f, 45, 12);
-  ClipPtr shoot = Shoot();
+  ClipPtr idle = WithModelClip(Idle());
+  ClipPtr walk = WithModelClip(Gait("walk", 1.0f, 25, 0));
+  ClipPtr run = WithModelClip(Gait("run", 0.6f, 45, 12));
+  ClipPtr shoot = WithModelClip(Shoot());
 };
 
 const SoldierClips& Clips() {
@@ -172,11 +200,12 @@ SoldierFigure BuildSoldierFigure(const char* name, int faction) {
 
   SoldierFigure figure;
   figure.root = &root;
+  const bool modelled = SpawnSoldierModel(root.transform(), {0, 0, 0}, faction) != nullptr;
   for (const Part& part : kParts) {
     SceneObject& object = CreateObject(part.name, &root.transform());
     object.transform().SetLocalPosition(part.position);
     object.SetTag(part.tag);
-    AddLook(object, part, faction);
+    if (!modelled) AddLook(object, part, faction);
     if (std::string_view(part.name) == "Gun") {
       SceneObject& tip = CreateObject("Muzzle", &object.transform());
       tip.transform().SetLocalPosition({0, 0, 0.36f});
@@ -259,6 +288,22 @@ SceneObject& BuildDeadSoldier(int faction) {
   chest.SetTag(chestPart.tag);
   float mass = 0;
   SceneObject* gun = nullptr;
+  // The model goes down with the chest and goes limp; its own rifle is left undrawn, as the
+  // dropped one falls on its own.
+  SceneObject* model = SpawnSoldierModel(chest.transform(), -chestPart.position, faction);
+  if (model) {
+    auto* renderer = model->GetComponent<ModelRenderer>();
+    renderer->Hide("Steel");
+    renderer->Hide("Stock");
+    if (ClipPtr die = GameModel("soldier")->Clip("die")) {
+      auto limp = std::make_shared<AnimationClip>("die", die->length(), WrapMode::ClampForever);
+      limp->AddCurves(*die, kModelObject);
+      auto& anim = chest.AddComponent<Animation>();
+      anim.AddClip(limp);
+      anim.clip = "die";
+      anim["die"]->wrapMode = WrapMode::ClampForever;
+    }
+  }
   for (const Part& part : kParts) {
     const bool isChest = &part == &chestPart;
     const bool isGun = std::string_view(part.name) == "Gun";
@@ -266,7 +311,7 @@ SceneObject& BuildDeadSoldier(int faction) {
     if (!isChest) object.transform().SetLocalPosition(isGun ? part.position : part.position - chestPart.position);
     object.SetTag(part.tag);
     AddShape(object, part);
-    AddLook(object, part, faction);
+    if (!model || isGun) AddLook(object, part, faction);
     if (isGun) {
       object.AddComponent<Rigidbody>(part.mass);
       gun = &object;

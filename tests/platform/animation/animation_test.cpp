@@ -203,3 +203,25 @@ TEST_F(AnimationTest, UnscaledComponentsAnimateWhileTheGameIsPaused) {
 
 }  // namespace
 }  // namespace fs::test
+
+namespace fs::test {
+namespace {
+
+TEST_F(AnimationTest, AClipJoinedUnderAChildPlaysBothSetsOfCurvesInOneState) {
+  auto own = Slide("walk", 1.0f, WrapMode::Loop);
+  AnimationClip model("walk", 1.0f);
+  model.AddKey("Hand", CurveProperty::LocalScale, 0, {1, 1, 1}).AddKey("Hand", CurveProperty::LocalScale, 1, {3, 3, 3});
+  model.AddKey("", CurveProperty::LocalPosition, 0, {0, 0, 0}).AddKey("", CurveProperty::LocalPosition, 1, {0, 4, 0});
+  model.AddEvent(0.5f, "Step");
+  own->AddCurves(model, "Arm");
+  EXPECT_TRUE(own->events().empty()) << "the joined clip's events stay its own";
+  anim->AddClip(own);
+  anim->Play("walk");
+  Step(0.5);
+  EXPECT_NEAR(handX(), 5, 0.2f);
+  EXPECT_NEAR(hand->localScale().x, 2, 0.05f);
+  EXPECT_NEAR(hand->parent()->localPosition().y, 2, 0.1f);
+}
+
+}  // namespace
+}  // namespace fs::test

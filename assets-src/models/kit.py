@@ -1,0 +1,199 @@
+"""Shared modelling kit for the model scripts (run inside Blender: blender -b -P <script>).
+
+Every script authors in the game's own axes, metres: +X to the model's right, +Y up, +Z ahead.
+`E(x, y, z)` turns such a point into Blender's axes (Z up, the model facing -Y), which the glTF
+exporter then turns into glTF's (+Y up, facing +Z); the game mirrors X on load into its
+left-handed axes, so the point comes back where it was written.
+"""
+import math
+import os
+import sys
+
+import bpy
+import bmesh
+from mathutils import Euler, Matrix, Quaternion, Vector
+
+FPS = 30
+
+
+def E(x, y, z):
+    return Vector((-x, -z, y))
+
+
+def reset():
+    bpy.ops.wm.read_factory_settings(use_empty=True)
+    scene = bpy.context.scene
+    scene.render.fps = FPS
+    scene.frame_start = 0
+
+
+def material(name, rgb, roughness=0.8, metallic=0.0):
+    mat = bpy.data.materials.get(name)
+    if mat:
+        return mat
+    mat = bpy.data.materials.new(name)
+    mat.use_nodes = True
+    bsdf = mat.node_tree.nodes["Principled BSDF"]
+    bsdf.inputs["Base Color"].default_value = (rgb[0], rgb[1], rgb[2], 1.0)
+    bsdf.inputs["Roughness"].default_value = roughness
+    bsdf.inputs["Metallic"].default_value = metallic
+    return mat
+
+
+def _finish(obj, mat, bevel, group):
+    obj.data.materials.append(mat)
+    if bevel > 0:
+        mod = obj.modifiers.new("Bevel", "BEVEL")
+        mod.width = bevel
+        mod.segments = 1
+        mod.limit_method = "ANGLE"
+        bpy.context.view_layer.objects.active = obj
+        bpy.ops.object.modifier_apply(modifier=mod.name)
+    # Box-projected UVs: every face gets its own patch of the texture at its true size.
+    bpy.context.view_layer.objects.active = obj
+    obj.select_set(True)
+    bpy.ops.object.mode_set(mode="EDIT")
+    bpy.ops.mesh.select_all(action="SELECT")
+    bpy.ops.uv.cube_project(cube_size=1.0)
+    bpy.ops.object.mode_set(mode="OBJECT")
+    obj.select_set(False)
+    if group:
+        vg = obj.vertex_groups.new(name=group)
+        vg.add(list(range(len(obj.data.vertices))), 1.0, "REPLACE")
+    return obj
+
+
+def box(centre, size, mat, bevel=0.012, group=None, rotation=(0, 0, 0)):
+    """A box of `size` (game axes) centred on `centre`, turned by `rotation` (degrees about the
+    game's X, Y, Z)."""
+    bpy.ops.mesh.primitive_cube_add(size=1.0, location=E(*centre))
+    obj = bpy.context.active_object
+    obj.scale = (size[0], size[2], size[1])
+    obj.rotation_euler = Euler((math.radians(-rotation[0]), math.radians(-rotation[2]), math.radians(rotation[1])), "XYZ")
+    bpy.ops.object.transform_apply(location=False, rotation=True, scale=True)
+    return _finish(obj, mat, bevel, group)
+
+
+def cylinder(centre, radius, length, axis, mat, vertices=10, bevel=0.006, group=None):
+    """A cylinder along the game axis `axis` ('x', 'y' or 'z')."""
+    rot = {"x": (0, math.pi / 2, 0), "y": (0, 0, 0), "z": (math.pi / 2, 0, 0)}[axis]
+    bpy.ops.mesh.primitive_cylinder_add(vertices=vertices, radius=radius, depth=length, location=E(*centre), rotation=rot)
+    obj = bpy.context.active_object
+    bpy.ops.object.transform_apply(location=False, rotation=True, scale=True)
+    return _finish(obj, mat, bevel, group)
+
+
+def sphere(centre, radius, mat, scale=(1, 1, 1), group=None, segments=12, rings=8):
+    bpy.ops.mesh.primitive_uv_sphere_add(segments=segments, ring_count=rings, radius=radius, location=E(*centre))
+    obj = bpy.context.active_object
+    obj.scale = (scale[0], scale[2], scale[1])
+    bpy.ops.object.transform_apply(location=False, rotation=False, scale=True)
+    bpy.ops.object.shade_smooth()
+    return _finish(obj, mat, 0, group)
+
+
+def join(objects, name):
+    bpy.ops.object.select_all(action="DESELECT")
+    for o in objects:
+        o.select_set(True)
+    bpy.context.view_layer.objects.active = objects[0]
+    bpy.ops.object.join()
+    obj = bpy.context.active_object
+    obj.name = name
+    obj.data.name = name
+    return obj
+
+
+def armature(name, bones):
+    """`bones`: (name, head, tail, parent or None), points in game axes."""
+    bpy.ops.object.armature_add(enter_editmode=True, location=(0, 0, 0))
+    arm = bpy.context.active_object
+    arm.name = name
+    arm.data.name = name
+    edit = arm.data.edit_bones
+    edit.remove(edit[0])
+    for bone_name, head, tail, parent in bones:
+        b = edit.new(bone_name)
+        b.head = E(*head)
+        b.tail = E(*tail)
+        b.roll = 0
+        if parent:
+            b.parent = edit[parent]
+            b.use_connect = False
+    bpy.ops.object.mode_set(mode="OBJECT")
+    return arm
+
+
+def skin(mesh, arm):
+    mesh.parent = arm
+    mod = mesh.modifiers.new("Armature", "ARMATURE")
+    mod.object = arm
+
+
+def _game_axis_rotation(degrees):
+    """A turn given as degrees about the game's X, then Y, then Z axes, in Blender's axes.
+    The game's axes are Blender's mirrored, so each turn runs the other way about the
+    corresponding Blender axis."""
+    ex, ey, ez = (math.radians(d) for d in degrees)
+    qx = Quaternion(Vector((-1, 0, 0)), -ex)
+    qy = Quaternion(Vector((0, 0, 1)), -ey)
+    qz = Quaternion(Vector((0, -1, 0)), -ez)
+    return qz @ qy @ qx
+
+
+def clip(arm, name, length, keys, loop=True):
+    """Adds an action `name` of `length` seconds. `keys`: {bone: [(seconds, (rx, ry, rz)
+    degrees about the game's axes through the bone's head[, (dx, dy, dz) metres])...]}.
+    The action goes on its own NLA track so the exporter writes it as its own animation."""
+    arm.animation_data_create()
+    action = bpy.data.actions.new(name)
+    arm.animation_data.action = action
+    for bone_name, frames in keys.items():
+        pb = arm.pose.bones[bone_name]
+        pb.rotation_mode = "QUATERNION"
+        rest = arm.data.bones[bone_name].matrix_local.to_quaternion()
+        for key in frames:
+            t, rot = key[0], key[1]
+            move = key[2] if len(key) > 2 else (0, 0, 0)
+            delta = _game_axis_rotation(rot)
+            pb.rotation_quaternion = rest.inverted() @ delta @ rest
+            m = Vector(E(*move))
+            pb.location = rest.inverted() @ m
+            frame = round(t * FPS)
+            pb.keyframe_insert("rotation_quaternion", frame=frame)
+            pb.keyframe_insert("location", frame=frame)
+    for fc in action.fcurves:
+        for kp in fc.keyframe_points:
+            kp.interpolation = "LINEAR"
+    arm.animation_data.action = None
+    track = arm.animation_data.nla_tracks.new()
+    track.name = name
+    strip = track.strips.new(name, 0, action)
+    strip.action_frame_start = 0
+    strip.action_frame_end = round(length * FPS)
+    return action
+
+
+def export(name):
+    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "models", name + ".glb")
+    for o in bpy.data.objects:
+        o.select_set(True)
+    bpy.ops.export_scene.gltf(
+        filepath=os.path.normpath(out),
+        export_format="GLB",
+        export_yup=True,
+        export_apply=False,
+        export_texcoords=True,
+        export_normals=True,
+        export_colors=False,
+        export_materials="EXPORT",
+        export_skins=True,
+        export_animations=True,
+        export_nla_strips=True,
+        export_force_sampling=True,
+        export_morph=False,
+        export_optimize_animation_size=False,
+        export_cameras=False,
+        export_lights=False,
+    )
+    print("wrote", os.path.normpath(out))
