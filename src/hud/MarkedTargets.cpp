@@ -6,6 +6,7 @@
 #include "platform/object/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelRenderer.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/time/Time.h"
 
@@ -17,6 +18,13 @@ int MarkedTargets::Mark(SceneObject& enemy) {
     SceneObject& part = look->gameObject();
     // A part that is its own hit box keeps it: the glasses show, they do not disarm.
     if (part.GetComponent<TargetRenderer>() || part.GetComponent<Collider>()) continue;
+    part.AddComponent<TargetRenderer>();
+    ++marked;
+  }
+  // A soldier drawn by his model: the model is the look to outline (it holds no hit box).
+  for (ModelRenderer* look : enemy.GetComponentsInChildren<ModelRenderer>(true)) {
+    SceneObject& part = look->gameObject();
+    if (part.GetComponent<TargetRenderer>()) continue;
     part.AddComponent<TargetRenderer>();
     ++marked;
   }

@@ -5,6 +5,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelRenderer.h"
 
 namespace fs {
 
@@ -12,6 +13,10 @@ void TargetRenderer::Awake() {
   if (MeshRenderer* own = gameObject().GetComponent<MeshRenderer>()) {
     r = own;
     normalMaterial = own->material;
+  }
+  if (ModelRenderer* own = gameObject().GetComponent<ModelRenderer>()) {
+    model = own;
+    normalModelMaterials = own->materials;
   }
 }
 
@@ -25,12 +30,16 @@ void TargetRenderer::Update() {
     hide = false;
     SetColliders(false);
     if (r) r->material = outlineMaterial;
+    if (model) {
+      for (Material& part : model->materials) part = part.Outlined(outlineMaterial.outlineColor, outlineMaterial.outlineWidth);
+    }
     nothide = true;
   } else if (!Constants::transparent && nothide) {
     hide = true;
     nothide = false;
     SetColliders(true);
     if (r) r->material = normalMaterial;
+    if (model) model->materials = normalModelMaterials;
   }
 }
 

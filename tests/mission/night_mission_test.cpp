@@ -17,6 +17,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Lamp.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
@@ -79,6 +80,9 @@ TEST_F(NightMissionTest, TheGlassesShowOnTheLevelsThatHandThemOutAndOutlineTheEn
       for (MeshRenderer* look : ai->gameObject().GetComponentsInChildren<MeshRenderer>()) {
         if (look->GetComponent<TargetRenderer>()) outlined += look->material.outline ? 1 : 0;
       }
+      for (ModelRenderer* look : ai->gameObject().GetComponentsInChildren<ModelRenderer>()) {
+        if (look->GetComponent<TargetRenderer>()) outlined += look->materials.at(0).outline ? 1 : 0;
+      }
       // The limbs still take the player's rounds.
       for (Collider* limb : ai->gameObject().GetComponentsInChildren<Collider>()) EXPECT_TRUE(limb->enabled());
     }
@@ -90,6 +94,9 @@ TEST_F(NightMissionTest, TheGlassesShowOnTheLevelsThatHandThemOutAndOutlineTheEn
     for (TargetRenderer* look : FindObjectsOfType<TargetRenderer>()) {
       if (look->r) {
         EXPECT_FALSE(look->r->material.outline);
+      }
+      if (look->model) {
+        for (const Material& part : look->model->materials) EXPECT_FALSE(part.outline);
       }
     }
   }

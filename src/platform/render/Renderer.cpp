@@ -89,6 +89,9 @@ struct OutlineItem {
   DrawItem body;
   glm::mat4 shell;  // the body's matrix grown by the outline width
   glm::vec4 rim;
+  // A model's part cannot be grown about a box's centre (a skinned one is already in world
+  // space), so it shows as a flat silhouette in the rim colour with no body drawn over it.
+  bool bodyOver = true;
 };
 
 // The body's matrix scaled about its centre so each side grows by `width` metres.
@@ -436,7 +439,11 @@ void Renderer::Gpu::CollectModel(const ModelRenderer& r, glm::vec3 eye) {
                         &gpu[i],
                         offset,
                         offset >= 0 ? static_cast<int>(model.skins[static_cast<size_t>(part.skin)].joints.size()) : 0};
-    (material.mode == Material::Mode::Transparent ? transparent_ : opaque_).push_back(item);
+    if (material.outline) {
+      outlined_.push_back({item, item.model, material.outlineColor, false});
+    } else {
+      (material.mode == Material::Mode::Transparent ? transparent_ : opaque_).push_back(item);
+    }
   }
 }
 
@@ -506,7 +513,9 @@ void Renderer::Gpu::DrawOutlines(FrameStats& stats) {
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   opaque_.clear();
-  for (const OutlineItem& o : outlined_) opaque_.push_back(o.body);
+  for (const OutlineItem& o : outlined_) {
+    if (o.bodyOver) opaque_.push_back(o.body);
+  }
   DrawItems(opaque_, stats);
 }
 
