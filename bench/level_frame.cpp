@@ -46,6 +46,8 @@ constexpr LevelRun kBusiest[] = {
     {"Chapter1", 0, 20},
     {"Bike", 5, 20},
     {"Car", 6, 11},
+    {"Chapter2", 1, 20},
+    {"Chapter3", 2, 11},
 };
 
 // Frames before timing: the load, the navigation bake and the briefing the playtester accepts.
