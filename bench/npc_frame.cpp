@@ -1,6 +1,7 @@
 // One simulated frame of a level where every soldier is alerted and firing at the player:
 // 10, 30 and 100 soldiers in rings around him. Reports the median and 99th percentile frame
-// cost (the mean mixes in the frames where every soldier's routines tick at once).
+// cost (the mean mixes in the frames where every soldier's routines tick at once), by the wall
+// clock and by the thread's CPU time, which preemption on a shared machine leaves out.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -68,11 +69,13 @@ void NpcFrame(benchmark::State& state) {
   };
   for (int f = 0; f < 60 * 4; ++f) frame();
 
-  std::vector<double> ms;
+  std::vector<double> ms, cpu;
   for (auto _ : state) {
+    const double c0 = fs::bench::ThreadCpuMs();
     const auto t0 = std::chrono::steady_clock::now();
     frame();
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    cpu.push_back(fs::bench::ThreadCpuMs() - c0);
   }
   int alerted = 0, shots = 0;
   for (const fs::Ref<fs::AI>& ai : ais) {
@@ -81,6 +84,7 @@ void NpcFrame(benchmark::State& state) {
   }
   state.counters["median_ms"] = Percentile(ms, 0.5);
   state.counters["p99_ms"] = Percentile(ms, 0.99);
+  state.counters["cpu_median_ms"] = Percentile(cpu, 0.5);
   state.counters["alerted"] = alerted;
   state.counters["shots"] = shots;
   fs::Log::ClearRecent();

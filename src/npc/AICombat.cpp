@@ -113,7 +113,6 @@ void AI::CanSeeTarget() {
     targetDirection = targetDistance > 0 ? toTarget / targetDistance : glm::vec3(0);
     bool blocked = targetDistance > attackRangeAmt;
     if (!blocked) {
-      hits = Physics::RaycastAll(eye, targetDirection, targetDistance, searchMask, QueryTriggers::Ignore);
       sightBlocked = false;
       // Back check: an unalerted NPC does not see a quiet player behind it.
       if (!huntPlayer && timeout < now && now - attackedTime > 6 && targetIsPlayer() && !heardPlayer &&
@@ -128,19 +127,40 @@ void AI::CanSeeTarget() {
         }
       }
       playerIsBehind = false;
-      for (const RaycastHit& h : hits) {
+      // The first hit along the ray that is the target or a blocker decides; the NPC's own body
+      // and a player's body in front of another target are passed by.
+      auto decides = [&](const RaycastHit& h) {
         Transform* t = h.transform();
-        if (!t) continue;
+        if (!t) return false;
         if (t->IsChildOf(*target)) {
           attackHit = h;
-          break;
+          return true;
         }
-        if (t->IsChildOf(transform())) continue;
+        if (t->IsChildOf(transform())) return false;
         const bool playerPart = player && ((player->capsule && h.collider == player->capsule.get()) ||
                                            (player->leanCol && h.collider == player->leanCol.get()));
         if (!playerPart || (factionNum == 1 && !playerAttacked)) {
           blocked = true;
-          break;
+          return true;
+        }
+        return false;
+      };
+      // The nearest hit outside his own body settles it in one query unless the sight passes it
+      // by, or the target and he share a body; only then is every hit along the ray gathered.
+      const bool sharedBody = target->IsChildOf(transform()) || transform().IsChildOf(*target);
+      RaycastHit nearest;
+      const bool settled = !sharedBody && (!Physics::Raycast({.origin = eye,
+                                                              .direction = targetDirection,
+                                                              .maxDistance = targetDistance,
+                                                              .layerMask = searchMask,
+                                                              .triggers = QueryTriggers::Ignore,
+                                                              .ignoreUnder = &transform()},
+                                                             nearest) ||
+                                           decides(nearest));
+      if (!settled) {
+        hits = Physics::RaycastAll(eye, targetDirection, targetDistance, searchMask, QueryTriggers::Ignore);
+        for (const RaycastHit& h : hits) {
+          if (decides(h)) break;
         }
       }
     }

@@ -136,6 +136,42 @@ TEST_F(PerceptionTest, TurnsToAPointStraightBehindOrOffToTheSide) {
   }
 }
 
+TEST_F(PerceptionTest, TheSightOfAnotherSoldierPassesThePlayerOnlyForHisEnemies) {
+  struct Case {
+    int faction;
+    bool playerBetween;
+    bool visible;
+  };
+  const Case cases[] = {
+      {2, true, true},    // an enemy of the player looks past him
+      {1, true, false},   // a friend he has not hurt does not look through him
+      {1, false, true},
+      {2, false, true},
+  };
+  for (const Case& c : cases) {
+    PlacePlayer({0, 0, 38});  // away while the soldiers wake
+    AI& watcher = Soldier({0, 0, -30}, 0, {.faction = c.faction});
+    AI& other = Soldier({0, 0, -20}, 180);
+    Step(1.2);
+    Freeze(watcher);
+    Freeze(other);
+    PlacePlayer(c.playerBetween ? glm::vec3(0, 0, -25) : glm::vec3(6, 0, -25));
+    StepFrames(1);
+    watcher.target = Ref<Transform>(other.transform());
+    watcher.TargetAIComponent = Ref<AI>(other);
+    watcher.targetEyeHeight = 1.0f;
+    watcher.CanSeeTarget();
+    EXPECT_EQ(watcher.targetVisible, c.visible) << "faction " << c.faction << " between " << c.playerBetween;
+    if (c.visible) {
+      EXPECT_TRUE(watcher.attackHit.transform() && watcher.attackHit.transform()->IsChildOf(other.transform()))
+          << "faction " << c.faction << " between " << c.playerBetween;
+    }
+    Destroy(watcher.gameObject());
+    Destroy(other.gameObject());
+    StepFrames(1);
+  }
+}
+
 TEST_F(PerceptionTest, BlindForItsFirstSecond) {
   Step(2);  // the level has been loaded for a while
   AI& ai = Soldier({0, 0, -30}, 180);

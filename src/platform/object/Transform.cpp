@@ -69,6 +69,7 @@ const glm::mat4& Transform::localToWorldMatrix() const {
     glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
                       glm::scale(glm::mat4(1), localScale_);
     world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    worldRotation_ = parent_ ? glm::normalize(parent_->worldRotation_ * localRotation_) : localRotation_;
     dirty_ = false;
   }
   return world_;
@@ -77,7 +78,8 @@ const glm::mat4& Transform::localToWorldMatrix() const {
 glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
 
 glm::quat Transform::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+  localToWorldMatrix();
+  return worldRotation_;
 }
 
 glm::vec3 Transform::lossyScale() const {

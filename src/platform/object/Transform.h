@@ -102,6 +102,9 @@ class Transform final : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   mutable glm::mat4 world_{1};
+  // Refreshed with `world_` (and valid while it is): rotation() is read far more often than
+  // the pose changes, and its walk up the parents would otherwise run on every read.
+  mutable glm::quat worldRotation_{1, 0, 0, 0};
   mutable bool dirty_ = true;
   uint64_t changeStamp_ = ++revision_;
 };

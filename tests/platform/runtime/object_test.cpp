@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <glm/gtc/epsilon.hpp>
 
 #include "platform/event/Event.h"
@@ -53,6 +55,38 @@ TEST_F(ObjectTest, ChildrenFollowTheirParentAndReparentingKeepsTheWorldPose) {
   ExpectNear(child.transform().forward(), {0, 1, 0}, 1e-3f);
   parent.transform().SetParent(&child.transform());  // refused: a cycle
   EXPECT_EQ(parent.transform().parent(), nullptr);
+}
+
+TEST_F(ObjectTest, AWorldRotationReadOnceFollowsEveryLaterTurnOfItsParents) {
+  SceneObject& root = CreateObject("root");
+  SceneObject& middle = CreateObject("middle", &root.transform());
+  SceneObject& leaf = CreateObject("leaf", &middle.transform());
+  Transform& r = root.transform();
+  Transform& m = middle.transform();
+  Transform& l = leaf.transform();
+  l.SetLocalRotation(Euler({0, 30, 0}));
+  // Each step turns one transform of the chain after the leaf's world pose was read.
+  const std::function<void()> steps[] = {
+      [&] { r.SetEulerAngles({0, 90, 0}); },
+      [&] { m.SetLocalRotation(Euler({45, 0, 0})); },
+      [&] { r.Rotate({0, 0, 20}, true); },
+      [&] {
+        m.SetLocalRotation(Euler({0, 0, 10}));
+        r.SetLocalRotation(Euler({5, 0, 0}));
+      },
+      [&] { m.SetParent(nullptr); },
+      [&] { m.SetParent(&r, false); },
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    (void)l.rotation();
+    steps[i]();
+    const glm::quat expected = m.parent() ? r.localRotation() * m.localRotation() * l.localRotation()
+                                          : m.localRotation() * l.localRotation();
+    ExpectNear(l.forward(), expected * glm::vec3(0, 0, 1));
+    ExpectNear(l.up(), expected * glm::vec3(0, 1, 0));
+    ExpectNear(l.position(), glm::vec3(l.localToWorldMatrix()[3]));
+    EXPECT_LT(glm::distance(glm::vec3(l.localToWorldMatrix()[2]), l.forward()), 1e-4f) << "step " << i;
+  }
 }
 
 TEST_F(ObjectTest, LookupsOnSelfChildrenParentsAndTheScene) {
