@@ -26,9 +26,11 @@ FILE = Path(__file__).resolve().parent.parent / "assets" / "levels" / "Desert.js
 # The enemy total of each level in the chapters after the first.
 ENEMIES = [2, 2, 2, 4, 3, 6, 4, 7, 7, 6, 6, 11, 6, 6, 8, 9, 9, 9, 9, 7, 14]
 MOVING_START = {15, 20}
-# The railway the moving start of those levels runs on, 64 m north along x = -6, and the north
-# edge of their places, pushed out to take it.
-RAILWAY = [[-6, 0, -8], [-6, 0, 24], [-6, 0, 56]]
+# The railway the moving start of those levels runs on, 36 m north along x = -6 up to the
+# fight, stopping short of it (carried through the enemies' ground the player would be shot
+# from behind, and they would stand where the wagons stop), and the north edge of their
+# places, pushed out to take the track on to its buffers.
+RAILWAY = [[-6, 0, -32], [-6, 0, -12], [-6, 0, 4]]
 RAILWAY_NORTH_EDGE = 62
 CLAIM_WEAPON_LEVELS = {5, 9, 14}
 # The levels a sandstorm blows over, and how many metres its haze lets the player see.
@@ -426,7 +428,7 @@ def watchtower(p):  # 14: the watchtower over the dunes, a helicopter on patrol
 
 
 def supply_train(p):  # 15: the railway through the cutting
-    p.rail(-6, -12, RAILWAY_NORTH_EDGE - 1)
+    p.rail(-6, RAILWAY[0][2] - 12, RAILWAY_NORTH_EDGE - 1)
     p.rocks(6, zone=(12, 38, 20, 42), big=True)
     p.dunes(6)
 
@@ -467,7 +469,7 @@ def airfield(p):  # 19: the airstrip's hangars and control room
 
 
 def headquarters(p):  # 20: the headquarters by the railway
-    p.rail(-6, -12, RAILWAY_NORTH_EDGE - 1)
+    p.rail(-6, RAILWAY[0][2] - 12, RAILWAY_NORTH_EDGE - 1)
     p.town(4, wall=False)
     p.tanks([(30, 36, 3)])
     p.dunes(4)
@@ -598,7 +600,7 @@ def counted_enemies(level):
 
 
 def moving_start():
-    # Along the railway from the start through the fight, to the buffers at its north end.
+    # Along the railway from the start up to the fight.
     return {"kind": "train", "path": RAILWAY, "speed": 4.0}
 
 
