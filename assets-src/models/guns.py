@@ -2,6 +2,11 @@
 and, on the long guns, the left hand under the fore-end: gun_pistol, gun_rifle, gun_shotgun,
 gun_sniper (with its scope), gun_smg (suppressed), gun_lmg (box magazine and bipod).
 
+The gun and the arms hang on a rig of three bones (Gun, and under it Arm.R and Arm.L), with two
+clips the game plays on the view model: "fire" (0.12 s: the muzzle climbs and the hands take
+it) and "reload" (1 s, played at the gun's own reload time: the gun rolls over, the left hand
+drops to fetch a fresh magazine, seats it with a slap, and the gun comes back level).
+
 Axes as the game's gun slot holds them: the receiver's centre at the origin, the barrel along
 +Z, its muzzle where the game puts the muzzle flash (0.2 m plus the barrel ahead of the
 receiver's centre).
@@ -12,7 +17,7 @@ import sys
 import bpy
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from kit import box, cylinder, export, join, material, reset  # noqa: E402
+from kit import armature, box, clip, cylinder, export, join, material, reset, skin  # noqa: E402
 
 
 def materials():
@@ -24,22 +29,32 @@ def materials():
         "glove": material("Glove", (0.42, 0.32, 0.22), 0.8),
         "sleeve": material("Sleeve", (0.36, 0.42, 0.26), 0.9),
         "glass": material("Lens Steel", (0.15, 0.3, 0.45), 0.05, 0.5),
+        "cuff": material("Cuff", (0.3, 0.32, 0.22), 0.9),
+        "seam": material("Seam", (0.3, 0.35, 0.21), 0.9),
     }
 
 
 def right_hand(m, grip_z=-0.06, grip_y=-0.09):
-    """The gloved hand round the grip and the sleeve running back and down out of view."""
+    """The gloved hand round the grip, a cuff at the wrist and the sleeve running back and down
+    out of view."""
+    g = "Arm.R"
     return [
-        box((0.0, grip_y, grip_z), (0.07, 0.09, 0.1), m["glove"], 0.02),
-        box((0.04, grip_y - 0.04, grip_z - 0.05), (0.06, 0.06, 0.09), m["glove"], 0.015),
-        box((0.07, grip_y - 0.12, grip_z - 0.25), (0.1, 0.1, 0.38), m["sleeve"], 0.03, rotation=(-25, 12, 0)),
+        box((0.0, grip_y, grip_z), (0.07, 0.09, 0.1), m["glove"], 0.02, g),
+        box((0.04, grip_y - 0.04, grip_z - 0.05), (0.06, 0.06, 0.09), m["glove"], 0.015, g),
+        box((-0.03, grip_y + 0.01, grip_z + 0.03), (0.025, 0.025, 0.06), m["glove"], 0.008, g),   # finger on the guard
+        box((0.05, grip_y - 0.07, grip_z - 0.1), (0.095, 0.095, 0.05), m["cuff"], 0.015, g, rotation=(-25, 12, 0)),
+        box((0.08, grip_y - 0.14, grip_z - 0.3), (0.11, 0.11, 0.42), m["sleeve"], 0.03, g, rotation=(-25, 12, 0)),
+        box((0.1, grip_y - 0.2, grip_z - 0.42), (0.115, 0.03, 0.12), m["seam"], 0.01, g, rotation=(-25, 12, 0)),
     ]
 
 
 def left_hand(m, z, y=-0.06):
+    g = "Arm.L"
     return [
-        box((0.0, y - 0.02, z), (0.09, 0.06, 0.1), m["glove"], 0.02),
-        box((-0.1, y - 0.1, z - 0.2), (0.1, 0.1, 0.4), m["sleeve"], 0.03, rotation=(-20, -25, 0)),
+        box((0.0, y - 0.02, z), (0.09, 0.06, 0.1), m["glove"], 0.02, g),
+        box((0.045, y + 0.0, z + 0.01), (0.02, 0.05, 0.08), m["glove"], 0.008, g),              # thumb
+        box((-0.05, y - 0.05, z - 0.06), (0.095, 0.095, 0.05), m["cuff"], 0.015, g, rotation=(-20, -25, 0)),
+        box((-0.11, y - 0.11, z - 0.24), (0.11, 0.11, 0.44), m["sleeve"], 0.03, g, rotation=(-20, -25, 0)),
     ]
 
 
@@ -61,8 +76,29 @@ def rifle_body(m, barrel, furniture):
     return parts
 
 
-def build(name, parts):
-    join(parts, name)
+def rig(name, parts, right_grip, left_grip):
+    """Joins the parts into one mesh on the view model's rig: every part not already on an arm
+    goes on the gun."""
+    for p in parts:
+        if not p.vertex_groups:
+            vg = p.vertex_groups.new(name="Gun")
+            vg.add(list(range(len(p.data.vertices))), 1.0, "REPLACE")
+    mesh = join(parts, name)
+    bones = [("Gun", (0, -0.05, -0.05), (0, -0.05, 0.15), None),
+             ("Arm.R", right_grip, (right_grip[0], right_grip[1], right_grip[2] + 0.1), "Gun"),
+             ("Arm.L", left_grip, (left_grip[0], left_grip[1], left_grip[2] + 0.1), "Gun")]
+    arm = armature(name + "_rig", bones)
+    skin(mesh, arm)
+    clip(arm, "fire", 0.12, {
+        "Gun": [(0, (0, 0, 0)), (0.03, (-5, 0, 1), (0, 0.006, -0.02)), (0.12, (0, 0, 0))],
+    })
+    clip(arm, "reload", 1.0, {
+        "Gun": [(0, (0, 0, 0)), (0.18, (14, 0, -32), (0.02, -0.05, 0.03)), (0.62, (14, 0, -32), (0.02, -0.05, 0.03)),
+                (0.7, (18, 0, -28), (0.02, -0.06, 0.03)), (0.85, (14, 0, -32), (0.02, -0.05, 0.03)), (1.0, (0, 0, 0))],
+        "Arm.L": [(0, (0, 0, 0)), (0.2, (0, 0, 0)), (0.35, (20, 0, 0), (-0.04, -0.25, -0.12)),
+                  (0.5, (10, 0, 0), (-0.02, -0.12, -0.06)), (0.62, (0, 0, 0), (0, -0.05, -0.02)),
+                  (0.68, (0, 0, 0), (0, -0.03, -0.01)), (0.85, (0, 0, 0)), (1.0, (0, 0, 0))],
+    })
     export(name)
 
 
@@ -124,4 +160,7 @@ for name in ("gun_pistol", "gun_rifle", "gun_shotgun", "gun_sniper", "gun_smg", 
             box((0.03, -0.06, 0.44), (0.012, 0.16, 0.012), m["steel"], 0, rotation=(40, 0, 10)),  # bipod
             box((-0.03, -0.06, 0.44), (0.012, 0.16, 0.012), m["steel"], 0, rotation=(40, 0, -10)),
         ] + right_hand(m) + left_hand(m, 0.26, -0.08)
-    build(name, parts)
+    grips = {"gun_pistol": (-0.04, -0.09, 0.0), "gun_shotgun": (-0.08, 0.3, -0.06), "gun_sniper": (-0.06, 0.3, -0.06),
+             "gun_smg": (-0.06, 0.14, -0.1), "gun_lmg": (-0.06, 0.26, -0.08)}
+    right_z, left_z, left_y = grips.get(name, (-0.06, 0.27, -0.06))
+    rig(name, parts, (0, -0.09, right_z), (0, left_y - 0.02, left_z))

@@ -197,3 +197,33 @@ def export(name):
         export_lights=False,
     )
     print("wrote", os.path.normpath(out))
+
+
+def limb(a, b, width, mat, group, bevel=0.015, depth=None):
+    """A box from point a to point b (game axes), `width` across and `depth` (else `width`)
+    front to back, turned so its length runs along a->b."""
+    va, vb = Vector(a), Vector(b)
+    d = vb - va
+    horizontal = math.hypot(d.x, d.z)
+    pitch = math.degrees(math.atan2(horizontal, -d.y))  # 0 pointing down
+    yaw = math.degrees(math.atan2(d.x, d.z)) if horizontal > 1e-6 else 0
+    size = (width, d.length, depth if depth is not None else width)
+    return box(tuple((va + vb) / 2), size, mat, bevel, group, rotation=(pitch, yaw, 0))
+
+
+def gait(arm, name, length, swing, knee, lean, bob, arm_swing):
+    """A walking or running clip on the two-legged rig (Hips, Spine, Thigh/Shin/UpperArm .R and
+    .L): legs and arms swinging in opposition, the hips bobbing twice a stride."""
+    half = length / 2
+    keys = {}
+    for side, sign in (("R", 1), ("L", -1)):
+        keys["Thigh." + side] = [(0, (-swing * sign, 0, 0)), (half, (swing * sign, 0, 0)), (length, (-swing * sign, 0, 0))]
+        # The knee bends as the leg swings forward, straight when it pushes off.
+        keys["Shin." + side] = [(0, (knee if sign > 0 else 5, 0, 0)), (half, (knee if sign < 0 else 5, 0, 0)),
+                                (length, (knee if sign > 0 else 5, 0, 0))]
+    keys["Spine"] = [(0, (lean, 4, 0)), (half, (lean, -4, 0)), (length, (lean, 4, 0))]
+    keys["Hips"] = [(0, (0, 0, 0), (0, 0, 0)), (half / 2, (0, 0, 0), (0, bob, 0)), (half, (0, 0, 0), (0, 0, 0)),
+                    (half * 1.5, (0, 0, 0), (0, bob, 0)), (length, (0, 0, 0), (0, 0, 0))]
+    keys["UpperArm.R"] = [(0, (arm_swing, 0, 0)), (half, (-arm_swing, 0, 0)), (length, (arm_swing, 0, 0))]
+    keys["UpperArm.L"] = [(0, (-arm_swing, 0, 0)), (half, (arm_swing, 0, 0)), (length, (-arm_swing, 0, 0))]
+    clip(arm, name, length, keys)

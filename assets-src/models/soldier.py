@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from kit import E, armature, box, clip, cylinder, export, join, material, reset, skin, sphere  # noqa: E402
+from kit import armature, box, clip, cylinder, export, gait, join, limb, material, reset, skin, sphere  # noqa: E402
 
 reset()
 uniform = material("Uniform", (0.85, 0.85, 0.85), 0.9)
@@ -35,23 +35,6 @@ BONES = [
     ("Shin.L", (-0.1, 0.48, 0.02), (-0.1, 0.08, 0), "Thigh.L"),
     ("Foot.L", (-0.1, 0.08, 0), (-0.1, 0.03, 0.16), "Shin.L"),
 ]
-
-
-def limb(a, b, width, mat, group, bevel=0.015):
-    """A box from point a to point b, `width` across."""
-    import math
-    from mathutils import Vector
-    va, vb = Vector(a), Vector(b)
-    d = vb - va
-    length = d.length
-    centre = (va + vb) / 2
-    pitch = math.degrees(math.atan2(d.z, -d.y)) if abs(d.y) > 1e-6 or abs(d.z) > 1e-6 else 0
-    # Turn the box (long along Y) so Y runs along a->b: first pitch about X, then yaw about Y.
-    horizontal = math.hypot(d.x, d.z)
-    pitch = math.degrees(math.atan2(horizontal, -d.y))  # 0 pointing down
-    yaw = math.degrees(math.atan2(d.x, d.z)) if horizontal > 1e-6 else 0
-    obj = box(tuple(centre), (width, length, width), mat, bevel, group, rotation=(pitch, yaw, 0))
-    return obj
 
 
 parts = []
@@ -94,30 +77,14 @@ arm = armature("SoldierRig", BONES)
 skin(body, arm)
 
 
-def gait(name, length, swing, knee, lean, bob, arm_swing):
-    half = length / 2
-    keys = {}
-    for side, sign in (("R", 1), ("L", -1)):
-        keys["Thigh." + side] = [(0, (-swing * sign, 0, 0)), (half, (swing * sign, 0, 0)), (length, (-swing * sign, 0, 0))]
-        # The knee bends as the leg swings forward, straight when it pushes off.
-        keys["Shin." + side] = [(0, (knee if sign > 0 else 5, 0, 0)), (half, (knee if sign < 0 else 5, 0, 0)),
-                                (length, (knee if sign > 0 else 5, 0, 0))]
-    keys["Spine"] = [(0, (lean, 4, 0)), (half, (lean, -4, 0)), (length, (lean, 4, 0))]
-    keys["Hips"] = [(0, (0, 0, 0), (0, 0, 0)), (half / 2, (0, 0, 0), (0, bob, 0)), (half, (0, 0, 0), (0, 0, 0)),
-                    (half * 1.5, (0, 0, 0), (0, bob, 0)), (length, (0, 0, 0), (0, 0, 0))]
-    keys["UpperArm.R"] = [(0, (arm_swing, 0, 0)), (half, (-arm_swing, 0, 0)), (length, (arm_swing, 0, 0))]
-    keys["UpperArm.L"] = [(0, (-arm_swing, 0, 0)), (half, (arm_swing, 0, 0)), (length, (-arm_swing, 0, 0))]
-    clip(arm, name, length, keys)
-
-
 # Lengths match the soldier's hit-shape clips, so the two run in step.
 clip(arm, "idle", 2.0, {
     "Spine": [(0, (0, 0, 0)), (1, (2, 0, 0)), (2, (0, 0, 0))],
     "Head": [(0, (0, 0, 0)), (1, (-3, 6, 0)), (2, (0, 0, 0))],
     "UpperArm.R": [(0, (0, 0, 0)), (1, (-3, 0, 0)), (2, (0, 0, 0))],
 })
-gait("walk", 1.0, 25, 30, 3, 0.03, 6)
-gait("run", 0.6, 45, 70, 14, 0.05, 12)
+gait(arm, "walk", 1.0, 25, 30, 3, 0.03, 6)
+gait(arm, "run", 0.6, 45, 70, 14, 0.05, 12)
 # Aiming: the rifle up at the shoulder, the head down behind the sights.
 AIM = {"UpperArm.R": (-55, 0, 30), "ForeArm.R": (-20, 0, 0), "UpperArm.L": (-45, 0, 0), "ForeArm.L": (-10, 0, 0),
        "Head": (8, 0, 0), "Spine": (4, 0, 0)}

@@ -13,6 +13,7 @@
 #include "npc/CharacterDamage.h"
 #include "npc/kit/BodyPartDamage.h"
 #include "npc/kit/PlayerLink.h"
+#include "platform/animation/Animation.h"
 #include "platform/render/Particles.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundBank.h"
@@ -176,7 +177,18 @@ void WeaponBehavior::Fire() {
   PlayShot(gun.shotSound.c_str());
   if (!gun.silent && muzzleFlash) StartRoutine(FlashRoutine());
   Recoil();
+  PlayViewMotion("fire", 0);
   FireRounds();
+}
+
+void WeaponBehavior::PlayViewMotion(const char* name, float seconds) {
+  Animation* motion = viewMotion.get();
+  AnimationState* state = motion ? motion->GetState(name) : nullptr;
+  if (!state) return;
+  // From the start every time: a shot in the middle of the last one's climb kicks again.
+  motion->Stop();
+  state->speed = seconds > 0 ? state->length() / seconds : 1;
+  motion->Play(name);
 }
 
 void WeaponBehavior::PlayShot(const char* clip) {
@@ -394,6 +406,7 @@ Routine WeaponBehavior::ReloadRoutine() {
     hud->SetReloading(true);
   }
   if (SoundOn() && aSource) aSource->PlayOneShot(SoundBank::Get("reload"));
+  PlayViewMotion("reload", gun.reloadTime);
   co_await Seconds(gun.reloadTime);
   const int taken = std::min({bulletsPerClip - bulletsLeft, bulletsToReload, ammo});
   bulletsLeft += taken;

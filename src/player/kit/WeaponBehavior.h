@@ -19,6 +19,7 @@
 
 namespace fs {
 
+class Animation;
 class AudioSource;
 class CameraControl;
 class FPSPlayer;
@@ -95,6 +96,9 @@ class WeaponBehavior : public Behaviour {
   Prefab weaponDropObj;
   /// The drawn part of the weapon (with its animation player).
   Ref<SceneObject> weaponMesh;
+  /// The view model's clips, when it has them: "fire" played at each shot, "reload" stretched
+  /// over the reload time.
+  Ref<Animation> viewMotion;
 
   // ---- grenades and off-hand throws ---------------------------------------------------------
   /// This slot throws grenades (the off-hand throw brings it up).
@@ -170,6 +174,8 @@ class WeaponBehavior : public Behaviour {
   /// Whether the scene's finishing shot takes this round over (its first ray's `hit`).
   bool TakenAsFinishingShot(const RaycastHit& hit);
   void ThrowGrenade();
+  /// Plays the view model's clip `name` from its start over `seconds` (its own length at 0).
+  void PlayViewMotion(const char* name, float seconds);
   void Recoil();
   void PlayShot(const char* fallback);
   /// Sends `amount` of damage to what the object's layer says it is.

@@ -1,5 +1,6 @@
 #include "scenes/prefabs/CivilianPrefabs.h"
 
+#include <iterator>
 #include <memory>
 
 #include "modes/CageCivilians.h"
@@ -13,6 +14,8 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Runtime.h"
+#include "scenes/prefabs/CharacterModel.h"
+#include "scenes/prefabs/CivilianOutfit.h"
 #include "scenes/prefabs/PropParts.h"
 
 namespace fs {
@@ -20,14 +23,19 @@ namespace {
 
 using ClipPtr = std::shared_ptr<const AnimationClip>;
 
+// The drawn figure, when its model loads (else the primitive body below).
+constexpr const char* kFigure = "civilian";
+
 const Material kSkin = Material::Opaque({0.85f, 0.68f, 0.55f, 1});
 const Material kBars = Material::Opaque({0.3f, 0.3f, 0.32f, 1});
 const Material kLock = Material::Opaque({0.85f, 0.7f, 0.2f, 1});
 const Material kFloor = Material::Opaque({0.4f, 0.3f, 0.2f, 1});
 
-// Legs swinging in opposition, one stride of `length` seconds.
+// Legs swinging in opposition, one stride of `length` seconds; the figure's own clip of the
+// name when it has one.
 ClipPtr Stride(const char* name, float length, float swing) {
   auto clip = std::make_shared<AnimationClip>(name, length, WrapMode::Loop);
+  if (HasCharacterModel(kFigure)) return WithModelClip(clip, kFigure);
   for (const auto& [limb, sign] : {std::pair{"LegL", 1.0f}, {"LegR", -1.0f}}) {
     clip->AddKey(limb, CurveProperty::LocalRotation, 0, {swing * sign, 0, 0})
         .AddKey(limb, CurveProperty::LocalRotation, length / 2, {-swing * sign, 0, 0})
@@ -38,6 +46,7 @@ ClipPtr Stride(const char* name, float length, float swing) {
 
 ClipPtr Stand() {
   auto clip = std::make_shared<AnimationClip>("idle", 1, WrapMode::Loop);
+  if (HasCharacterModel(kFigure)) return WithModelClip(clip, kFigure);
   for (const char* limb : {"LegL", "LegR"}) clip->AddKey(limb, CurveProperty::LocalRotation, 0, {0, 0, 0});
   return clip;
 }
@@ -62,10 +71,23 @@ std::shared_ptr<const AnimatorController> CivilianAnimator() {
 }
 
 // Bright shirts tell civilians from soldiers at a glance.
-Material Shirt(int i) {
-  const glm::vec4 colours[] = {{0.9f, 0.5f, 0.1f, 1}, {0.2f, 0.6f, 0.9f, 1}, {0.85f, 0.2f, 0.5f, 1},
-                               {0.95f, 0.85f, 0.2f, 1}};
-  return Material::Opaque(colours[i % 4]);
+constexpr CivilianOutfit kOutfits[] = {
+    {{0.85f, 0.68f, 0.55f}, {0.9f, 0.5f, 0.1f}, {0.2f, 0.22f, 0.35f}, {0.2f, 0.13f, 0.07f}, false, false},
+    {{0.6f, 0.42f, 0.3f}, {0.2f, 0.6f, 0.9f}, {0.2f, 0.22f, 0.35f}, {0.05f, 0.05f, 0.05f}, false, true},
+    {{0.9f, 0.74f, 0.62f}, {0.85f, 0.2f, 0.5f}, {0.3f, 0.2f, 0.4f}, {0.7f, 0.5f, 0.25f}, true, false},
+    {{0.72f, 0.55f, 0.4f}, {0.95f, 0.85f, 0.2f}, {0.35f, 0.28f, 0.2f}, {0.15f, 0.1f, 0.06f}, false, false},
+};
+
+// The primitive body: a capsule in the outfit's shirt, a head and two legs.
+void DrawBody(Transform& t, const CivilianOutfit& outfit) {
+  MakePart(t, "Body", PrimitiveKind::Capsule, {0, 1.2f, 0}, {0.45f, 0.7f, 0.3f}, Material::Opaque(glm::vec4(outfit.top, 1)));
+  MakePart(t, "Head", PrimitiveKind::Sphere, {0, 1.62f, 0}, glm::vec3(0.24f), kSkin);
+  for (const auto& [name, x] : {std::pair{"LegL", -0.1f}, {"LegR", 0.1f}}) {
+    SceneObject& leg = CreateObject(name, &t);
+    leg.transform().SetLocalPosition({x, 0.85f, 0});
+    MakePart(leg.transform(), "Leg", PrimitiveKind::Capsule, {0, -0.42f, 0}, {0.14f, 0.84f, 0.14f},
+             Material::Opaque({0.2f, 0.22f, 0.35f, 1}));
+  }
 }
 
 }  // namespace
@@ -78,15 +100,8 @@ CivilianController& MakeCivilian(glm::vec3 position, const std::vector<Transform
   agent.radius = 0.35f;
   agent.height = 1.75f;
   root.AddComponent<CapsuleCollider>(0.3f, 1.75f, CapsuleCollider::Axis::Y, glm::vec3(0, 0.875f, 0));
-  Transform& t = root.transform();
-  MakePart(t, "Body", PrimitiveKind::Capsule, {0, 1.2f, 0}, {0.45f, 0.7f, 0.3f}, Shirt(made++));
-  MakePart(t, "Head", PrimitiveKind::Sphere, {0, 1.62f, 0}, glm::vec3(0.24f), kSkin);
-  for (const auto& [name, x] : {std::pair{"LegL", -0.1f}, {"LegR", 0.1f}}) {
-    SceneObject& leg = CreateObject(name, &t);
-    leg.transform().SetLocalPosition({x, 0.85f, 0});
-    MakePart(leg.transform(), "Leg", PrimitiveKind::Capsule, {0, -0.42f, 0}, {0.14f, 0.84f, 0.14f},
-             Material::Opaque({0.2f, 0.22f, 0.35f, 1}));
-  }
+  const CivilianOutfit& outfit = kOutfits[made++ % std::size(kOutfits)];
+  if (!SpawnCivilianFigure(root.transform(), outfit)) DrawBody(root.transform(), outfit);
   root.AddComponent<Animator>().SetController(CivilianAnimator());
   auto& civilian = root.AddComponent<CivilianController>();
   for (Transform* point : walkPoints) civilian.walkPoints.emplace_back(point);

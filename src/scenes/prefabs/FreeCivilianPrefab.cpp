@@ -14,6 +14,8 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "scenes/prefabs/BodyFall.h"
+#include "scenes/prefabs/CharacterModel.h"
+#include "scenes/prefabs/CivilianOutfit.h"
 #include "scenes/prefabs/CoinPrefab.h"
 #include "scenes/prefabs/PropParts.h"
 
@@ -25,14 +27,10 @@ using ClipPtr = std::shared_ptr<const AnimationClip>;
 // Where the head stands on the living civilian (local metres).
 constexpr glm::vec3 kHeadRest{0, 1.68f, 0};
 
-struct CivilianLook {
-  glm::vec3 skin;
-  glm::vec3 top;
-  glm::vec3 bottom;
-  glm::vec3 hair;
-  bool skirt;
-  bool hat;
-};
+// The drawn figure, when its model loads (else the primitive body below).
+constexpr const char* kFigure = "civilian";
+
+using CivilianLook = CivilianOutfit;
 
 constexpr std::array<CivilianLook, 6> kLooks{{
     {{0.86f, 0.69f, 0.56f}, {0.90f, 0.50f, 0.12f}, {0.20f, 0.24f, 0.40f}, {0.20f, 0.13f, 0.07f}, false, false},
@@ -45,6 +43,7 @@ constexpr std::array<CivilianLook, 6> kLooks{{
 
 ClipPtr Walk() {
   auto clip = std::make_shared<AnimationClip>("walk", 1.0f, WrapMode::Loop);
+  if (HasCharacterModel(kFigure)) return WithModelClip(clip, kFigure);
   for (const auto& [limb, sign] : {std::pair{"Model/LegL", 1.0f}, {"Model/LegR", -1.0f}, {"Model/ArmR", 0.6f},
                                    {"Model/ArmL", -0.6f}}) {
     clip->AddKey(limb, CurveProperty::LocalRotation, 0, {25 * sign, 0, 0})
@@ -58,7 +57,7 @@ ClipPtr Walk() {
 ClipPtr Fall() {
   auto clip = std::make_shared<AnimationClip>("dead", 0.7f, WrapMode::ClampForever);
   KeyBodyFall(*clip, {.seconds = 0.7f, .pitch = 85}, "Head", kHeadRest);
-  return clip;
+  return WithModelClip(clip, kFigure);
 }
 
 std::shared_ptr<const AnimatorController> CivilianAnimator() {
@@ -83,6 +82,16 @@ void Limb(Transform& model, const char* name, glm::vec3 pivot, glm::vec3 size, g
   MakePart(joint.transform(), "End", PrimitiveKind::Sphere, {0, -size.y, 0.02f}, glm::vec3(size.x * 0.9f), Look(end));
 }
 
+// The primitive head: face, hair and the cap of the outfits that have one.
+void DrawHead(Transform& head, const CivilianLook& look) {
+  MakePart(head, "Face", PrimitiveKind::Sphere, {0, 0, 0}, {0.25f, 0.29f, 0.26f}, Look(look.skin));
+  MakePart(head, "Hair", PrimitiveKind::Sphere, {0, 0.07f, -0.03f}, {0.27f, 0.2f, 0.27f}, Look(look.hair));
+  if (look.hat) {
+    MakePart(head, "Cap", PrimitiveKind::Cylinder, {0, 0.13f, 0}, {0.28f, 0.1f, 0.28f}, Look(look.top * 0.6f));
+    MakePart(head, "Peak", PrimitiveKind::Box, {0, 0.1f, 0.15f}, {0.2f, 0.02f, 0.12f}, Look(look.top * 0.6f));
+  }
+}
+
 }  // namespace
 
 SceneObject& MakeFreeCivilian(int variant) {
@@ -91,16 +100,20 @@ SceneObject& MakeFreeCivilian(int variant) {
   root.SetTag(TagName(HitTag::FreeCivilians));
   root.AddComponent<CapsuleCollider>(0.3f, 1.5f, CapsuleCollider::Axis::Y, glm::vec3(0, 0.75f, 0));
 
-  // 0. The body drawn: shirt or blouse, trousers or a skirt, shoes, sometimes a cap.
-  SceneObject& model = CreateObject("Model", &root.transform());
-  Transform& m = model.transform();
-  MakePart(m, "Top", PrimitiveKind::Box, {0, 1.27f, 0}, {0.42f, 0.5f, 0.24f}, Look(look.top));
-  MakePart(m, "Collar", PrimitiveKind::Box, {0, 1.5f, 0.08f}, {0.16f, 0.05f, 0.08f}, Look(look.top * 0.8f));
-  if (look.skirt) MakePart(m, "Skirt", PrimitiveKind::Cylinder, {0, 0.86f, 0}, {0.44f, 0.36f, 0.3f}, Look(look.bottom));
-  Limb(m, "ArmL", {-0.27f, 1.48f, 0}, {0.12f, 0.6f, 0.12f}, look.top, look.skin);
-  Limb(m, "ArmR", {0.27f, 1.48f, 0}, {0.12f, 0.6f, 0.12f}, look.top, look.skin);
-  Limb(m, "LegL", {-0.1f, 0.98f, 0}, {0.16f, 0.92f, 0.16f}, look.skirt ? look.skin : look.bottom, {0.1f, 0.08f, 0.07f});
-  Limb(m, "LegR", {0.1f, 0.98f, 0}, {0.16f, 0.92f, 0.16f}, look.skirt ? look.skin : look.bottom, {0.1f, 0.08f, 0.07f});
+  // 0. The body drawn: shirt or blouse, trousers or a skirt, shoes, sometimes a cap; the
+  // skinned figure, or primitives when its model does not load.
+  const bool modelled = SpawnCivilianFigure(root.transform(), look) != nullptr;
+  if (!modelled) {
+    SceneObject& model = CreateObject("Model", &root.transform());
+    Transform& m = model.transform();
+    MakePart(m, "Top", PrimitiveKind::Box, {0, 1.27f, 0}, {0.42f, 0.5f, 0.24f}, Look(look.top));
+    MakePart(m, "Collar", PrimitiveKind::Box, {0, 1.5f, 0.08f}, {0.16f, 0.05f, 0.08f}, Look(look.top * 0.8f));
+    if (look.skirt) MakePart(m, "Skirt", PrimitiveKind::Cylinder, {0, 0.86f, 0}, {0.44f, 0.36f, 0.3f}, Look(look.bottom));
+    Limb(m, "ArmL", {-0.27f, 1.48f, 0}, {0.12f, 0.6f, 0.12f}, look.top, look.skin);
+    Limb(m, "ArmR", {0.27f, 1.48f, 0}, {0.12f, 0.6f, 0.12f}, look.top, look.skin);
+    Limb(m, "LegL", {-0.1f, 0.98f, 0}, {0.16f, 0.92f, 0.16f}, look.skirt ? look.skin : look.bottom, {0.1f, 0.08f, 0.07f});
+    Limb(m, "LegR", {0.1f, 0.98f, 0}, {0.16f, 0.92f, 0.16f}, look.skirt ? look.skin : look.bottom, {0.1f, 0.08f, 0.07f});
+  }
 
   // 1. The coin it drops.
   SceneObject& coin = MakeHiddenCoin(root.transform(), 1.0f);
@@ -110,12 +123,7 @@ SceneObject& MakeFreeCivilian(int variant) {
   head.SetTag(TagName(HitTag::HeadCivilian));
   head.transform().SetLocalPosition(kHeadRest);
   head.AddComponent<SphereCollider>(0.14f);
-  MakePart(head.transform(), "Face", PrimitiveKind::Sphere, {0, 0, 0}, {0.25f, 0.29f, 0.26f}, Look(look.skin));
-  MakePart(head.transform(), "Hair", PrimitiveKind::Sphere, {0, 0.07f, -0.03f}, {0.27f, 0.2f, 0.27f}, Look(look.hair));
-  if (look.hat) {
-    MakePart(head.transform(), "Cap", PrimitiveKind::Cylinder, {0, 0.13f, 0}, {0.28f, 0.1f, 0.28f}, Look(look.top * 0.6f));
-    MakePart(head.transform(), "Peak", PrimitiveKind::Box, {0, 0.1f, 0.15f}, {0.2f, 0.02f, 0.12f}, Look(look.top * 0.6f));
-  }
+  if (!modelled) DrawHead(head.transform(), look);
   root.SetLayerRecursively(LayerIndex(HitLayer::FreeCivilian));
   coin.SetLayerRecursively(LayerIndex(HitLayer::Pickup));
 

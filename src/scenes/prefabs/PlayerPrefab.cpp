@@ -4,6 +4,7 @@
 
 #include "core/HitLayers.h"
 #include "npc/kit/PlayerLink.h"
+#include "platform/animation/Animation.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundBank.h"
@@ -63,6 +64,14 @@ const char* ViewModelName(const GunSpec& gun) {
   return "gun_rifle";
 }
 
+// The view model's "fire" and "reload" clips, played by the weapon when it fires and reloads.
+void AddViewMotion(SceneObject& look, const Model& model) {
+  auto& motion = look.AddComponent<Animation>();
+  for (const char* name : {"fire", "reload"}) {
+    if (std::shared_ptr<const AnimationClip> clip = model.Clip(name)) motion.AddClip(std::move(clip)).wrapMode = WrapMode::Once;
+  }
+}
+
 // The drawn gun: its kind's view model with the hands on it when that loads; else a
 // receiver, a barrel as long as the gun's range suggests, a stock for the long guns and a
 // scope on the scoped ones.
@@ -73,7 +82,7 @@ SceneObject& GunMesh(Transform& slot, const GunSpec& gun) {
   const bool longGun = !gun.pistolSprint;
   const float barrel = longGun ? 0.3f + std::min(gun.range, 800.0f) / 2000.0f : 0.1f;
   if (std::shared_ptr<const Model> model = GameModel(ViewModelName(gun))) {
-    SpawnModel(std::move(model), &m);
+    AddViewMotion(SpawnModel(model, &m), *model);
   } else {
     Part("Receiver", m, {0, 0, 0}, {0.06f, 0.1f, longGun ? 0.35f : 0.18f});
     Part("Barrel", m, {0, 0.02f, 0.18f + barrel * 0.5f}, {0.025f, 0.025f, barrel});
@@ -121,6 +130,7 @@ SceneObject& MakeSlot(Transform& rig, const GunSpec& gun, const Links& links) {
     SceneObject& mesh = GunMesh(slot.transform(), gun);
     w.weaponMesh = mesh;
     w.muzzleFlash = mesh.transform().Find("MuzzleFlash")->gameObject();
+    if (Transform* look = mesh.transform().Find("Model")) w.viewMotion = look->gameObject().GetComponent<Animation>();
     const int number = gun.slot;
     w.weaponDropObj = [number]() -> SceneObject& { return MakeWeaponPickup(number); };
   } else {

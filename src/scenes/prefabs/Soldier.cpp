@@ -26,6 +26,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/ModelRenderer.h"
 #include "player/WeaponPickup.h"
+#include "scenes/prefabs/CharacterModel.h"
 #include "scenes/prefabs/PropParts.h"
 
 namespace fs {
@@ -108,17 +109,6 @@ SceneObject* SpawnSoldierModel(Transform& parent, glm::vec3 at, int faction) {
   return &look;
 }
 
-/// A hit-shape clip with the model clip of its name joined under the model's object, so the
-/// figure and its colliders play in one state.
-ClipPtr WithModelClip(const ClipPtr& clip) {
-  const std::shared_ptr<const Model> model = GameModel("soldier");
-  const ClipPtr drawn = model ? model->Clip(clip->name()) : nullptr;
-  if (!drawn) return clip;
-  auto joined = std::make_shared<AnimationClip>(*clip);
-  joined->AddCurves(*drawn, kModelObject);
-  return joined;
-}
-
 /// The rifle held low across the body, pointing at the ground ahead: every clip but "shoot"
 /// keys the whole pose, so none keeps the raised gun of the last shot.
 void CarryGunLow(AnimationClip& clip) {
@@ -170,10 +160,10 @@ ClipPtr Shoot() {
 }
 
 struct SoldierClips {
-  ClipPtr idle = WithModelClip(Idle());
-  ClipPtr walk = WithModelClip(Gait("walk", 1.0f, 25, 0));
-  ClipPtr run = WithModelClip(Gait("run", 0.6f, 45, 12));
-  ClipPtr shoot = WithModelClip(Shoot());
+  ClipPtr idle = WithModelClip(Idle(), "soldier");
+  ClipPtr walk = WithModelClip(Gait("walk", 1.0f, 25, 0), "soldier");
+  ClipPtr run = WithModelClip(Gait("run", 0.6f, 45, 12), "soldier");
+  ClipPtr shoot = WithModelClip(Shoot(), "soldier");
 };
 
 const SoldierClips& Clips() {

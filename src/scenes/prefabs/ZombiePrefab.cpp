@@ -16,7 +16,9 @@
 #include "platform/object/SceneObject.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/ModelRenderer.h"
 #include "scenes/prefabs/BodyFall.h"
+#include "scenes/prefabs/CharacterModel.h"
 #include "scenes/prefabs/CoinPrefab.h"
 #include "scenes/prefabs/PropParts.h"
 
@@ -24,6 +26,9 @@ namespace fs {
 namespace {
 
 using ClipPtr = std::shared_ptr<const AnimationClip>;
+
+// The drawn figure, when its model loads (else the primitive body below).
+constexpr const char* kFigure = "zombie";
 
 // Where the head stands on the living zombie (local metres).
 constexpr glm::vec3 kHeadRest{0, 1.68f, 0.02f};
@@ -50,14 +55,19 @@ constexpr float kAttackTime = 2.18f;
 constexpr float kStrikeMoment = 1.2f;
 
 // Arms held out in front (pitched forward about the shoulders), legs dragging.
+// The primitive body's limbs are keyed only when there is no model, whose own clip of the
+// same name is joined in instead; the "Model" object's lean and sway keep both.
 ClipPtr Shamble() {
   auto clip = std::make_shared<AnimationClip>("walk", 1.4f, WrapMode::Loop);
+  const bool primitive = !HasCharacterModel(kFigure);
   for (const auto& [limb, sign] : {std::pair{"Model/LegL", 1.0f}, {"Model/LegR", -1.0f}}) {
+    if (!primitive) break;
     clip->AddKey(limb, CurveProperty::LocalRotation, 0, {20 * sign, 0, 0})
         .AddKey(limb, CurveProperty::LocalRotation, 0.7f, {-20 * sign, 0, 0})
         .AddKey(limb, CurveProperty::LocalRotation, 1.4f, {20 * sign, 0, 0});
   }
   for (const auto& [limb, sign] : {std::pair{"Model/ArmL", 1.0f}, {"Model/ArmR", -1.0f}}) {
+    if (!primitive) break;
     clip->AddKey(limb, CurveProperty::LocalRotation, 0, {-85 + 6 * sign, 0, 0})
         .AddKey(limb, CurveProperty::LocalRotation, 0.7f, {-85 - 6 * sign, 0, 0})
         .AddKey(limb, CurveProperty::LocalRotation, 1.4f, {-85 + 6 * sign, 0, 0});
@@ -65,11 +75,12 @@ ClipPtr Shamble() {
   clip->AddKey("Model", CurveProperty::LocalRotation, 0, {8, 0, -4})
       .AddKey("Model", CurveProperty::LocalRotation, 0.7f, {8, 0, 4})
       .AddKey("Model", CurveProperty::LocalRotation, 1.4f, {8, 0, -4});
-  return clip;
+  return WithModelClip(clip, kFigure);
 }
 
 ClipPtr Stand() {
   auto clip = std::make_shared<AnimationClip>("idle", 2, WrapMode::Loop);
+  if (HasCharacterModel(kFigure)) return WithModelClip(clip, kFigure);
   for (const char* arm : {"Model/ArmL", "Model/ArmR"}) {
     clip->AddKey(arm, CurveProperty::LocalRotation, 0, {-80, 0, 0}).AddKey(arm, CurveProperty::LocalRotation, 1, {-75, 0, 0});
     clip->AddKey(arm, CurveProperty::LocalRotation, 2, {-80, 0, 0});
@@ -81,6 +92,7 @@ ClipPtr Stand() {
 ClipPtr Strike() {
   auto clip = std::make_shared<AnimationClip>("attack", kAttackTime, WrapMode::Loop);
   for (const char* arm : {"Model/ArmL", "Model/ArmR"}) {
+    if (HasCharacterModel(kFigure)) break;
     clip->AddKey(arm, CurveProperty::LocalRotation, 0, {-85, 0, 0})
         .AddKey(arm, CurveProperty::LocalRotation, 0.9f, {-160, 0, 0})
         .AddKey(arm, CurveProperty::LocalRotation, kStrikeMoment, {-40, 0, 0})
@@ -91,14 +103,14 @@ ClipPtr Strike() {
       .AddKey("Model", CurveProperty::LocalRotation, kStrikeMoment, {22, 0, 0})
       .AddKey("Model", CurveProperty::LocalRotation, kAttackTime, {5, 0, 0});
   clip->AddEvent(kStrikeMoment, "DamagePlayer");
-  return clip;
+  return WithModelClip(clip, kFigure);
 }
 
 // Keels over backwards and stays down, the head with it.
 ClipPtr Fall() {
   auto clip = std::make_shared<AnimationClip>("dead", 0.8f, WrapMode::ClampForever);
   KeyBodyFall(*clip, {.seconds = 0.8f, .pitch = -88}, "Head", kHeadRest);
-  return clip;
+  return WithModelClip(clip, kFigure);
 }
 
 std::shared_ptr<const AnimatorController> ZombieAnimator() {
@@ -123,6 +135,24 @@ std::shared_ptr<const AnimatorController> ZombieAnimator() {
 }
 
 Material Look(glm::vec3 colour) { return Material::Opaque(glm::vec4(colour, 1)); }
+
+constexpr glm::vec4 kEyeGlow{0.9f, 0.15f, 0.1f, 1};
+
+// The skinned figure in the template's colours: the left sleeve torn away on the even ones.
+bool SpawnFigure(Transform& root, const ZombieLook& look, int variant) {
+  SceneObject* figure = SpawnCharacterModel(kFigure, root);
+  if (!figure) return false;
+  figure->transform().SetLocalScale({look.build, 1, look.build});
+  auto* renderer = figure->GetComponent<ModelRenderer>();
+  renderer->SetColor("Skin", glm::vec4(look.skin, 1));
+  renderer->SetColor("Shirt", glm::vec4(look.shirt, 1));
+  renderer->SetColor("Sleeve", glm::vec4(look.shirt, 1));
+  renderer->SetColor("Rags", glm::vec4(look.shirt * 0.75f, 1));
+  renderer->SetColor("Trousers", glm::vec4(look.trousers, 1));
+  if (variant % 2 == 0) renderer->Hide("Sleeve");
+  MakeGlow(*figure, "Eyes", kEyeGlow);
+  return true;
+}
 
 // Torn clothes: rags hanging askew and holes where the skin shows through.
 void TornShirt(Transform& model, const ZombieLook& look) {
@@ -149,6 +179,17 @@ void Limb(Transform& model, const char* name, glm::vec3 pivot, glm::vec3 size, g
   }
 }
 
+// The primitive skull: pale, hollow-eyed, red eyes.
+void DrawSkull(Transform& head, const ZombieLook& look) {
+  MakePart(head, "Skull", PrimitiveKind::Sphere, {0, 0, 0}, {0.26f, 0.3f, 0.27f}, Look(look.skin));
+  for (float x : {-0.055f, 0.055f}) {
+    MakePart(head, "Eye", PrimitiveKind::Sphere, {x, 0.03f, 0.12f}, glm::vec3(0.045f),
+             Material::Emissive(kEyeGlow));
+  }
+  MakePart(head, "Jaw", PrimitiveKind::Box, {0, -0.09f, 0.1f}, {0.1f, 0.03f, 0.04f}, Look({0.25f, 0.08f, 0.08f}));
+  MakePart(head, "Hair", PrimitiveKind::Sphere, {0.03f, 0.1f, -0.03f}, {0.2f, 0.1f, 0.2f}, Look({0.12f, 0.1f, 0.08f}));
+}
+
 }  // namespace
 
 SceneObject& MakeZombie(int variant) {
@@ -162,32 +203,30 @@ SceneObject& MakeZombie(int variant) {
   // The body stops below the head so a ray at the head meets the "HeadZombie" sphere.
   root.AddComponent<CapsuleCollider>(0.35f * look.build, 1.5f, CapsuleCollider::Axis::Y, glm::vec3(0, 0.75f, 0));
 
-  // 0. The body drawn.
-  SceneObject& model = CreateObject("Model", &root.transform());
-  Transform& m = model.transform();
-  m.SetLocalScale({look.build, 1, look.build});
-  TornShirt(m, look);
-  MakePart(m, "Neck", PrimitiveKind::Cylinder, {0, 1.55f, 0}, {0.12f, 0.1f, 0.12f}, Look(look.skin));
-  Limb(m, "ArmL", {-0.28f, 1.48f, 0}, {0.13f, 0.62f, 0.13f}, look.shirt, variant % 2 == 0, look.skin);
-  Limb(m, "ArmR", {0.28f, 1.48f, 0}, {0.13f, 0.62f, 0.13f}, look.shirt, true, look.skin);
-  Limb(m, "LegL", {-0.11f, 0.92f, 0}, {0.17f, 0.9f, 0.17f}, look.trousers, false, look.skin);
-  Limb(m, "LegR", {0.11f, 0.92f, 0}, {0.17f, 0.9f, 0.17f}, look.trousers, variant % 2 == 1, look.skin);
-  for (const char* hand : {"ArmL", "ArmR"}) {
-    if (Transform* arm = m.Find(hand)) MakePart(*arm, "Hand", PrimitiveKind::Sphere, {0, -0.66f, 0}, glm::vec3(0.12f), Look(look.skin));
+  // 0. The body drawn: the skinned figure, or primitives when its model does not load.
+  const bool modelled = SpawnFigure(root.transform(), look, variant);
+  if (!modelled) {
+    SceneObject& model = CreateObject("Model", &root.transform());
+    Transform& m = model.transform();
+    m.SetLocalScale({look.build, 1, look.build});
+    TornShirt(m, look);
+    MakePart(m, "Neck", PrimitiveKind::Cylinder, {0, 1.55f, 0}, {0.12f, 0.1f, 0.12f}, Look(look.skin));
+    Limb(m, "ArmL", {-0.28f, 1.48f, 0}, {0.13f, 0.62f, 0.13f}, look.shirt, variant % 2 == 0, look.skin);
+    Limb(m, "ArmR", {0.28f, 1.48f, 0}, {0.13f, 0.62f, 0.13f}, look.shirt, true, look.skin);
+    Limb(m, "LegL", {-0.11f, 0.92f, 0}, {0.17f, 0.9f, 0.17f}, look.trousers, false, look.skin);
+    Limb(m, "LegR", {0.11f, 0.92f, 0}, {0.17f, 0.9f, 0.17f}, look.trousers, variant % 2 == 1, look.skin);
+    for (const char* hand : {"ArmL", "ArmR"}) {
+      if (Transform* arm = m.Find(hand)) MakePart(*arm, "Hand", PrimitiveKind::Sphere, {0, -0.66f, 0}, glm::vec3(0.12f), Look(look.skin));
+    }
   }
 
-  // 1. The head: pale, hollow-eyed, with its own collider for head shots.
+  // 1. The head: its own collider for head shots, drawn by the figure or here as a pale,
+  // hollow-eyed skull.
   SceneObject& head = CreateObject("Head", &root.transform());
   head.SetTag(TagName(HitTag::HeadZombie));
   head.transform().SetLocalPosition(kHeadRest);
   head.AddComponent<SphereCollider>(0.14f);
-  MakePart(head.transform(), "Skull", PrimitiveKind::Sphere, {0, 0, 0}, {0.26f, 0.3f, 0.27f}, Look(look.skin));
-  for (float x : {-0.055f, 0.055f}) {
-    MakePart(head.transform(), "Eye", PrimitiveKind::Sphere, {x, 0.03f, 0.12f}, glm::vec3(0.045f),
-             Material::Emissive({0.9f, 0.15f, 0.1f, 1}));
-  }
-  MakePart(head.transform(), "Jaw", PrimitiveKind::Box, {0, -0.09f, 0.1f}, {0.1f, 0.03f, 0.04f}, Look({0.25f, 0.08f, 0.08f}));
-  MakePart(head.transform(), "Hair", PrimitiveKind::Sphere, {0.03f, 0.1f, -0.03f}, {0.2f, 0.1f, 0.2f}, Look({0.12f, 0.1f, 0.08f}));
+  if (!modelled) DrawSkull(head.transform(), look);
   root.SetLayerRecursively(LayerIndex(HitLayer::Zombie));
 
   // 2. The coin it drops.
