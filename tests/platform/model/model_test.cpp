@@ -188,6 +188,14 @@ TEST_F(ModelTest, AMissingGameModelLogsOneLineOnceAndGivesNothing) {
 TEST_F(ModelTest, EveryShippedModelLoadsWithTheClipsItsPrefabPlays) {
   const std::map<std::string, std::vector<std::string>> clips = {
       {"soldier", {"idle", "walk", "run", "aim", "shoot", "hit", "die"}},
+      {"zombie", {"idle", "walk", "attack", "dead"}},
+      {"civilian", {"idle", "walk", "run", "dead"}},
+      {"gun_pistol", {"fire", "reload"}},
+      {"gun_rifle", {"fire", "reload"}},
+      {"gun_shotgun", {"fire", "reload"}},
+      {"gun_sniper", {"fire", "reload"}},
+      {"gun_smg", {"fire", "reload"}},
+      {"gun_lmg", {"fire", "reload"}},
   };
   int models = 0;
   for (const auto& entry : std::filesystem::directory_iterator(AssetFolder() / "models")) {
