@@ -59,14 +59,14 @@ parts.append(box((0, 1.04, 0), (0.37, 0.04, 0.23), rags, 0.01, "Hips"))
 # Torso bent forward: the shirt, rags hanging off its hem, tears with the skin showing and a
 # stain of old blood.
 parts.append(limb((0, 1.0, 0), (0, 1.5, 0.09), 0.42, shirt, "Spine", 0.045, depth=0.25))
-parts.append(box((0.11, 0.97, 0.09), (0.15, 0.2, 0.03), rags, 0.008, "Spine", rotation=(8, 0, 18)))
-parts.append(box((-0.13, 0.98, -0.07), (0.12, 0.16, 0.03), rags, 0.008, "Spine", rotation=(-6, 0, -25)))
-parts.append(box((0.02, 0.95, 0.1), (0.08, 0.13, 0.025), rags, 0.006, "Spine", rotation=(10, 0, -6)))
+parts.append(box((0.11, 0.97, 0.09), (0.15, 0.2, 0.03), rags, 0, "Spine", rotation=(8, 0, 18)))
+parts.append(box((-0.13, 0.98, -0.07), (0.12, 0.16, 0.03), rags, 0, "Spine", rotation=(-6, 0, -25)))
+parts.append(box((0.02, 0.95, 0.1), (0.08, 0.13, 0.025), rags, 0, "Spine", rotation=(10, 0, -6)))
 for centre, size in (((0.09, 1.34, 0.165), (0.1, 0.08, 0.02)), ((-0.12, 1.17, 0.14), (0.09, 0.11, 0.02)),
                      ((0.15, 1.12, -0.115), (0.1, 0.07, 0.02))):
-    parts.append(box(centre, size, skin_mat, 0.006, "Spine", rotation=(10, 0, 0)))
-parts.append(box((-0.06, 1.42, 0.175), (0.15, 0.07, 0.02), blood, 0.005, "Spine", rotation=(10, 0, 0)))
-parts.append(box((0.05, 1.25, 0.155), (0.06, 0.14, 0.02), blood, 0.004, "Spine", rotation=(10, 0, 0)))
+    parts.append(box(centre, size, skin_mat, 0, "Spine", rotation=(10, 0, 0)))
+parts.append(box((-0.06, 1.42, 0.175), (0.15, 0.07, 0.02), blood, 0, "Spine", rotation=(10, 0, 0)))
+parts.append(box((0.05, 1.25, 0.155), (0.06, 0.14, 0.02), blood, 0, "Spine", rotation=(10, 0, 0)))
 # Shoulders hunched up round the neck.
 for x in (-0.17, 0.17):
     parts.append(box((x, 1.44, 0.06), (0.14, 0.1, 0.22), shirt, 0.03, "Spine", rotation=(10, 0, 0)))
@@ -75,10 +75,10 @@ for x in (-0.17, 0.17):
 parts.append(cylinder((0, 1.53, 0.05), 0.055, 0.12, "y", skin_mat, 8, 0, "Head"))
 parts.append(box((0, 1.69, 0.03), (0.21, 0.24, 0.23), skin_mat, 0.06, "Head"))
 parts.append(box((0, 1.585, 0.07), (0.15, 0.06, 0.15), skin_mat, 0.02, "Head", rotation=(12, 0, 0)))
-parts.append(box((0, 1.6, 0.14), (0.09, 0.04, 0.02), mouth, 0.005, "Head"))
+parts.append(box((0, 1.6, 0.14), (0.09, 0.04, 0.02), mouth, 0, "Head"))
 parts.append(box((0, 1.735, 0.135), (0.19, 0.03, 0.04), skin_mat, 0.01, "Head"))
 for x in (-0.05, 0.05):
-    parts.append(box((x, 1.705, 0.14), (0.045, 0.03, 0.02), eyes, 0.004, "Head"))
+    parts.append(box((x, 1.705, 0.14), (0.045, 0.03, 0.02), eyes, 0, "Head"))
 parts.append(box((0, 1.695, 0.155), (0.035, 0.05, 0.03), skin_mat, 0.008, "Head"))
 parts.append(box((0.03, 1.81, 0.0), (0.17, 0.04, 0.2), hair, 0.015, "Head", rotation=(0, 0, 6)))
 parts.append(box((-0.09, 1.76, -0.04), (0.05, 0.1, 0.14), hair, 0.01, "Head"))
@@ -93,7 +93,7 @@ for side, sign in (("R", 1), ("L", -1)):
     parts.append(box((wrist[0], wrist[1] - 0.05, wrist[2]), (0.05, 0.1, 0.09), skin_mat, 0.015, fore[0]))
     for dz in (-0.028, 0.0, 0.028):
         parts.append(limb((wrist[0], wrist[1] - 0.09, wrist[2] + dz), (wrist[0], wrist[1] - 0.17, wrist[2] + dz + 0.03),
-                          0.018, skin_mat, fore[0], 0.004))
+                          0.018, skin_mat, fore[0], 0))
 fore = BONE["ForeArm.L"]
 parts.append(limb(fore[1], (fore[1][0], 0.92, 0.09), 0.11, sleeve, fore[0]))
 
