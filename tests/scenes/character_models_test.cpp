@@ -28,6 +28,17 @@ class CharacterModelTest : public RangeTest {
  protected:
   void SetUp() override { LoadRange(); }
 
+  // Puts the character at the spot, standing where it is: the behaviours would walk it off and
+  // change its state.
+  SceneObject& Stand(SceneObject& root) {
+    root.transform().SetPosition(kSpot);
+    if (auto* zombie = root.GetComponent<ZombieController>()) zombie->SetEnabled(false);
+    if (auto* civilian = root.GetComponent<CivilianController>()) civilian->SetEnabled(false);
+    if (auto* civilian = root.GetComponent<FreeModeCivilians>()) civilian->SetEnabled(false);
+    runtime().WakePending();
+    return root;
+  }
+
   static const ModelRenderer* Figure(SceneObject& root) {
     Transform* model = root.transform().Find("Model");
     return model ? model->gameObject().GetComponent<ModelRenderer>() : nullptr;
@@ -66,12 +77,7 @@ const Character kCharacters[] = {
 TEST_F(CharacterModelTest, EachWearsItsFigureKeepsItsHeadColliderAndMovesTheFiguresBones) {
   for (const Character& c : kCharacters) {
     SCOPED_TRACE(c.name);
-    SceneObject& root = c.make();
-    root.transform().SetPosition(kSpot);
-    // Standing where it is: the behaviours would walk it off and change its state.
-    if (auto* zombie = root.GetComponent<ZombieController>()) zombie->SetEnabled(false);
-    if (auto* civilian = root.GetComponent<CivilianController>()) civilian->SetEnabled(false);
-    runtime().WakePending();
+    SceneObject& root = Stand(c.make());
     const ModelRenderer* figure = Figure(root);
     ASSERT_TRUE(figure && figure->model);
     EXPECT_EQ(&root.transform().GetChild(0), root.transform().Find("Model")) << "the figure is the first child";
@@ -132,11 +138,7 @@ TEST_F(CharacterModelTest, TheDeathFallTipsTheFigureOverWithTheHead) {
   };
   for (const Case& c : {Case{"zombie", Zombie0, -88}, Case{"free civilian", FreeCivilian, 85}}) {
     SCOPED_TRACE(c.name);
-    SceneObject& root = c.make();
-    root.transform().SetPosition(kSpot);
-    if (auto* zombie = root.GetComponent<ZombieController>()) zombie->SetEnabled(false);
-    if (auto* civilian = root.GetComponent<FreeModeCivilians>()) civilian->SetEnabled(false);
-    runtime().WakePending();
+    SceneObject& root = Stand(c.make());
     StepFrames(1);
     root.GetComponent<Animator>()->SetTrigger("Dead");
     Step(1.2);
