@@ -1,7 +1,7 @@
 #pragma once
-// Civilians and their cage, built from primitives: a civilian in bright clothes that walks a
-// loop of walk points (or stands, when it has none), and a cage of bars with a padlock on the
-// cage layer (16) whose door swings open when the lock is shot.
+// Civilians and their cage: a civilian in bright clothes (the civilian figure, or primitives when
+// it does not load) that walks a loop of walk points (or stands, when it has none), and a cage of
+// bars with a padlock on the cage layer (16) whose door swings open when the lock is shot.
 #include <vector>
 
 #include <glm/glm.hpp>

@@ -1,8 +1,8 @@
 #pragma once
-// The people of the free mode, built from primitives: men and women in everyday clothes of many
-// colours who walk a waypoint path. The body is on the free-civilian layer (29), the head a
-// sphere tagged "HeadCivilian", the coin the second child. Several templates, so a replacement
-// picks one.
+// The people of the free mode, drawn by the civilian figure (assets/models/civilian.glb) or
+// primitives when it does not load: men and women in everyday clothes of many colours who walk a
+// waypoint path. The body is on the free-civilian layer (29), the head a sphere tagged
+// "HeadCivilian", the coin the second child. Several templates, so a replacement picks one.
 #include <vector>
 
 #include "platform/runtime/Runtime.h"

@@ -54,23 +54,22 @@ constexpr float kAttackTime = 2.18f;
 // Seconds into the strike at which the hands come down.
 constexpr float kStrikeMoment = 1.2f;
 
-// Arms held out in front (pitched forward about the shoulders), legs dragging.
-// The primitive body's limbs are keyed only when there is no model, whose own clip of the
-// same name is joined in instead; the "Model" object's lean and sway keep both.
+// Arms held out in front (pitched forward about the shoulders), legs dragging. The primitive
+// body's limbs are keyed only without the figure, whose own clip of the name is joined in
+// instead; the "Model" object's lean and sway move either.
 ClipPtr Shamble() {
   auto clip = std::make_shared<AnimationClip>("walk", 1.4f, WrapMode::Loop);
-  const bool primitive = !HasCharacterModel(kFigure);
-  for (const auto& [limb, sign] : {std::pair{"Model/LegL", 1.0f}, {"Model/LegR", -1.0f}}) {
-    if (!primitive) break;
-    clip->AddKey(limb, CurveProperty::LocalRotation, 0, {20 * sign, 0, 0})
-        .AddKey(limb, CurveProperty::LocalRotation, 0.7f, {-20 * sign, 0, 0})
-        .AddKey(limb, CurveProperty::LocalRotation, 1.4f, {20 * sign, 0, 0});
-  }
-  for (const auto& [limb, sign] : {std::pair{"Model/ArmL", 1.0f}, {"Model/ArmR", -1.0f}}) {
-    if (!primitive) break;
-    clip->AddKey(limb, CurveProperty::LocalRotation, 0, {-85 + 6 * sign, 0, 0})
-        .AddKey(limb, CurveProperty::LocalRotation, 0.7f, {-85 - 6 * sign, 0, 0})
-        .AddKey(limb, CurveProperty::LocalRotation, 1.4f, {-85 + 6 * sign, 0, 0});
+  if (!HasCharacterModel(kFigure)) {
+    for (const auto& [limb, sign] : {std::pair{"Model/LegL", 1.0f}, {"Model/LegR", -1.0f}}) {
+      clip->AddKey(limb, CurveProperty::LocalRotation, 0, {20 * sign, 0, 0})
+          .AddKey(limb, CurveProperty::LocalRotation, 0.7f, {-20 * sign, 0, 0})
+          .AddKey(limb, CurveProperty::LocalRotation, 1.4f, {20 * sign, 0, 0});
+    }
+    for (const auto& [limb, sign] : {std::pair{"Model/ArmL", 1.0f}, {"Model/ArmR", -1.0f}}) {
+      clip->AddKey(limb, CurveProperty::LocalRotation, 0, {-85 + 6 * sign, 0, 0})
+          .AddKey(limb, CurveProperty::LocalRotation, 0.7f, {-85 - 6 * sign, 0, 0})
+          .AddKey(limb, CurveProperty::LocalRotation, 1.4f, {-85 + 6 * sign, 0, 0});
+    }
   }
   clip->AddKey("Model", CurveProperty::LocalRotation, 0, {8, 0, -4})
       .AddKey("Model", CurveProperty::LocalRotation, 0.7f, {8, 0, 4})
@@ -92,7 +91,7 @@ ClipPtr Stand() {
 ClipPtr Strike() {
   auto clip = std::make_shared<AnimationClip>("attack", kAttackTime, WrapMode::Loop);
   for (const char* arm : {"Model/ArmL", "Model/ArmR"}) {
-    if (HasCharacterModel(kFigure)) break;
+    if (HasCharacterModel(kFigure)) continue;  // the figure's own strike comes down at the same moment
     clip->AddKey(arm, CurveProperty::LocalRotation, 0, {-85, 0, 0})
         .AddKey(arm, CurveProperty::LocalRotation, 0.9f, {-160, 0, 0})
         .AddKey(arm, CurveProperty::LocalRotation, kStrikeMoment, {-40, 0, 0})
