@@ -80,8 +80,10 @@ parts.append(box((0, 1.735, 0.135), (0.19, 0.03, 0.04), skin_mat, 0.01, "Head"))
 for x in (-0.05, 0.05):
     parts.append(box((x, 1.705, 0.14), (0.045, 0.03, 0.02), eyes, 0, "Head"))
 parts.append(box((0, 1.695, 0.155), (0.035, 0.05, 0.03), skin_mat, 0.008, "Head"))
-parts.append(box((0.03, 1.81, 0.0), (0.17, 0.04, 0.2), hair, 0.015, "Head", rotation=(0, 0, 6)))
-parts.append(box((-0.09, 1.76, -0.04), (0.05, 0.1, 0.14), hair, 0.01, "Head"))
+# Thin hair in clumps over a balding scalp.
+for centre, size, turn in (((0.05, 1.805, -0.03), (0.08, 0.03, 0.12), 8), ((-0.05, 1.8, 0.02), (0.06, 0.025, 0.08), -10),
+                           ((-0.09, 1.76, -0.05), (0.04, 0.09, 0.11), 0), ((0.09, 1.75, -0.06), (0.035, 0.07, 0.08), 0)):
+    parts.append(box(centre, size, hair, 0.008, "Head", rotation=(0, 0, turn)))
 # Long arms: the sleeves torn at the elbow, bare forearms (the left keeps a ragged sleeve on
 # some variants), clawed hands.
 for side, sign in (("R", 1), ("L", -1)):
