@@ -42,6 +42,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 #include "player/kit/FPSPlayer.h"
+#include "scenes/HudAccessibility.h"
 #include "scenes/MenuBuilders.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/SettingsScreen.h"
@@ -572,6 +573,7 @@ void BuildMissionScreen(SceneUIManager& ui, Transform& view) {
   }
   ObjectiveArrow(camera);
   SceneView(ui, camera);
+  BuildHudAccessibility(ui, hud, camera);
 
   // Above the outcome canvas, whose play feedback (head-shot and kill banners, the loot
   // countdown) would otherwise lie over an open pause or briefing; the loading cover on that
@@ -621,6 +623,7 @@ void PlaceRigReadouts(const SceneUIManager& ui, Canvas& rigCanvas, Text* clip, T
   place(hitPoints, kTopLeft, {332, -12}, {110, 44}, TextAnchor::MiddleLeft);
   if (hitPoints) hitPoints->fontSize = 28;
   if (!hud) return;
+  ScaleWithHudText(*hud, {clip, reserve, hitPoints});
   // They still come and go with the rig's own overlay (the rig is put away in a vehicle).
   auto& follow = rigCanvas.gameObject().AddComponent<OnEnableDisable>();
   const auto showAll = [moved](bool show) {
