@@ -1,31 +1,23 @@
 #include "hud/HudTextSize.h"
 
+#include <algorithm>
+
 #include "core/GameSettings.h"
 #include "platform/object/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace fs {
-namespace {
 
-// The point of its rectangle a text's alignment keeps: its left, middle or right, and its top,
-// middle or bottom (y up).
-glm::vec2 HeldPoint(TextAnchor alignment) {
-  const int a = static_cast<int>(alignment);
-  return {0.5f * static_cast<float>(a % 3), 1 - 0.5f * static_cast<float>(a / 3)};
-}
-
-}  // namespace
-
-void HudTextSize::Add(Text& text, bool spread) {
+void HudTextSize::Add(Text& text, Fit fit) {
   RectTransform& rect = text.rectTransform();
-  entries_.push_back({&rect, &text, rect.anchoredPosition, rect.sizeDelta, HeldPoint(text.alignment), text.fontSize,
-                      text.minSize, text.maxSize, spread});
+  entries_.push_back({&rect, &text, rect.anchoredPosition, rect.sizeDelta, text.fontSize, text.minSize, text.maxSize,
+                      text.bestFit, fit});
   Apply(applied_);
 }
 
-void HudTextSize::AddPanel(RectTransform& panel, bool spread) {
-  entries_.push_back({&panel, {}, panel.anchoredPosition, panel.sizeDelta, {0.5f, 0.5f}, 0, 0, 0, spread});
+void HudTextSize::AddPanel(RectTransform& panel, Fit fit) {
+  entries_.push_back({&panel, {}, panel.anchoredPosition, panel.sizeDelta, 0, 0, 0, false, fit});
   Apply(applied_);
 }
 
@@ -38,17 +30,21 @@ void HudTextSize::Apply(float scale) {
   for (const Entry& e : entries_) {
     RectTransform* rect = e.rect.get();
     if (!rect) continue;
-    const glm::vec2 size = e.size * scale;
-    const glm::vec2 position = e.spread ? e.position * scale : e.position;
-    // The held point stays where it was laid out: the pivot moves by the growth times how far
-    // the pivot lies from that point.
-    rect->anchoredPosition = position + (rect->pivot - e.fixed) * (size - e.size);
-    rect->sizeDelta = size;
-    if (Text* text = e.text.get()) {
-      text->fontSize = e.fontSize * scale;
-      text->minSize = e.minSize * scale;
-      text->maxSize = e.maxSize * scale;
+    const float grown = std::min(scale, std::max(1.0f, e.fit.growth));
+    rect->sizeDelta = e.size * grown;
+    rect->anchoredPosition = e.fit.spread ? e.position * grown : e.position;
+    Text* text = e.text.get();
+    if (!text) continue;
+    if (e.fit.wraps) {
+      text->fontSize = e.fontSize * grown;
+      continue;
     }
+    // Best fit between the size at 1 (or less, where the text already shrank to fit) and the
+    // size asked for; at 1 the text is as it was laid out.
+    text->fontSize = e.fontSize * scale;
+    text->bestFit = e.bestFit || scale > grown;
+    text->maxSize = (e.bestFit ? e.maxSize : e.fontSize) * scale;
+    text->minSize = e.bestFit ? e.minSize : std::min(e.fontSize, e.fontSize * scale);
   }
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 // The player's HUD text size: the mission screen's texts (the mission line, the counters, the
-// kill and head-shot banners) drawn at the `HudTextSize` setting's multiple of the size they
-// were laid out at, taken every frame so a change shows at once. Each text's rectangle grows
-// with its font, so a line wraps as it did and a count keeps its digits on one line; it grows
-// about the point its alignment holds (a right-aligned count grows leftward, a centred label
-// evenly), so what lines up with a screen edge or a neighbour still does. A text or panel that
-// sits at an offset inside a growing panel can be moved out with it (`spread`).
+// banners) drawn at the `HudTextSize` setting's multiple of the size they were laid out at,
+// taken every frame so a change shows at once, without breaking the layout:
+// - a text's rectangle (and a banner's panel) grows by the multiple, but by no more than the
+//   `growth` its place leaves room for, about its pivot, so a count anchored at a screen edge
+//   or a control grows inward;
+// - a single-line text then shrinks to fit its rectangle if it must (never below its size at
+//   1), so it never runs out of it; a wrapping text (`wraps`) keeps its font in step with its
+//   rectangle, so it wraps as it did;
+// - a text or panel placed at an offset (in a stack, in a growing banner) moves out with the
+//   growth when it `spread`s.
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -20,11 +24,16 @@ class Text;
 
 class HudTextSize : public Behaviour {
  public:
-  /// Scales `text`'s font and rectangle from what they are now (before any scaling: add
-  /// while the screen is built).
-  void Add(Text& text, bool spread = false);
-  /// Scales a panel's rectangle (a banner behind its text) about its centre.
-  void AddPanel(RectTransform& panel, bool spread = false);
+  struct Fit {
+    /// Most the rectangle may grow, times its laid-out size.
+    float growth = 1.5f;
+    bool spread = false;
+    bool wraps = false;
+  };
+  /// Scales `text` from what it is now (add while the screen is built).
+  void Add(Text& text, Fit fit);
+  /// Scales a panel's rectangle (a banner behind its text) about its pivot.
+  void AddPanel(RectTransform& panel, Fit fit);
   /// The multiple applied now.
   float applied() const { return applied_; }
 
@@ -35,10 +44,9 @@ class HudTextSize : public Behaviour {
     Ref<RectTransform> rect;
     Ref<Text> text;  // empty for a panel
     glm::vec2 position, size;
-    /// The point of the rectangle that stays put, 0..1 of its size from its lower left.
-    glm::vec2 fixed;
     float fontSize, minSize, maxSize;
-    bool spread;
+    bool bestFit;
+    Fit fit;
   };
   void Apply(float scale);
 

@@ -54,7 +54,7 @@ class SoundCaptions : public Behaviour {
   /// The column's height and a line's size and font at HUD text size 1, canvas units; the
   /// column widens with the text, and a larger text shows fewer lines.
   float room = 124;
-  glm::vec2 lineSize{320, 31};
+  glm::vec2 lineSize{300, 31};
   float fontSize = 22;
 
   struct Shown {

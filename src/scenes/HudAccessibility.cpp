@@ -59,30 +59,38 @@ void Captions(SceneUIManager& ui, Transform& hud, Ref<Transform> ears) {
   }
 }
 
-// Every label of a panel grows with the panel and keeps its place in it.
-void AddBanner(HudTextSize& size, SceneObject* banner) {
+// The top's stack (the kills, the mission line, the target's distance) moves down as it grows,
+// and grows no more than the room between the left's buttons and the map on a 16:9 screen, and
+// above the reticle, allows.
+constexpr float kTopGrowth = 1.18f;
+
+// A banner grows with its text; the labels in it keep their places in it.
+void AddBanner(HudTextSize& size, SceneObject* banner, float growth) {
   if (!banner) return;
-  size.AddPanel(RectTransform::Of(*banner));
-  for (Text* text : banner->GetComponentsInChildren<Text>(true)) size.Add(*text, true);
+  size.AddPanel(RectTransform::Of(*banner), {.growth = growth});
+  for (Text* text : banner->GetComponentsInChildren<Text>(true)) size.Add(*text, {.growth = growth, .spread = true});
 }
 
 void TextSize(SceneUIManager& ui, Transform& hud) {
   auto& size = hud.gameObject().AddComponent<HudTextSize>();
-  // The top's stack (the kills, the mission line, the target's distance) moves down as it grows.
-  if (Text* kills = ui.killCounterText.get()) size.Add(*kills, true);
-  if (Text* mission = ui.briefing.inGameMission.get()) size.Add(*mission, true);
+  if (Text* kills = ui.killCounterText.get()) size.Add(*kills, {.growth = kTopGrowth, .spread = true});
+  if (Text* mission = ui.briefing.inGameMission.get()) {
+    size.Add(*mission, {.growth = kTopGrowth, .spread = true, .wraps = true});
+  }
   if (SceneObject* distance = ui.targetDistanceIndicator.get()) {
-    size.AddPanel(RectTransform::Of(*distance), true);
-    if (Text* text = ui.distanceText.get()) size.Add(*text);
+    size.AddPanel(RectTransform::Of(*distance), {.growth = kTopGrowth, .spread = true});
+    if (Text* text = ui.distanceText.get()) size.Add(*text, {.growth = kTopGrowth});
   }
+  // The counts in the controls' corners grow into their controls.
   for (Text* count : {ui.gernadeCountText.get(), ui.HealthPickUpCountText.get()}) {
-    if (count) size.Add(*count);
+    if (count) size.Add(*count, {});
   }
-  AddBanner(size, ui.reloadImage ? &ui.reloadImage->gameObject() : nullptr);
-  AddBanner(size, ui.grab.get());
-  AddBanner(size, ui.killFeedback.headshotImage.get());
-  AddBanner(size, ui.killFeedback.simpleKillImage.get());
-  AddBanner(size, ui.pickTheLoot_GB.get());
+  AddBanner(size, ui.reloadImage ? &ui.reloadImage->gameObject() : nullptr, 1.5f);
+  AddBanner(size, ui.grab.get(), 1.5f);
+  AddBanner(size, ui.killFeedback.headshotImage.get(), 1.5f);
+  AddBanner(size, ui.killFeedback.simpleKillImage.get(), 1.5f);
+  // The loot's line already shrinks to one line in its wide banner.
+  AddBanner(size, ui.pickTheLoot_GB.get(), 1);
 }
 
 }  // namespace
@@ -95,8 +103,9 @@ void BuildHudAccessibility(SceneUIManager& ui, Transform& hud, Ref<Transform> ea
 void ScaleWithHudText(Transform& hud, std::initializer_list<Text*> texts) {
   HudTextSize* size = hud.gameObject().GetComponent<HudTextSize>();
   if (!size) return;
+  // Between their neighbours: they grow within their own rectangles.
   for (Text* text : texts) {
-    if (text) size->Add(*text);
+    if (text) size->Add(*text, {.growth = 1});
   }
 }
 

@@ -642,7 +642,9 @@ std::vector<SceneObject*> HudWidgets() {
     if (!canvas) continue;
     for (Transform* child : canvas->transform().children()) {
       const std::string& name = child->gameObject().name();
-      if (name == "LookPad" || name == "ZoomImage") continue;
+      // The look pad and the scope's shade cover the screen; the captions' column lies over the
+      // tutorial's hints at the left and shows only while a sound is heard.
+      if (name == "LookPad" || name == "ZoomImage" || name == "SoundCaptions") continue;
       widgets.push_back(&child->gameObject());
     }
   }

@@ -139,31 +139,56 @@ TEST_F(HudAccessibilityTest, OnlyTheSoundsThatMatterAreCaptionedNearestFirstAndN
 
 TEST_F(HudAccessibilityTest, TheTextSizeScalesTheHudsLabelsAndIsKeptAcrossARelaunch) {
   StartMission(0, 2);
-  Text& kills = *ui().killCounterText;
-  const auto width = [](const Text& text) {
-    return Text::Measure(text.text, text.FittedFontSize(text.rectTransform().sizeDelta)).x;
+  // The size a label is drawn at; its text's measured width grows with it (the controller may
+  // write a new count meanwhile, so both are measured on the text it shows at the end).
+  const auto drawnSize = [](const Text& text) { return text.FittedFontSize(text.rectTransform().sizeDelta); };
+  struct Row {
+    const char* what;
+    Text* text;
+    float least, most;  // of the measured width's growth at 1.5
   };
-  const float atOne = width(kills);
-  ASSERT_GT(atOne, 0);
+  Text& reloading = *ui().reloadImage->gameObject().GetComponentInChildren<Text>(true);
+  Text& kills = *ui().killCounterText;
+  // The banner has room to grow all the way; the kill count's place at the top leaves less, so
+  // it grows past its rectangle's growth only as far as it still fits.
+  const Row rows[] = {{"reload banner", &reloading, 1.5f, 1.5f}, {"kill count", &kills, 1.3f, 1.5f}};
+  std::vector<float> atOne;
+  for (const Row& r : rows) atOne.push_back(drawnSize(*r.text));
   GameSettings::Set(Setting::HudTextSize, 1.5f);
   StepFrames(1);
-  EXPECT_NEAR(width(kills), atOne * 1.5f, 0.5f);
-  EXPECT_FLOAT_EQ(kills.fontSize, 34 * 1.5f);
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(rows[i].what);
+    const std::string& shown = rows[i].text->text;
+    ASSERT_FALSE(shown.empty());
+    const float growth = Text::Measure(shown, drawnSize(*rows[i].text)).x / Text::Measure(shown, atOne[i]).x;
+    EXPECT_GE(growth, rows[i].least - 0.01f);
+    EXPECT_LE(growth, rows[i].most + 0.01f);
+    const glm::vec2 needed = Text::Measure(rows[i].text->text, rows[i].text->FittedFontSize(rows[i].text->rectTransform().sizeDelta));
+    EXPECT_LE(needed.x, rows[i].text->rectTransform().sizeDelta.x + 0.5f) << "fits its rectangle";
+    EXPECT_LE(needed.y, rows[i].text->rectTransform().sizeDelta.y + 0.5f) << "fits its rectangle";
+  }
 
   Relaunch();
   EXPECT_FLOAT_EQ(GameSettings::Get(Setting::HudTextSize), 1.5f);
   StartMission(0, 2);
-  EXPECT_FLOAT_EQ(ui().killCounterText->fontSize, 34 * 1.5f);
   EXPECT_FLOAT_EQ(FindObjectOfType<HudTextSize>()->applied(), 1.5f);
+  EXPECT_FLOAT_EQ(ui().reloadImage->gameObject().GetComponentInChildren<Text>(true)->FittedFontSize(
+                      ui().reloadImage->gameObject().GetComponentInChildren<Text>(true)->rectTransform().sizeDelta),
+                  24 * 1.5f);
   // The captions' lines follow it too.
   GameSettings::Set(Setting::Captions, 1);
   SoundAt("explosion", {0, 0, 5}, false);
   StepFrames(2);
   EXPECT_FLOAT_EQ(FindObject("CaptionLine0")->GetComponentInChildren<Text>()->fontSize, Captions().fontSize * 1.5f);
 
+  // Smaller than laid out, and back.
   GameSettings::Set(Setting::HudTextSize, 0.8f);
   StepFrames(1);
-  EXPECT_NEAR(width(*ui().killCounterText) / (34 * 0.8f), atOne / 34, 0.05f);
+  EXPECT_FLOAT_EQ(ui().killCounterText->fontSize, 34 * 0.8f);
+  GameSettings::Set(Setting::HudTextSize, 1);
+  StepFrames(1);
+  EXPECT_FLOAT_EQ(ui().killCounterText->fontSize, 34);
+  EXPECT_FALSE(ui().killCounterText->bestFit);
 }
 
 TEST_F(HudAccessibilityTest, ABlastNearThePlayerShakesTheViewButNeverTheAim) {
