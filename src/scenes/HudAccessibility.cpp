@@ -59,10 +59,8 @@ void Captions(SceneUIManager& ui, Transform& hud, Ref<Transform> ears) {
   }
 }
 
-// The top's stack (the kills, the mission line, the target's distance) moves down as it grows,
-// and grows no more than the room between the left's buttons and the map on a 16:9 screen, and
-// above the reticle, allows.
-constexpr float kTopGrowth = 1.18f;
+// The top's stack moves down as it grows.
+constexpr float kTopGrowth = kHudTopGrowth;
 
 // A banner grows with its text; the labels in it keep their places in it.
 void AddBanner(HudTextSize& size, SceneObject* banner, float growth) {
@@ -100,12 +98,11 @@ void BuildHudAccessibility(SceneUIManager& ui, Transform& hud, Ref<Transform> ea
   TextSize(ui, hud);
 }
 
-void ScaleWithHudText(Transform& hud, std::initializer_list<Text*> texts) {
+void ScaleWithHudText(Transform& hud, std::initializer_list<Text*> texts, HudTextSize::Fit fit) {
   HudTextSize* size = hud.gameObject().GetComponent<HudTextSize>();
   if (!size) return;
-  // Between their neighbours: they grow within their own rectangles.
   for (Text* text : texts) {
-    if (text) size->Add(*text, {.growth = 1});
+    if (text) size->Add(*text, fit);
   }
 }
 

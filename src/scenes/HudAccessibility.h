@@ -3,6 +3,7 @@
 // arrows around it, and the HUD text size over the HUD's texts and the play feedback's banners.
 #include <initializer_list>
 
+#include "hud/HudTextSize.h"
 #include "platform/object/Ref.h"
 
 namespace fs {
@@ -14,7 +15,11 @@ class Transform;
 /// Builds both on the HUD canvas `hud`, once the HUD and the play feedback are built; `ears`
 /// is the player's camera.
 void BuildHudAccessibility(SceneUIManager& ui, Transform& hud, Ref<Transform> ears);
-/// Puts texts moved onto the HUD later (the weapon rig's readouts) under its text size.
-void ScaleWithHudText(Transform& hud, std::initializer_list<Text*> texts);
+/// Puts texts placed on the HUD later (the weapon rig's readouts, the endless modes' lines)
+/// under its text size; by default they grow within their own rectangles.
+void ScaleWithHudText(Transform& hud, std::initializer_list<Text*> texts, HudTextSize::Fit fit = {.growth = 1});
+/// How far the top's stack (the kills, the mission line, the target's distance) grows: the
+/// room between the left's buttons and the map on a 16:9 screen, and above the reticle.
+inline constexpr float kHudTopGrowth = 1.18f;
 
 }  // namespace fs

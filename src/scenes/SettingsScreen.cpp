@@ -102,7 +102,7 @@ KeyBindingsPage& ActionRows(Transform& page, std::string name, ActionGroup group
     bindings.AddButton(actionName, KeyBindingsPage::Slot::Pad, pad);
     ++i;
   }
-  Button& reset = PhraseButton(rows, std::move(resetName), "ResetControls", kMiddle, {-140, -252}, {260, 50}, kButton, 20);
+  Button& reset = PhraseButton(rows, std::move(resetName), "ResetControls", kMiddle, {-130, -252}, {240, 50}, kButton, 20);
   reset.onClick.AddListener([self = Ref<KeyBindingsPage>(&bindings)] {
     if (self) self->ResetAll();
   });
@@ -116,7 +116,7 @@ void KeysPage(Transform& page) {
   KeyBindingsPage& vehicle = ActionRows(page, "VehicleKeys", ActionGroup::Vehicle, "ResetVehicleControls", status);
   vehicle.gameObject().SetActive(false);
   // The switch names the group shown and, pressed, shows the other.
-  Button& group = PhraseButton(page, "KeysGroup", "KeysOnFoot", kMiddle, {-395, -252}, {210, 50}, kButton, 20);
+  Button& group = PhraseButton(page, "KeysGroup", "KeysOnFoot", kMiddle, {-355, -252}, {180, 50}, kButton, 20);
   group.onClick.AddListener([foot = Ref<SceneObject>(&onFoot.gameObject()), car = Ref<SceneObject>(&vehicle.gameObject()),
                              label = Ref<PhraseLabel>(LabelOf(group).GetComponent<PhraseLabel>())] {
     if (!foot || !car) return;
