@@ -21,6 +21,8 @@
 #include "platform/ui/Text.h"
 #include "player/kit/CameraShake.h"
 #include "player/kit/FPSPlayer.h"
+#include "player/kit/LandingSound.h"
+#include "scenes/prefabs/PlayerPrefab.h"
 
 namespace fs::test {
 namespace {
@@ -135,6 +137,26 @@ TEST_F(HudAccessibilityTest, OnlyTheSoundsThatMatterAreCaptionedNearestFirstAndN
   EXPECT_EQ(shown[1].phrase, "CaptionZombie");
   EXPECT_NEAR(std::abs(shown[1].bearing), 180, 1) << "the nearer groan, behind";
   EXPECT_EQ(shown[2].phrase, "CaptionGunfire");
+}
+
+TEST_F(HudAccessibilityTest, AThrownGrenadeIsCaptionedWhereItLandsAndAgainWhenItBlows) {
+  GameSettings::Set(Setting::Captions, 1);
+  QuietMission(2);
+  const Transform& view = View();
+  SceneObject& grenade = MakeGrenade();
+  grenade.transform().SetPosition(view.position() - view.right() * 4.0f + glm::vec3(0, 0.5f, 0));
+  LandingSound& thud = *grenade.GetComponent<LandingSound>();
+  for (int i = 0; i < 120 && !thud.landed(); ++i) StepFrames(1);
+  ASSERT_TRUE(thud.landed());
+  StepFrames(1);
+  std::vector<SoundCaptions::Shown> shown = Shown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].phrase, "CaptionGrenade");
+  EXPECT_NEAR(shown[0].bearing, -90, 15) << "on the left";
+  Step(2.5);
+  shown = Shown();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown[0].phrase, "CaptionExplosion");
 }
 
 TEST_F(HudAccessibilityTest, TheTextSizeScalesTheHudsLabelsAndIsKeptAcrossARelaunch) {
