@@ -33,7 +33,20 @@ constexpr std::array kActions{
     BindableAction{"Select Next Weapon", K::None, P::RightShoulder, ""},
     BindableAction{"Select Previous Weapon", K::None, P::LeftShoulder, ""},
     BindableAction{"Pause", K::P, P::Start, ""},
+    // The vehicle's: the triggers, the left stick, the arrows and the mouse button stay beside them.
+    BindableAction{"Throttle", K::W, kNoPad, "", ActionGroup::Vehicle},
+    BindableAction{"Brake", K::S, kNoPad, "", ActionGroup::Vehicle},
+    BindableAction{"Steer Left", K::A, kNoPad, "", ActionGroup::Vehicle},
+    BindableAction{"Steer Right", K::D, kNoPad, "", ActionGroup::Vehicle},
+    BindableAction{"Handbrake", K::Space, P::A, "", ActionGroup::Vehicle},
+    BindableAction{"Vehicle Fire", K::LeftControl, P::X, "", ActionGroup::Vehicle},
+    BindableAction{"Vehicle Camera", K::C, P::B, "", ActionGroup::Vehicle},
+    BindableAction{"Get Off", K::F, P::Y, "", ActionGroup::Vehicle},
 };
+constexpr size_t kOnFootCount = 16;
+static_assert(kActions[kOnFootCount - 1].group == ActionGroup::OnFoot && kActions[kOnFootCount].group == ActionGroup::Vehicle);
+// The action whose controls work in both groups.
+constexpr std::string_view kEverywhere = "Pause";
 
 std::string KeyPref(std::string_view action) { return "Bind.Key." + std::string(action); }
 std::string PadPref(std::string_view action) { return "Bind.Pad." + std::string(action); }
@@ -44,6 +57,7 @@ struct Slot {
   Control (*fallback)(const BindableAction&);
   std::optional<Control> (*parse)(std::string_view);
   std::string (*name)(Control);
+  bool (*reserved)(Control, ActionGroup);
 };
 
 // The stored control of a slot, or the default when nothing (or nothing readable) is stored. An
@@ -57,7 +71,7 @@ std::optional<Control> Stored(const Slot<Control>& slot, const BindableAction& a
   }
   const std::string stored = Prefs::GetString(key);
   if (stored.empty()) return std::nullopt;
-  if (std::optional<Control> parsed = slot.parse(stored); parsed && !ControlBindings::Reserved(*parsed)) return parsed;
+  if (std::optional<Control> parsed = slot.parse(stored); parsed && !slot.reserved(*parsed, action.group)) return parsed;
   const Control fallback = slot.fallback(action);
   return fallback == none ? std::nullopt : std::optional<Control>(fallback);
 }
@@ -70,11 +84,15 @@ void Store(const Slot<Control>& slot, const BindableAction& action, std::optiona
 template <class Control>
 Rebinding Rebind(const Slot<Control>& slot, std::string_view name, Control control, Control none) {
   const BindableAction* action = ControlBindings::Find(name);
-  if (!action || control == none || ControlBindings::Reserved(control)) return {};
+  if (!action || control == none || slot.reserved(control, action->group)) return {};
+  if (action->group != ActionGroup::OnFoot) {
+    const BindableAction* everywhere = ControlBindings::Find(kEverywhere);
+    if (Stored(slot, *everywhere, none) == control) return {};
+  }
   const std::optional<Control> old = Stored(slot, *action, none);
   Rebinding result{true, {}};
   for (const BindableAction& other : kActions) {
-    if (other.name == action->name || Stored(slot, other, none) != control) continue;
+    if (other.name == action->name || other.group != action->group || Stored(slot, other, none) != control) continue;
     Store(slot, other, old);
     result.swappedWith = other.name;
   }
@@ -82,8 +100,10 @@ Rebinding Rebind(const Slot<Control>& slot, std::string_view name, Control contr
   return result;
 }
 
-const Slot<KeyCode> kKeySlot{KeyPref, [](const BindableAction& a) { return a.key; }, KeyCodeFromName, KeyCodeName};
-const Slot<PadButton> kPadSlot{PadPref, [](const BindableAction& a) { return a.pad; }, PadButtonFromName, PadButtonName};
+const Slot<KeyCode> kKeySlot{KeyPref, [](const BindableAction& a) { return a.key; }, KeyCodeFromName, KeyCodeName,
+                             [](KeyCode key, ActionGroup group) { return ControlBindings::Reserved(key, group); }};
+const Slot<PadButton> kPadSlot{PadPref, [](const BindableAction& a) { return a.pad; }, PadButtonFromName, PadButtonName,
+                               [](PadButton button, ActionGroup) { return ControlBindings::Reserved(button); }};
 
 // The action's named input with its default key and button taken out and the player's put in;
 // the bindings no one rebinds (mouse, sticks, a second key) stay.
@@ -101,6 +121,11 @@ NamedInput Bound(NamedInput input, const BindableAction& action) {
 }  // namespace
 
 std::span<const BindableAction> ControlBindings::All() { return kActions; }
+
+std::span<const BindableAction> ControlBindings::Group(ActionGroup group) {
+  const std::span<const BindableAction> all(kActions);
+  return group == ActionGroup::OnFoot ? all.first(kOnFootCount) : all.subspan(kOnFootCount);
+}
 
 const BindableAction* ControlBindings::Find(std::string_view action) {
   for (const BindableAction& a : kActions) {
@@ -125,10 +150,11 @@ Rebinding ControlBindings::RebindPad(std::string_view action, PadButton button) 
   return Rebind(kPadSlot, action, button, kNoPad);
 }
 
-bool ControlBindings::Reserved(KeyCode key) {
-  constexpr std::array kReserved{K::W, K::A, K::S, K::D, K::UpArrow, K::DownArrow, K::LeftArrow, K::RightArrow,
-                                 K::Escape, K::Return, K::F12, K::None};
+bool ControlBindings::Reserved(KeyCode key, ActionGroup group) {
+  constexpr std::array kReserved{K::UpArrow, K::DownArrow, K::LeftArrow, K::RightArrow, K::Escape, K::Return, K::F12, K::None};
+  constexpr std::array kWalking{K::W, K::A, K::S, K::D};
   if (key >= K::Alpha0 && key <= K::Alpha9) return true;
+  if (group == ActionGroup::OnFoot && std::find(kWalking.begin(), kWalking.end(), key) != kWalking.end()) return true;
   return std::find(kReserved.begin(), kReserved.end(), key) != kReserved.end() || key >= K::Count;
 }
 
@@ -138,7 +164,12 @@ bool ControlBindings::Reserved(PadButton button) {
 }
 
 void ControlBindings::ResetAll() {
-  for (const BindableAction& a : kActions) {
+  ResetGroup(ActionGroup::OnFoot);
+  ResetGroup(ActionGroup::Vehicle);
+}
+
+void ControlBindings::ResetGroup(ActionGroup group) {
+  for (const BindableAction& a : Group(group)) {
     Prefs::DeleteKey(KeyPref(a.name));
     Prefs::DeleteKey(PadPref(a.name));
   }

@@ -9,6 +9,11 @@
 // swaps them (the other takes the first one's old control) and reports the other by name, so
 // nothing is left doubly bound or unbound. The movement keys and arrows, Escape, Return and the
 // gun keys 1–0 walk, leave and pick guns in every screen and are never given to an action.
+//
+// The vehicle's controls are a second group: a player on foot never presses them and a rider
+// never the on-foot ones, so a control is swapped only within its group (Space jumps on foot
+// and holds the hand brake in a car). W A S D are the vehicle's own to rebind; the arrows stay
+// its second keys. The pause works while riding too, so a vehicle action never takes its control.
 #include <optional>
 #include <span>
 #include <string>
@@ -20,6 +25,9 @@ namespace fs {
 
 class InputSystem;
 
+/// Which of the player's situations an action belongs to; controls are unique within one.
+enum class ActionGroup { OnFoot, Vehicle };
+
 struct BindableAction {
   /// The named input game code polls ("Jump"), also the phrase key of its label.
   std::string_view name;
@@ -29,6 +37,7 @@ struct BindableAction {
   /// A second named input that follows this one's key and button (boarding a vehicle is the
   /// use key's), or empty.
   std::string_view alsoNamed;
+  ActionGroup group = ActionGroup::OnFoot;
 };
 
 /// The outcome of a rebinding.
@@ -41,8 +50,11 @@ struct Rebinding {
 
 class ControlBindings {
  public:
-  /// Every rebindable action, in the order the settings screen lists them.
+  /// Every rebindable action, in the order the settings screen lists them: the on-foot ones,
+  /// then the vehicle's.
   static std::span<const BindableAction> All();
+  /// The actions of one group, in the same order.
+  static std::span<const BindableAction> Group(ActionGroup group);
   static const BindableAction* Find(std::string_view action);
   /// The action's key now: stored, else its default (KeyCode::None for an unknown action).
   static KeyCode Key(std::string_view action);
@@ -51,11 +63,14 @@ class ControlBindings {
   /// Gives `action` the key (see the swap above) and stores it.
   static Rebinding RebindKey(std::string_view action, KeyCode key);
   static Rebinding RebindPad(std::string_view action, PadButton button);
-  /// Whether no action may have the key (movement, Escape, Return, the gun keys).
-  static bool Reserved(KeyCode key);
+  /// Whether no action of `group` may have the key (movement, Escape, Return, the gun keys;
+  /// W A S D are free for the vehicle's actions).
+  static bool Reserved(KeyCode key, ActionGroup group = ActionGroup::OnFoot);
   static bool Reserved(PadButton button);
   /// Every action back to its default key and button.
   static void ResetAll();
+  /// Every action of one group back to its defaults.
+  static void ResetGroup(ActionGroup group);
   /// Puts the bindings into the input system's map (from the game's default map), so the
   /// named inputs answer to the player's controls and not to the ones they replaced.
   static void Apply(InputSystem& input);

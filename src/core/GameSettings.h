@@ -26,6 +26,9 @@ enum class Setting {
   RecoilKick,       // share of each shot's kick of the view, 0..1
   StickDeadZone,    // a pad stick reads 0 below this share of its travel
   StickCurve,       // exponent of a stick's value past the dead zone: 1 linear, 2 fine near the middle
+  Captions,         // 1: a line and an arrow for each sound that matters in a fight
+  HudTextSize,      // the HUD's texts at this multiple of their size, 0.8..1.5
+  CameraShake,      // share of the view's shake on blasts and heavy hits, 0..1
 };
 
 struct SettingInfo {

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/ControlBindings.h"
 #include "frontend/PhraseLabel.h"
 #include "frontend/Phrases.h"
 #include "platform/input/ControlNames.h"
@@ -48,7 +47,7 @@ void KeyBindingsPage::Listen(int row) {
 
 void KeyBindingsPage::ResetAll() {
   listening_ = -1;
-  ControlBindings::ResetAll();
+  ControlBindings::ResetGroup(group);
   ControlBindings::ApplyNow();
   Say("");
   ShowControls();

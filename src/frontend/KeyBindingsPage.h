@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ControlBindings.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
 
@@ -22,10 +23,12 @@ class KeyBindingsPage : public Behaviour {
   enum class Slot { Key, Pad };
   /// Where the page tells what a press did ("Swapped with Crouch"); empty while all is well.
   Ref<PhraseLabel> status;
+  /// The actions this page lists; its reset puts back theirs only.
+  ActionGroup group = ActionGroup::OnFoot;
 
   /// Makes `button` the `slot` control of `action`: its label shows the control, a click listens.
   void AddButton(std::string action, Slot slot, Button& button);
-  /// Every action back to its default controls.
+  /// Every action of the page's group back to its default controls.
   void ResetAll();
   /// Whether a button is waiting for a control.
   bool listening() const { return listening_ >= 0; }

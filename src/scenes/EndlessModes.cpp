@@ -23,6 +23,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Text.h"
 #include "player/kit/FPSPlayer.h"
+#include "scenes/HudAccessibility.h"
 #include "scenes/LevelContent.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/prefabs/CarPrefab.h"
@@ -104,8 +105,12 @@ ModeRoot BuildModeRoot(Transform& hud, const char* name, const char* caption) {
   ModeRoot out;
   SceneObject& root = CreateObject(name, &hud);
   root.AddComponent<RectTransform>().Stretch();
-  PlacedText(root.transform(), "KillCaption", caption, kTopCentre, {0, -62}, {320, 26}, 20).color = kGold;
+  Text& killCaption = PlacedText(root.transform(), "KillCaption", caption, kTopCentre, {0, -62}, {320, 26}, 20);
+  killCaption.color = kGold;
   Text& coins = PlacedText(root.transform(), "CoinText", "+0", kTopCentre, {0, -150}, {240, 60}, 40);
+  // The caption under the kill count moves down with the top's stack.
+  ScaleWithHudText(hud, {&killCaption}, {.growth = kHudTopGrowth, .spread = true});
+  ScaleWithHudText(hud, {&coins});
   coins.color = kGold;
   out.coinAnim = &CoinTextAnimator(coins);
   coins.gameObject().SetActive(false);

@@ -42,6 +42,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 #include "player/kit/FPSPlayer.h"
+#include "scenes/HudAccessibility.h"
 #include "scenes/MenuBuilders.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/SettingsScreen.h"
@@ -572,6 +573,7 @@ void BuildMissionScreen(SceneUIManager& ui, Transform& view) {
   }
   ObjectiveArrow(camera);
   SceneView(ui, camera);
+  BuildHudAccessibility(ui, hud, camera);
 
   // Above the outcome canvas, whose play feedback (head-shot and kill banners, the loot
   // countdown) would otherwise lie over an open pause or briefing; the loading cover on that
@@ -621,6 +623,7 @@ void PlaceRigReadouts(const SceneUIManager& ui, Canvas& rigCanvas, Text* clip, T
   place(hitPoints, kTopLeft, {332, -12}, {110, 44}, TextAnchor::MiddleLeft);
   if (hitPoints) hitPoints->fontSize = 28;
   if (!hud) return;
+  ScaleWithHudText(*hud, {clip, reserve, hitPoints});
   // They still come and go with the rig's own overlay (the rig is put away in a vehicle).
   auto& follow = rigCanvas.gameObject().AddComponent<OnEnableDisable>();
   const auto showAll = [moved](bool show) {
@@ -639,7 +642,9 @@ std::vector<SceneObject*> HudWidgets() {
     if (!canvas) continue;
     for (Transform* child : canvas->transform().children()) {
       const std::string& name = child->gameObject().name();
-      if (name == "LookPad" || name == "ZoomImage") continue;
+      // The look pad and the scope's shade cover the screen; the captions' column lies over the
+      // tutorial's hints at the left and shows only while a sound is heard.
+      if (name == "LookPad" || name == "ZoomImage" || name == "SoundCaptions") continue;
       widgets.push_back(&child->gameObject());
     }
   }

@@ -78,31 +78,56 @@ void ControlsPage(Transform& page) {
   SliderRow(page, Setting::StickCurve, 5);
 }
 
-// Two columns of actions, each with its key and its pad button, over the reset button and the
-// line that tells what the last press did.
-void KeysPage(Transform& page) {
-  auto& bindings = page.gameObject().AddComponent<KeyBindingsPage>();
+// Two columns of actions, each with its key and its pad button, over the reset button of the
+// group; the on-foot and the vehicle's actions take turns on the page.
+KeyBindingsPage& ActionRows(Transform& page, std::string name, ActionGroup group, std::string resetName, Text& status) {
+  SceneObject& rowsObject = CreateObject(std::move(name), &page);
+  RectTransform::Of(rowsObject).Stretch();
+  Transform& rows = rowsObject.transform();
+  auto& bindings = rowsObject.AddComponent<KeyBindingsPage>();
+  bindings.group = group;
+  bindings.status = status.GetComponent<PhraseLabel>();
   constexpr int kPerColumn = 8;
   constexpr float kTop = 85, kStep = 42, kColumn = 480;
   int i = 0;
-  for (const BindableAction& action : ControlBindings::All()) {
+  for (const BindableAction& action : ControlBindings::Group(group)) {
     const float x = static_cast<float>(i / kPerColumn) * kColumn;
     const float y = kTop - kStep * static_cast<float>(i % kPerColumn);
-    const std::string name(action.name);
-    Text& label = PhraseText(page, "Action_" + name + "Label", "Action_" + name, kMiddle, {x - 385, y}, {200, 38}, 18);
+    const std::string actionName(action.name);
+    Text& label = PhraseText(rows, "Action_" + actionName + "Label", "Action_" + actionName, kMiddle, {x - 385, y}, {200, 38}, 18);
     label.alignment = TextAnchor::MiddleRight;
-    Button& key = MenuButton(page, "BindKey_" + name, "", kMiddle, {x - 215, y}, {110, 36}, kButton, 18);
-    bindings.AddButton(name, KeyBindingsPage::Slot::Key, key);
-    Button& pad = MenuButton(page, "BindPad_" + name, "", kMiddle, {x - 95, y}, {110, 36}, kButton, 18);
-    bindings.AddButton(name, KeyBindingsPage::Slot::Pad, pad);
+    Button& key = MenuButton(rows, "BindKey_" + actionName, "", kMiddle, {x - 215, y}, {110, 36}, kButton, 18);
+    bindings.AddButton(actionName, KeyBindingsPage::Slot::Key, key);
+    Button& pad = MenuButton(rows, "BindPad_" + actionName, "", kMiddle, {x - 95, y}, {110, 36}, kButton, 18);
+    bindings.AddButton(actionName, KeyBindingsPage::Slot::Pad, pad);
     ++i;
   }
-  Button& reset = PhraseButton(page, "ResetControls", "ResetControls", kMiddle, {-300, -252}, {300, 50}, kButton, 22);
+  Button& reset = PhraseButton(rows, std::move(resetName), "ResetControls", kMiddle, {-130, -252}, {240, 50}, kButton, 20);
   reset.onClick.AddListener([self = Ref<KeyBindingsPage>(&bindings)] {
     if (self) self->ResetAll();
   });
-  Text& status = MenuLabel(page, "BindingStatus", "", kMiddle, {160, -252}, {580, 50}, 20);
-  bindings.status = Translate(status, "");
+  return bindings;
+}
+
+void KeysPage(Transform& page) {
+  Text& status = MenuLabel(page, "BindingStatus", "", kMiddle, {250, -252}, {460, 50}, 18);
+  Translate(status, "");
+  KeyBindingsPage& onFoot = ActionRows(page, "OnFootKeys", ActionGroup::OnFoot, "ResetControls", status);
+  KeyBindingsPage& vehicle = ActionRows(page, "VehicleKeys", ActionGroup::Vehicle, "ResetVehicleControls", status);
+  vehicle.gameObject().SetActive(false);
+  // The switch names the group shown and, pressed, shows the other.
+  Button& group = PhraseButton(page, "KeysGroup", "KeysOnFoot", kMiddle, {-355, -252}, {180, 50}, kButton, 20);
+  group.onClick.AddListener([foot = Ref<SceneObject>(&onFoot.gameObject()), car = Ref<SceneObject>(&vehicle.gameObject()),
+                             label = Ref<PhraseLabel>(LabelOf(group).GetComponent<PhraseLabel>())] {
+    if (!foot || !car) return;
+    const bool showVehicle = foot->activeSelf();
+    foot->SetActive(!showVehicle);
+    car->SetActive(showVehicle);
+    if (label) {
+      label->key = showVehicle ? "KeysVehicle" : "KeysOnFoot";
+      label->Refresh();
+    }
+  });
 }
 
 void TouchPage(Transform& page) {
@@ -134,6 +159,9 @@ void AccessibilityPage(Transform& page) {
   ChoiceRow(page, Setting::ColourPreset, 0, {"ColourStandard", "ColourDeuteranopia", "ColourProtanopia", "ColourTritanopia"});
   ChoiceRow(page, Setting::AimAssist, 1, {"AssistOff", "AssistLow", "AssistHigh"});
   SliderRow(page, Setting::RecoilKick, 2);
+  SwitchRow(page, Setting::Captions, 3);
+  SliderRow(page, Setting::HudTextSize, 4);
+  SliderRow(page, Setting::CameraShake, 5);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The player's keys and pad buttons: a rebound action fires from its new control and no longer
 // from its old one, a control another action had swaps the two and names the other, the keys
 // that walk and leave every screen are refused, and all of it is kept across a relaunch and
-// undone by the reset.
+// undone by the reset. The vehicle's controls are a group of their own: swapped among
+// themselves only, free to take W A S D, never the pause's control.
 #include <optional>
 
 #include "core/ControlBindings.h"
@@ -119,6 +120,87 @@ TEST_F(ControlBindingsTest, BindingsSurviveARelaunchAndTheResetUndoesThem) {
   }
   EXPECT_TRUE(FiresFromKey("Jump", KeyCode::Space));
   EXPECT_TRUE(FiresFromPad("Select Previous Weapon", PadButton::LeftShoulder));
+}
+
+TEST_F(ControlBindingsTest, AReboundVehicleActionFiresFromItsNewKeyAndKeepsItsSecondKey) {
+  struct Row {
+    const char* action;
+    KeyCode oldKey, newKey;
+    KeyCode keeps;  // a binding no one rebinds, still there afterwards (None: none)
+  };
+  const Row rows[] = {{"Handbrake", KeyCode::Space, KeyCode::K, KeyCode::None},
+                      {"Throttle", KeyCode::W, KeyCode::I, KeyCode::UpArrow},
+                      {"Steer Left", KeyCode::A, KeyCode::Z, KeyCode::LeftArrow},
+                      // A key an on-foot action has is free here: no one rides and jumps at once.
+                      {"Get Off", KeyCode::F, KeyCode::G, KeyCode::None}};
+  for (const Row& r : rows) {
+    ASSERT_TRUE(FiresFromKey(r.action, r.oldKey)) << r.action;
+    const Rebinding result = ControlBindings::RebindKey(r.action, r.newKey);
+    ASSERT_TRUE(result.done) << r.action;
+    EXPECT_EQ(result.swappedWith, "") << r.action;
+    ControlBindings::ApplyNow();
+    EXPECT_TRUE(FiresFromKey(r.action, r.newKey)) << r.action;
+    EXPECT_FALSE(FiresFromKey(r.action, r.oldKey)) << r.action;
+    if (r.keeps != KeyCode::None) {
+      EXPECT_TRUE(FiresFromKey(r.action, r.keeps)) << r.action;
+    }
+  }
+  EXPECT_EQ(ControlBindings::Key("Grenade"), KeyCode::G);
+  EXPECT_TRUE(FiresFromKey("Jump", KeyCode::Space)) << "the hand brake's old key stays the jump's";
+
+  // A pad button too.
+  ASSERT_TRUE(FiresFromPad("Vehicle Fire", PadButton::X));
+  ASSERT_TRUE(ControlBindings::RebindPad("Vehicle Fire", PadButton::RightShoulder).done);
+  ControlBindings::ApplyNow();
+  EXPECT_TRUE(FiresFromPad("Vehicle Fire", PadButton::RightShoulder));
+  EXPECT_FALSE(FiresFromPad("Vehicle Fire", PadButton::X));
+  EXPECT_EQ(ControlBindings::Pad("Select Next Weapon"), PadButton::RightShoulder) << "no swap across groups";
+}
+
+TEST_F(ControlBindingsTest, VehicleControlsSwapWithinTheirGroupAndNeverTakeThePause) {
+  // Within the group: the other vehicle action takes the old key.
+  const Rebinding swap = ControlBindings::RebindKey("Vehicle Camera", KeyCode::Space);
+  EXPECT_TRUE(swap.done);
+  EXPECT_EQ(swap.swappedWith, "Handbrake");
+  EXPECT_EQ(ControlBindings::Key("Handbrake"), KeyCode::C);
+  EXPECT_EQ(ControlBindings::Key("Crouch"), KeyCode::C) << "the on-foot crouch is not touched";
+  EXPECT_EQ(ControlBindings::Key("Jump"), KeyCode::Space);
+  EXPECT_EQ(ControlBindings::RebindKey("Brake", KeyCode::W).swappedWith, "Throttle");
+  EXPECT_EQ(ControlBindings::Key("Throttle"), KeyCode::S);
+
+  // Refused: the pause (it works while riding), the arrows, Escape; the on-foot actions still
+  // may not take W.
+  struct Row {
+    const char* action;
+    KeyCode key;
+  };
+  const Row refused[] = {{"Handbrake", KeyCode::P}, {"Handbrake", KeyCode::UpArrow}, {"Get Off", KeyCode::Escape},
+                         {"Jump", KeyCode::W}};
+  for (const Row& r : refused) {
+    const KeyCode before = ControlBindings::Key(r.action);
+    EXPECT_FALSE(ControlBindings::RebindKey(r.action, r.key).done) << r.action << " " << static_cast<int>(r.key);
+    EXPECT_EQ(ControlBindings::Key(r.action), before) << r.action;
+  }
+  EXPECT_FALSE(ControlBindings::RebindPad("Get Off", PadButton::Start).done);
+  // A hand-edited file giving a vehicle action W reads as stored, an on-foot one as its default.
+  Prefs::SetString("Bind.Key.Handbrake", "W");
+  Prefs::SetString("Bind.Key.Jump", "W");
+  EXPECT_EQ(ControlBindings::Key("Handbrake"), KeyCode::W);
+  EXPECT_EQ(ControlBindings::Key("Jump"), KeyCode::Space);
+}
+
+TEST_F(ControlBindingsTest, EachGroupResetsAlone) {
+  ControlBindings::RebindKey("Jump", KeyCode::K);
+  ControlBindings::RebindKey("Handbrake", KeyCode::K);
+  Relaunch();
+  EXPECT_EQ(ControlBindings::Key("Handbrake"), KeyCode::K);
+  EXPECT_TRUE(FiresFromKey("Handbrake", KeyCode::K));
+  ControlBindings::ResetGroup(ActionGroup::Vehicle);
+  ControlBindings::ApplyNow();
+  EXPECT_EQ(ControlBindings::Key("Handbrake"), KeyCode::Space);
+  EXPECT_EQ(ControlBindings::Key("Jump"), KeyCode::K);
+  EXPECT_TRUE(FiresFromKey("Handbrake", KeyCode::Space));
+  EXPECT_FALSE(FiresFromKey("Handbrake", KeyCode::K));
 }
 
 }  // namespace

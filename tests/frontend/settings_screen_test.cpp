@@ -200,5 +200,60 @@ TEST_F(SettingsScreenTest, TheKeysPageTakesTheNextKeySaysWhatItSwappedAndRefuses
   EXPECT_EQ(ControlBindings::Pad("Select Previous Weapon"), PadButton::LeftShoulder);
 }
 
+TEST_F(SettingsScreenTest, TheKeysPageShowsTheVehiclesControlsByItsSwitchAndResetsThemApart) {
+  OpenSettings();
+  ASSERT_TRUE(Press("SettingsTab_Keys"));
+  auto label = [](const char* name) { return FindObject(name)->GetComponentInChildren<Text>()->text; };
+  EXPECT_TRUE(Shown("BindKey_Jump"));
+  EXPECT_FALSE(Shown("BindKey_Handbrake"));
+  EXPECT_EQ(label("KeysGroup"), "ON FOOT");
+  ASSERT_TRUE(Press("KeysGroup"));
+  EXPECT_EQ(label("KeysGroup"), "VEHICLE");
+  EXPECT_FALSE(Shown("BindKey_Jump"));
+  EXPECT_EQ(label("BindKey_Throttle"), "W");
+  EXPECT_EQ(label("BindPad_Handbrake"), "A");
+
+  // A vehicle key is taken and swapped within the vehicle's controls only.
+  ASSERT_TRUE(Press("BindKey_Handbrake"));
+  StepFrames(1);
+  Key(KeyCode::C);
+  EXPECT_EQ(label("BindKey_Handbrake"), "C");
+  EXPECT_EQ(label("BindKey_Vehicle Camera"), "Space");
+  EXPECT_EQ(FindObject("BindingStatus")->GetComponent<Text>()->text, "Swapped with Change view");
+  EXPECT_EQ(ControlBindings::Key("Crouch"), KeyCode::C);
+  ControlBindings::RebindKey("Jump", KeyCode::K);
+
+  // Kept across a relaunch; this view's reset leaves the on-foot keys as they are.
+  Relaunch();
+  OpenMenu();
+  ASSERT_TRUE(Press("OptionButton"));
+  ASSERT_TRUE(Press("SettingsTab_Keys"));
+  ASSERT_TRUE(Press("KeysGroup"));
+  EXPECT_EQ(label("BindKey_Handbrake"), "C");
+  ASSERT_TRUE(Press("ResetVehicleControls"));
+  EXPECT_EQ(label("BindKey_Handbrake"), "Space");
+  EXPECT_EQ(ControlBindings::Key("Jump"), KeyCode::K);
+}
+
+TEST_F(SettingsScreenTest, TheAccessibilityRowsStoreCaptionsTextSizeAndShakeAndShowThemAgain) {
+  OpenSettings();
+  ASSERT_TRUE(Press("SettingsTab_Accessibility"));
+  EXPECT_EQ(FindObject("Captions")->GetComponentInChildren<Text>()->text, "OFF");
+  ASSERT_TRUE(Press("Captions"));
+  FindObject("HudTextSize")->GetComponent<Slider>()->SetValue(1.3f);
+  FindObject("CameraShake")->GetComponent<Slider>()->SetValue(0);
+  EXPECT_TRUE(GameSettings::On(Setting::Captions));
+  EXPECT_FLOAT_EQ(GameSettings::Get(Setting::HudTextSize), 1.3f);
+  EXPECT_FLOAT_EQ(GameSettings::Get(Setting::CameraShake), 0);
+
+  Relaunch();
+  OpenMenu();
+  ASSERT_TRUE(Press("OptionButton"));
+  ASSERT_TRUE(Press("SettingsTab_Accessibility"));
+  EXPECT_EQ(FindObject("Captions")->GetComponentInChildren<Text>()->text, "ON");
+  EXPECT_EQ(ValueText("HudTextSize").text, "1.3");
+  EXPECT_EQ(ValueText("CameraShake").text, "0%");
+}
+
 }  // namespace
 }  // namespace fs::test

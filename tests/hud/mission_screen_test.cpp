@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "core/GameSettings.h"
 #include "core/_DataManager.h"
 #include "scenes/MissionScreen.h"
 #include "hud/Tutorial.h"
 #include "hud/playerHealth.h"
 #include "hud/videoManager.h"
 #include "mission/MissionTest.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/kits/minimap/Minimap.h"
 #include "platform/object/Transform.h"
 #include "platform/render/Light.h"
@@ -57,6 +60,39 @@ class MissionScreenTest : public MissionTest {
     const glm::vec2 at{align % 3 / 2.0f, align / 3 / 2.0f};  // 0 left/top .. 1 right/bottom
     const glm::vec2 min = box.min + (box.size() - size) * at;
     return {min, min + size};
+  }
+
+  /// Every HUD widget, as if all showed at once, lies on the screen, apart from the others, with
+  /// its texts inside their rectangles, at the reference size and three other screens.
+  void ExpectNoWidgetLeavesTheScreenOrOverlapsAnother() {
+    UiSystem& system = *runtime().GetSystem<UiSystem>();
+    std::vector<SceneObject*> widgets = HudWidgets();
+    ASSERT_GT(widgets.size(), 20u);
+    // Widgets that only show at times are checked as if all showed at once.
+    for (SceneObject* widget : widgets) widget->SetActive(true);
+    for (const glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(800, 480), glm::vec2(1024, 768), glm::vec2(2400, 1080)}) {
+      SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+      system.SetScreenSize(screen);
+      system.Layout();
+      for (size_t i = 0; i < widgets.size(); ++i) {
+        const UiRect a = RectTransform::Of(*widgets[i]).screenRect();
+        EXPECT_GT(a.size().x * a.size().y, 0) << widgets[i]->name();
+        EXPECT_GE(a.min.x, 0) << widgets[i]->name();
+        EXPECT_GE(a.min.y, 0) << widgets[i]->name();
+        EXPECT_LE(a.max.x, screen.x) << widgets[i]->name();
+        EXPECT_LE(a.max.y, screen.y) << widgets[i]->name();
+        for (const Text* text : widgets[i]->GetComponentsInChildren<Text>()) {
+          const glm::vec2 drawn = Drawn(*text), box = text->rectTransform().screenRect().size();
+          EXPECT_TRUE(drawn.x <= box.x + 1 && drawn.y <= box.y + 1)
+              << text->gameObject().name() << " \"" << text->text << "\" runs out of its rectangle";
+        }
+        for (size_t j = i + 1; j < widgets.size(); ++j) {
+          const UiRect b = RectTransform::Of(*widgets[j]).screenRect();
+          const bool apart = a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+          EXPECT_TRUE(apart) << widgets[i]->name() << " overlaps " << widgets[j]->name();
+        }
+      }
+    }
   }
 
   TextShaper shaper_;
@@ -407,32 +443,36 @@ TEST_F(MissionScreenTest, TheVehicleAndFreeModesFollowTheLastActiveCandidateOnTh
 
 TEST_F(MissionScreenTest, NoWidgetLeavesTheScreenOrOverlapsAnother) {
   StartMission(0, 2);
+  ExpectNoWidgetLeavesTheScreenOrOverlapsAnother();
+}
+
+// The same with the HUD's texts at their largest and the captions' column showing.
+TEST_F(MissionScreenTest, NoWidgetLeavesTheScreenOrOverlapsAnotherAtTheLargestTextSize) {
+  GameSettings::Set(Setting::HudTextSize, GameSettings::Info(Setting::HudTextSize).maximum);
+  GameSettings::Set(Setting::Captions, 1);
+  StartMission(0, 2);
+  const glm::vec3 near = ui().fPSPlayer->transform().position() + glm::vec3(3, 1, 3);
+  for (const char* clip : {"explosion", "shot_rifle", "count_tick"}) AudioSource::PlayClipAtPoint(SoundBank::Get(clip), near);
+  StepFrames(1);
+  ASSERT_TRUE(FindObject("CaptionLine0")->activeInHierarchy());
+  ExpectNoWidgetLeavesTheScreenOrOverlapsAnother();
+  // The captions' column keeps clear of every widget too, its lines within it.
   UiSystem& system = *runtime().GetSystem<UiSystem>();
-  std::vector<SceneObject*> widgets = HudWidgets();
-  ASSERT_GT(widgets.size(), 20u);
-  // Widgets that only show at times are checked as if all showed at once.
-  for (SceneObject* widget : widgets) widget->SetActive(true);
-  for (const glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(800, 480), glm::vec2(1024, 768), glm::vec2(2400, 1080)}) {
+  SceneObject& column = *FindObject("SoundCaptions");
+  for (const glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(2400, 1080)}) {
     SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
     system.SetScreenSize(screen);
     system.Layout();
-    for (size_t i = 0; i < widgets.size(); ++i) {
-      const UiRect a = RectTransform::Of(*widgets[i]).screenRect();
-      EXPECT_GT(a.size().x * a.size().y, 0) << widgets[i]->name();
-      EXPECT_GE(a.min.x, 0) << widgets[i]->name();
-      EXPECT_GE(a.min.y, 0) << widgets[i]->name();
-      EXPECT_LE(a.max.x, screen.x) << widgets[i]->name();
-      EXPECT_LE(a.max.y, screen.y) << widgets[i]->name();
-      for (const Text* text : widgets[i]->GetComponentsInChildren<Text>()) {
-        const glm::vec2 drawn = Drawn(*text), box = text->rectTransform().screenRect().size();
-        EXPECT_TRUE(drawn.x <= box.x + 1 && drawn.y <= box.y + 1)
-            << text->gameObject().name() << " \"" << text->text << "\" runs out of its rectangle";
-      }
-      for (size_t j = i + 1; j < widgets.size(); ++j) {
-        const UiRect b = RectTransform::Of(*widgets[j]).screenRect();
-        const bool apart = a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
-        EXPECT_TRUE(apart) << widgets[i]->name() << " overlaps " << widgets[j]->name();
-      }
+    const UiRect area = RectTransform::Of(column).screenRect();
+    EXPECT_TRUE(Inside(area, screen));
+    for (SceneObject* widget : HudWidgets()) {
+      EXPECT_TRUE(Apart(area, RectTransform::Of(*widget).screenRect())) << widget->name();
+    }
+    for (const Text* text : column.GetComponentsInChildren<Text>()) {
+      const UiRect line = text->rectTransform().screenRect();
+      EXPECT_TRUE(line.min.y >= area.min.y - 1 && line.max.y <= area.max.y + 1 && line.max.x <= area.max.x + 1);
+      const glm::vec2 drawn = Drawn(*text);
+      EXPECT_LE(drawn.x, line.size().x + 1) << text->text;
     }
   }
 }

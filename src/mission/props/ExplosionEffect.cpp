@@ -7,8 +7,14 @@
 #include "platform/render/Particles.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/time/Time.h"
+#include "player/kit/CameraShake.h"
 
 namespace fs {
+namespace {
+
+constexpr float kShakeRadius = 6;  // metres
+
+}  // namespace
 
 ExplosionEffect& ExplosionEffect::Play(glm::vec3 position) {
   SceneObject& ball = CreateObject("Explosion");
@@ -16,6 +22,8 @@ ExplosionEffect& ExplosionEffect::Play(glm::vec3 position) {
   ball.transform().SetLocalScale(glm::vec3(0.1f));
   ball.AddComponent<MeshRenderer>(PrimitiveKind::Sphere, Material::Emissive({1.0f, 0.8f, 0.3f, 1}));
   EmitEffect(ParticleEffect::Explosion, position);
+  // A blown-up vehicle or post shakes the view as a barrel of its size would.
+  CameraShake::Blast(position, kShakeRadius);
   return ball.AddComponent<ExplosionEffect>();
 }
 

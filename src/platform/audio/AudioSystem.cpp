@@ -85,6 +85,7 @@ VoiceId AudioSystem::StartVoice(AudioSource& source, const AudioClip& clip, floa
   record.time = time.scaledTime;
   record.unscaledTime = time.unscaledTime;
   device_->Started(record);
+  onStarted.Invoke(record);
   return id;
 }
 

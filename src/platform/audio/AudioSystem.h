@@ -14,6 +14,7 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/Mixer.h"
+#include "platform/event/Event.h"
 #include "platform/runtime/System.h"
 
 namespace fs {
@@ -42,6 +43,9 @@ class AudioSystem final : public System {
   void RemoveStream(const MixerStream* stream) { mixer_.RemoveStream(stream); }
   /// The volume of one of the mixer's buses (the player's music and effects volumes).
   void SetBusVolume(MixBus bus, float volume) { mixer_.SetBusVolume(bus, volume); }
+
+  /// Told of every clip a source starts, as the device is (the captions listen here).
+  Event<const PlayRecord&> onStarted;
 
   /// Mixes this frame's sound (after the frame's game code and animation).
   void Render() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/object/Transform.h"
 #include "platform/render/Screen.h"
@@ -12,8 +13,9 @@ namespace fs {
 
 glm::mat4 Camera::ViewMatrix() const {
   const Transform& t = transform();
-  const glm::vec3 eye = t.position();
-  return glm::lookAtLH(eye, eye + t.forward(), t.up());
+  const glm::quat rotation = t.rotation() * glm::quat(glm::radians(shakeAngles));
+  const glm::vec3 eye = t.position() + t.rotation() * shakeOffset;
+  return glm::lookAtLH(eye, eye + rotation * glm::vec3(0, 0, 1), rotation * glm::vec3(0, 1, 0));
 }
 
 glm::mat4 Camera::ProjectionMatrix(float aspect) const {

@@ -30,6 +30,11 @@ class Camera final : public Component {
   /// Bit n set: objects on layer n are drawn.
   uint32_t cullingMask = 0xFFFFFFFFu;
   bool enabled = true;
+  /// A shake of the drawn view only: a turn about the camera's own axes (pitch, yaw, roll,
+  /// degrees) and a shift along them (metres). The object's transform, which the aim is taken
+  /// from, stays where it is.
+  glm::vec3 shakeAngles{0};
+  glm::vec3 shakeOffset{0};
 
   /// World to view space (left-handed: +X right, +Y up, +Z forward).
   glm::mat4 ViewMatrix() const;

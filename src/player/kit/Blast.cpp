@@ -9,6 +9,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/object/SceneObject.h"
+#include "player/kit/CameraShake.h"
 #include "player/kit/FPSPlayer.h"
 #include "core/HitTargets.h"
 
@@ -65,6 +66,7 @@ void BlastDispatch::Reach(Collider& collider, float share, glm::vec3 away) {
 
 BlastResult ApplyBlast(glm::vec3 centre, float radius, float damage, float pushForce, Transform* source,
                        bool includePlayer) {
+  CameraShake::Blast(centre, radius);
   BlastDispatch dispatch(centre, damage, pushForce, source, includePlayer);
   for (Collider* collider : Physics::OverlapSphere(centre, radius, Physics::kAllLayers, QueryTriggers::Ignore)) {
     const glm::vec3 at = collider->transform().position();
@@ -77,6 +79,7 @@ BlastResult ApplyBlast(glm::vec3 centre, float radius, float damage, float pushF
 }
 
 BlastResult ApplyBlast(const Explosion& blast, float damage, float pushForce, Transform* source, bool includePlayer) {
+  CameraShake::Blast(blast.centre, blast.radius);
   BlastDispatch dispatch(blast.centre, damage, pushForce, source, includePlayer);
   dispatch.ReachTargets();
   for (const ExplosionHit& hit : blast.hits) {

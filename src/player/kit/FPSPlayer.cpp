@@ -13,6 +13,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
 #include "player/InputControl.h"
+#include "player/kit/CameraShake.h"
 #include "player/kit/CombatHud.h"
 #include "core/HitTargets.h"
 #include "player/kit/PlayAudioAtPos.h"
@@ -98,6 +99,7 @@ void FPSPlayer::ApplyDamage(const Hit& hit) {
   const float damage = hit.amount;
   if (dead_ || damage <= 0) return;
   lastHitTime_ = Time::time();
+  CameraShake::HeavyHit(damage);
   if (invulnerable) {
     // The armour takes the hit; the body keeps its hit points.
     if (CombatHud* hud = CombatHud::instance.get()) hud->JacketDamage(damage);

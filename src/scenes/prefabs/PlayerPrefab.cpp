@@ -26,6 +26,8 @@
 #include "player/SmoothMouseLook.h"
 #include "player/WeaponPickup.h"
 #include "player/kit/CameraControl.h"
+#include "player/kit/CameraShake.h"
+#include "player/kit/LandingSound.h"
 #include "player/kit/ExplosiveObject.h"
 #include "player/kit/FPSPlayer.h"
 #include "player/kit/FPSRigidBodyWalker.h"
@@ -246,6 +248,7 @@ PlayerRig MakePlayerRig(glm::vec3 position) {
   camera.AddComponent<Camera>();
   rig.cameraControl = &camera.AddComponent<CameraControl>();
   rig.cameraControl->playerObj = body;
+  camera.AddComponent<CameraShake>();
   rig.look = &camera.AddComponent<SmoothMouseLook>();
   rig.pointer = &camera.AddComponent<PointerCapture>();
   camera.AddComponent<AudioListener>();
@@ -314,6 +317,13 @@ SceneObject& MakeGrenade() {
   Part("Look", grenade.transform(), {0, 0, 0}, glm::vec3(0.12f), PrimitiveKind::Sphere,
        Material::Opaque({0.25f, 0.3f, 0.2f, 1}));
   grenade.AddComponent<Rigidbody>(0.4f);
+  auto& thud = grenade.AddComponent<AudioSource>();
+  thud.clip = SoundBank::Get("impact_metal");
+  thud.playOnAwake = false;
+  thud.spatialBlend = 1;
+  thud.maxDistance = 40;
+  thud.volume = 0.5f;
+  grenade.AddComponent<LandingSound>();
   auto& e = grenade.AddComponent<ExplosiveObject>();
   e.fuseTime = 2.5f;
   e.explosionDamage = 300;
