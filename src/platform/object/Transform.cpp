@@ -6,6 +6,7 @@
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include "platform/log/Log.h"
+#include "platform/object/MoveLog.h"
 #include "platform/object/SceneObject.h"
 
 namespace fs {
@@ -42,7 +43,7 @@ glm::vec3 EulerAngles(const glm::quat& q) {
 
 void Transform::MarkDirty() {
   hasChanged = true;
-  changeStamp_ = ++revision_;
+  if (moveLog_ && moveSlot_ < 0) moveLog_->Note(*this);
   if (dirty_) return;  // a dirty transform's descendants are dirty already
   dirty_ = true;
   for (Transform* c : children_) c->MarkDirty();
