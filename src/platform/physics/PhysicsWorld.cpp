@@ -147,6 +147,10 @@ struct PhysicsWorld::Impl {
   std::vector<int> freeFollowers;
   // A sync's moved colliders and bodies, by their places in `ownObjects` and `bodies`.
   SlotSet movedColliders, movedBodies;
+  // Own-object colliders moved by a query's sync whose Bullet bounds wait for the step's: only
+  // the step needs them (the queries walk their own tree), and a soldier's hit shapes move
+  // several times a frame between queries.
+  SlotSet staleBroadphase;
   bool refreshAllPairs = false;
 
   /// `c` (an own-object collider) or `b` follows the transform `t`.
@@ -268,6 +272,11 @@ void PhysicsWorld::Detach(Collider& c) {
     impl_->world.removeCollisionObject(c.object_.get());
     c.object_.reset();
     Collider* last = impl_->ownObjects.back();
+    SlotSet& stale = impl_->staleBroadphase;
+    const bool lastStale = stale.Contains(last->worldSlot_);
+    stale.Erase(last->worldSlot_);
+    stale.Erase(c.worldSlot_);
+    if (lastStale && last != &c) stale.Insert(c.worldSlot_);
     impl_->ownObjects[c.worldSlot_] = last;
     last->worldSlot_ = c.worldSlot_;
     impl_->ownObjects.pop_back();
@@ -443,6 +452,7 @@ void PhysicsWorld::RefreshPairs(Collider& c) {
   }
   // A new broadphase proxy asks the pair filter again about every neighbour.
   impl_->world.refreshBroadphaseProxy(object);
+  if (c.object_) impl_->staleBroadphase.Erase(c.worldSlot_);
   object->activate(true);
 }
 
@@ -451,7 +461,7 @@ btRigidBody* PhysicsWorld::BulletBodyOf(const Rigidbody& body) { return body.bod
 // ---- the step ------------------------------------------------------------------------------
 
 void PhysicsWorld::SyncTransforms() {
-  if (!impl_->moves.empty()) SyncPoses();
+  if (!impl_->moves.empty()) SyncPoses(false);
 }
 
 void PhysicsWorld::SyncLayers() {
@@ -461,7 +471,9 @@ void PhysicsWorld::SyncLayers() {
     const int layer = c->gameObject().layer();
     if (layer == c->layer_) continue;
     c->layer_ = layer;
-    if (!refreshAll) impl_->world.refreshBroadphaseProxy(c->object_.get());
+    if (refreshAll) continue;
+    impl_->world.refreshBroadphaseProxy(c->object_.get());
+    impl_->staleBroadphase.Erase(c->worldSlot_);  // the new proxy has bounds for its pose now
   }
   for (Rigidbody* b : impl_->bodies) {
     bool changed = false;
@@ -476,6 +488,7 @@ void PhysicsWorld::SyncLayers() {
     if (!refreshAll) impl_->world.refreshBroadphaseProxy(b->body_.get());
   }
   if (!refreshAll) return;
+  impl_->staleBroadphase = SlotSet();
   btCollisionObjectArray& objects = impl_->world.getCollisionObjectArray();
   for (int i = 0; i < objects.size(); ++i) {
     impl_->world.refreshBroadphaseProxy(objects[i]);
@@ -495,24 +508,42 @@ bool ScaleChanged(glm::vec3 now, glm::vec3 built) {
 
 }  // namespace
 
-void PhysicsWorld::SyncPoses() {
+void PhysicsWorld::SyncPoses(bool forStep) {
   btDiscreteDynamicsWorld& world = impl_->world;
   std::vector<Collider*>& own = impl_->ownObjects;
   SlotSet& movedColliders = impl_->movedColliders;
   SlotSet& movedBodies = impl_->movedBodies;
+  SlotSet& stale = impl_->staleBroadphase;
   impl_->moves.Drain([&](int key, Transform&) {
     for (Collider* c : impl_->followers[key].colliders) movedColliders.Insert(c->worldSlot_);
     for (Rigidbody* b : impl_->followers[key].bodies) movedBodies.Insert(b->worldSlot_);
   });
   // Static and trigger colliders follow their transforms (rebuilt when their scale changed),
   // in the order of the list: the order Bullet's bounds and the query tree's refits are
-  // updated in is part of what makes a run repeat exactly.
-  for (size_t i = movedColliders.NextFrom(0); i != SlotSet::kNone; i = movedColliders.NextFrom(i)) {
-    movedColliders.Erase(i);
+  // updated in is part of what makes a run repeat exactly. Before a step, those a query's sync
+  // moved earlier get their Bullet bounds too, in the same walk.
+  auto next = [&](size_t from) {
+    const size_t moved = movedColliders.NextFrom(from);
+    return forStep ? std::min(moved, stale.NextFrom(from)) : moved;
+  };
+  const btVector3 slack(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+  for (size_t i = next(0); i != SlotSet::kNone; i = next(i)) {
     Collider& c = *own[i];
+    if (!movedColliders.Contains(i)) {
+      stale.Erase(i);
+      world.updateSingleAabb(c.object_.get());
+      continue;
+    }
+    movedColliders.Erase(i);
     Transform& t = c.transform();
     const glm::mat4& m = t.localToWorldMatrix();
-    if (m == c.syncedMatrix_) continue;
+    if (m == c.syncedMatrix_) {
+      if (forStep && stale.Contains(i)) {
+        stale.Erase(i);
+        world.updateSingleAabb(c.object_.get());
+      }
+      continue;
+    }
     if (ScaleChanged(t.lossyScale(), c.builtScale_)) {
       // Rebuilt, it goes to the end of the list (synced) and the last collider takes its
       // place, to be looked at next if it moved too.
@@ -525,9 +556,18 @@ void PhysicsWorld::SyncPoses() {
     }
     c.syncedMatrix_ = m;
     impl_->queries.Unsettle(*c.object_);
-    impl_->queries.Moved(*c.object_);
     c.object_->setWorldTransform(ToBt(t.TransformPoint(c.center()), t.rotation()));
-    world.updateSingleAabb(c.object_.get());
+    // Bullet's bounds for it, as its broadphase keeps them: the shape's box and the contact
+    // threshold around it.
+    btVector3 lo, hi;
+    c.object_->getCollisionShape()->getAabb(c.object_->getWorldTransform(), lo, hi);
+    impl_->queries.Moved(*c.object_, lo - slack, hi + slack);
+    if (forStep) {
+      stale.Erase(i);
+      world.updateSingleAabb(c.object_.get());
+    } else {
+      stale.Insert(i);
+    }
   }
   // Kinematic bodies follow theirs; Bullet derives their velocity from the move. A dynamic body
   // whose transform was set by hand is teleported there.
@@ -572,7 +612,7 @@ void PhysicsWorld::WriteBack() {
 void PhysicsWorld::FixedStep(float dt) {
   // 1. Push moved transforms and changed layers into Bullet.
   SyncLayers();
-  SyncPoses();
+  SyncPoses(true);
   // 2. One step of exactly `dt`.
   for (Rigidbody* b : impl_->bodies) b->preStepVelocity_ = ToGlm(b->body_->getLinearVelocity());
   impl_->world.stepSimulation(dt, 0);
