@@ -1,11 +1,13 @@
 #include "platform/object/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include "platform/log/Log.h"
+#include "platform/object/MoveLog.h"
 #include "platform/object/SceneObject.h"
 
 namespace fs {
@@ -42,23 +44,39 @@ glm::vec3 EulerAngles(const glm::quat& q) {
 
 void Transform::MarkDirty() {
   hasChanged = true;
-  changeStamp_ = ++revision_;
+  if (moveLog_ && moveSlot_ < 0) moveLog_->Note(*this);
   if (dirty_) return;  // a dirty transform's descendants are dirty already
   dirty_ = true;
   for (Transform* c : children_) c->MarkDirty();
 }
 
+namespace {
+
+/// Whether a new local value is the one held, to the bit: then the pose does not change, and
+/// neither the cached matrices nor the readers that follow moves need hear of it (clips and
+/// agents write every pose every frame, most of them unchanged while a soldier stands).
+template <class V>
+bool Unchanged(const V& held, const V& value) {
+  return std::memcmp(&held, &value, sizeof(V)) == 0;
+}
+
+}  // namespace
+
 void Transform::SetLocalPosition(glm::vec3 p) {
+  if (Unchanged(localPosition_, p)) return;
   localPosition_ = p;
   dirty_ = false;  // force the walk: children must hear of it even if this was dirty
   MarkDirty();
 }
 void Transform::SetLocalRotation(glm::quat r) {
-  localRotation_ = glm::normalize(r);
+  const glm::quat q = glm::normalize(r);
+  if (Unchanged(localRotation_, q)) return;
+  localRotation_ = q;
   dirty_ = false;
   MarkDirty();
 }
 void Transform::SetLocalScale(glm::vec3 s) {
+  if (Unchanged(localScale_, s)) return;
   localScale_ = s;
   dirty_ = false;
   MarkDirty();
@@ -144,12 +162,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
-  if (worldPositionStays) {
-    SetPositionAndRotation(p, r);
-  } else {
-    dirty_ = false;
-    MarkDirty();
-  }
+  if (worldPositionStays) SetPositionAndRotation(p, r);
+  // A new parent means a new world matrix, even where the local values came out unchanged.
+  dirty_ = false;
+  MarkDirty();
   gameObject().RefreshActiveInHierarchy(parent_ ? parent_->gameObject().activeInHierarchy() : true);
 }
 

@@ -15,6 +15,8 @@
 
 namespace fs {
 
+class MoveLog;
+
 /// Quaternion of Euler angles in degrees (Z, then X, then Y).
 glm::quat Euler(glm::vec3 degrees);
 /// Euler angles in degrees, each in [0, 360), of a rotation.
@@ -81,20 +83,12 @@ class Transform final : public Component {
   /// clears it.
   bool hasChanged = true;
 
-  /// Grows by one whenever any transform's world pose may have changed: a reader that caches
-  /// poses (physics queries) skips its scan while it stays the same.
-  static uint64_t Revision() { return revision_; }
-  /// The `Revision()` this transform's world pose last changed at, or later: a reader that
-  /// saw revision R need look again only at transforms stamped after R. A descendant of a
-  /// transform whose world matrix has not been read since it changed keeps its own (newer than
-  /// any reader's R) stamp while the ancestor moves again.
-  uint64_t changeStamp() const { return changeStamp_; }
 
  private:
   friend class SceneObject;
   friend class Runtime;
+  friend class MoveLog;
   void MarkDirty();
-  static inline uint64_t revision_ = 0;
 
   glm::vec3 localPosition_{0};
   glm::quat localRotation_{1, 0, 0, 0};
@@ -106,7 +100,11 @@ class Transform final : public Component {
   // the pose changes, and its walk up the parents would otherwise run on every read.
   mutable glm::quat worldRotation_{1, 0, 0, 0};
   mutable bool dirty_ = true;
-  uint64_t changeStamp_ = ++revision_;
+  // The reader told of this transform's moves (see MoveLog.h), its key there, and where this
+  // transform sits on its log (-1: not on it).
+  MoveLog* moveLog_ = nullptr;
+  int moveKey_ = -1;
+  int moveSlot_ = -1;
 };
 
 }  // namespace fs

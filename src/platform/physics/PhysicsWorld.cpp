@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/log/Log.h"
+#include "platform/object/MoveLog.h"
 #include "platform/object/SceneObject.h"
 #include "platform/physics/BulletBridge.h"
 #include "platform/physics/Collider.h"
@@ -12,6 +13,7 @@
 #include "platform/physics/PhysicsQuery.h"
 #include "platform/physics/QueryTree.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SlotSet.h"
 #include "platform/runtime/Runtime.h"
 
 namespace fs {
@@ -134,11 +136,49 @@ struct PhysicsWorld::Impl {
   QueryTree queries;
   std::vector<Collider*> ownObjects;  // static and trigger colliders, each its own Bullet object
   std::vector<Rigidbody*> bodies;
-  uint64_t syncedRevision = ~uint64_t(0);
-  // The transform revision the last pose sync saw: only transforms stamped after it can have
-  // moved, so a sync reads the matrices of the moved ones, not of every collider.
-  uint64_t posesSeen = 0;
+  // The transforms the own-object colliders and the bodies sit on report their moves here, so
+  // a pose sync (before every query after a move) reads the ones that moved, not every one.
+  MoveLog moves;
+  struct Followers {
+    std::vector<Collider*> colliders;  // own-object colliders on the transform
+    std::vector<Rigidbody*> bodies;
+  };
+  std::vector<Followers> followers;  // by the transforms' keys in `moves`
+  std::vector<int> freeFollowers;
+  // A sync's moved colliders and bodies, by their places in `ownObjects` and `bodies`.
+  SlotSet movedColliders, movedBodies;
+  // Own-object colliders moved by a query's sync whose Bullet bounds wait for the step's: only
+  // the step needs them (the queries walk their own tree), and a soldier's hit shapes move
+  // several times a frame between queries.
+  SlotSet staleBroadphase;
   bool refreshAllPairs = false;
+
+  /// `c` (an own-object collider) or `b` follows the transform `t`.
+  void Follow(Transform& t, Collider* c, Rigidbody* b) {
+    int key = moves.KeyOf(t);
+    if (key < 0) {
+      if (freeFollowers.empty()) {
+        key = static_cast<int>(followers.size());
+        followers.emplace_back();
+      } else {
+        key = freeFollowers.back();
+        freeFollowers.pop_back();
+      }
+      moves.Follow(t, key);
+    }
+    if (c) followers[key].colliders.push_back(c);
+    if (b) followers[key].bodies.push_back(b);
+  }
+  void Unfollow(Transform& t, Collider* c, Rigidbody* b) {
+    const int key = moves.KeyOf(t);
+    if (key < 0) return;
+    Followers& f = followers[key];
+    std::erase(f.colliders, c);
+    std::erase(f.bodies, b);
+    if (!f.colliders.empty() || !f.bodies.empty()) return;
+    moves.Unfollow(t);
+    freeFollowers.push_back(key);
+  }
 
   Impl() {
     pairFilter.filter = &filter;
@@ -222,6 +262,7 @@ void PhysicsWorld::Attach(Collider& c) {
   c.object_ = std::move(object);
   c.worldSlot_ = impl_->ownObjects.size();
   impl_->ownObjects.push_back(&c);
+  impl_->Follow(t, &c, nullptr);
 }
 
 void PhysicsWorld::Detach(Collider& c) {
@@ -231,9 +272,15 @@ void PhysicsWorld::Detach(Collider& c) {
     impl_->world.removeCollisionObject(c.object_.get());
     c.object_.reset();
     Collider* last = impl_->ownObjects.back();
+    SlotSet& stale = impl_->staleBroadphase;
+    const bool lastStale = stale.Contains(last->worldSlot_);
+    stale.Erase(last->worldSlot_);
+    stale.Erase(c.worldSlot_);
+    if (lastStale && last != &c) stale.Insert(c.worldSlot_);
     impl_->ownObjects[c.worldSlot_] = last;
     last->worldSlot_ = c.worldSlot_;
     impl_->ownObjects.pop_back();
+    impl_->Unfollow(c.transform(), &c, nullptr);
   } else if (Rigidbody* body = c.attached_.get(); body && body->world_ == this) {
     std::erase(body->parts_, Ref<Collider>(c));
     Rebuild(*body);
@@ -251,6 +298,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
   body.world_ = this;
   body.worldSlot_ = impl_->bodies.size();
   impl_->bodies.push_back(&body);
+  impl_->Follow(body.transform(), nullptr, &body);
   Rebuild(body);
   // Colliders that joined before their body did move into it now.
   std::vector<Collider*> adopted;
@@ -279,6 +327,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
   impl_->bodies[body.worldSlot_] = last;
   last->worldSlot_ = body.worldSlot_;
   impl_->bodies.pop_back();
+  impl_->Unfollow(body.transform(), nullptr, &body);
   body.world_ = nullptr;
   // The colliders stay in the world, now static (or parts of a body further up).
   for (Collider* c : orphans) {
@@ -403,6 +452,7 @@ void PhysicsWorld::RefreshPairs(Collider& c) {
   }
   // A new broadphase proxy asks the pair filter again about every neighbour.
   impl_->world.refreshBroadphaseProxy(object);
+  if (c.object_) impl_->staleBroadphase.Erase(c.worldSlot_);
   object->activate(true);
 }
 
@@ -411,9 +461,7 @@ btRigidBody* PhysicsWorld::BulletBodyOf(const Rigidbody& body) { return body.bod
 // ---- the step ------------------------------------------------------------------------------
 
 void PhysicsWorld::SyncTransforms() {
-  if (Transform::Revision() == impl_->syncedRevision) return;
-  impl_->syncedRevision = Transform::Revision();
-  SyncPoses();
+  if (!impl_->moves.empty()) SyncPoses(false);
 }
 
 void PhysicsWorld::SyncLayers() {
@@ -423,7 +471,9 @@ void PhysicsWorld::SyncLayers() {
     const int layer = c->gameObject().layer();
     if (layer == c->layer_) continue;
     c->layer_ = layer;
-    if (!refreshAll) impl_->world.refreshBroadphaseProxy(c->object_.get());
+    if (refreshAll) continue;
+    impl_->world.refreshBroadphaseProxy(c->object_.get());
+    impl_->staleBroadphase.Erase(c->worldSlot_);  // the new proxy has bounds for its pose now
   }
   for (Rigidbody* b : impl_->bodies) {
     bool changed = false;
@@ -438,6 +488,7 @@ void PhysicsWorld::SyncLayers() {
     if (!refreshAll) impl_->world.refreshBroadphaseProxy(b->body_.get());
   }
   if (!refreshAll) return;
+  impl_->staleBroadphase = SlotSet();
   btCollisionObjectArray& objects = impl_->world.getCollisionObjectArray();
   for (int i = 0; i < objects.size(); ++i) {
     impl_->world.refreshBroadphaseProxy(objects[i]);
@@ -457,33 +508,73 @@ bool ScaleChanged(glm::vec3 now, glm::vec3 built) {
 
 }  // namespace
 
-void PhysicsWorld::SyncPoses() {
+void PhysicsWorld::SyncPoses(bool forStep) {
   btDiscreteDynamicsWorld& world = impl_->world;
-  const uint64_t seen = impl_->posesSeen;
-  impl_->posesSeen = Transform::Revision();
-  // Static and trigger colliders follow their transforms (rebuilt when their scale changed).
-  for (size_t i = 0; i < impl_->ownObjects.size(); ++i) {
-    Collider& c = *impl_->ownObjects[i];
+  std::vector<Collider*>& own = impl_->ownObjects;
+  SlotSet& movedColliders = impl_->movedColliders;
+  SlotSet& movedBodies = impl_->movedBodies;
+  SlotSet& stale = impl_->staleBroadphase;
+  impl_->moves.Drain([&](int key, Transform&) {
+    for (Collider* c : impl_->followers[key].colliders) movedColliders.Insert(c->worldSlot_);
+    for (Rigidbody* b : impl_->followers[key].bodies) movedBodies.Insert(b->worldSlot_);
+  });
+  // Static and trigger colliders follow their transforms (rebuilt when their scale changed),
+  // in the order of the list: the order Bullet's bounds and the query tree's refits are
+  // updated in is part of what makes a run repeat exactly. Before a step, those a query's sync
+  // moved earlier get their Bullet bounds too, in the same walk.
+  auto next = [&](size_t from) {
+    const size_t moved = movedColliders.NextFrom(from);
+    return forStep ? std::min(moved, stale.NextFrom(from)) : moved;
+  };
+  const btVector3 slack(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+  for (size_t i = next(0); i != SlotSet::kNone; i = next(i)) {
+    Collider& c = *own[i];
+    if (!movedColliders.Contains(i)) {
+      stale.Erase(i);
+      world.updateSingleAabb(c.object_.get());
+      continue;
+    }
+    movedColliders.Erase(i);
     Transform& t = c.transform();
-    if (t.changeStamp() <= seen) continue;
     const glm::mat4& m = t.localToWorldMatrix();
-    if (m == c.syncedMatrix_) continue;
+    if (m == c.syncedMatrix_) {
+      if (forStep && stale.Contains(i)) {
+        stale.Erase(i);
+        world.updateSingleAabb(c.object_.get());
+      }
+      continue;
+    }
     if (ScaleChanged(t.lossyScale(), c.builtScale_)) {
-      Reshape(c);  // swaps it to the end of the list; the next one lands at i
-      --i;
+      // Rebuilt, it goes to the end of the list (synced) and the last collider takes its
+      // place, to be looked at next if it moved too.
+      const size_t last = own.size() - 1;
+      const bool lastMoved = movedColliders.Contains(last);
+      movedColliders.Erase(last);
+      Reshape(c);
+      if (lastMoved) movedColliders.Insert(i);
       continue;
     }
     c.syncedMatrix_ = m;
     impl_->queries.Unsettle(*c.object_);
-    impl_->queries.Moved(*c.object_);
     c.object_->setWorldTransform(ToBt(t.TransformPoint(c.center()), t.rotation()));
-    world.updateSingleAabb(c.object_.get());
+    // Bullet's bounds for it, as its broadphase keeps them: the shape's box and the contact
+    // threshold around it.
+    btVector3 lo, hi;
+    c.object_->getCollisionShape()->getAabb(c.object_->getWorldTransform(), lo, hi);
+    impl_->queries.Moved(*c.object_, lo - slack, hi + slack);
+    if (forStep) {
+      stale.Erase(i);
+      world.updateSingleAabb(c.object_.get());
+    } else {
+      stale.Insert(i);
+    }
   }
   // Kinematic bodies follow theirs; Bullet derives their velocity from the move. A dynamic body
   // whose transform was set by hand is teleported there.
-  for (Rigidbody* b : impl_->bodies) {
+  for (size_t i = movedBodies.NextFrom(0); i != SlotSet::kNone; i = movedBodies.NextFrom(i)) {
+    movedBodies.Erase(i);
+    Rigidbody* b = impl_->bodies[i];
     Transform& t = b->transform();
-    if (t.changeStamp() <= seen) continue;
     const glm::mat4& m = t.localToWorldMatrix();
     if (m == b->syncedMatrix_) continue;
     b->syncedMatrix_ = m;
@@ -521,8 +612,7 @@ void PhysicsWorld::WriteBack() {
 void PhysicsWorld::FixedStep(float dt) {
   // 1. Push moved transforms and changed layers into Bullet.
   SyncLayers();
-  impl_->syncedRevision = Transform::Revision();
-  SyncPoses();
+  SyncPoses(true);
   // 2. One step of exactly `dt`.
   for (Rigidbody* b : impl_->bodies) b->preStepVelocity_ = ToGlm(b->body_->getLinearVelocity());
   impl_->world.stepSimulation(dt, 0);

@@ -86,7 +86,9 @@ class PhysicsWorld final : public System {
   /// Moves the colliders whose nearest body may have changed to their new place.
   void Rehome(const std::vector<Collider*>& colliders);
   void SyncLayers();
-  void SyncPoses();
+  /// Brings Bullet and the query tree up to the transforms that moved; `forStep` before a step,
+  /// which needs Bullet's bounds of everything, else before a query, which needs only its tree.
+  void SyncPoses(bool forStep);
   void WriteBack();
   void RefreshPairs(Collider& collider);
   void WakeAround(const btCollisionObject& object);

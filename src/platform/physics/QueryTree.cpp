@@ -66,6 +66,23 @@ void QueryTree::Moved(btCollisionObject& object) {
   moved_.push_back(object.getUserIndex2());
 }
 
+void QueryTree::Moved(btCollisionObject& object, const btVector3& lo, const btVector3& hi) {
+  Entry& e = entries_[object.getUserIndex2()];
+  e.ownBounds = true;
+  e.lo = lo;
+  e.hi = hi;
+  Moved(object);
+}
+
+void QueryTree::BoundsOf(const Entry& e, btVector3& lo, btVector3& hi) {
+  if (e.ownBounds) {
+    lo = e.lo;
+    hi = e.hi;
+  } else {
+    Bounds(*e.object, lo, hi);
+  }
+}
+
 void QueryTree::Refresh() {
   const int stillSize = static_cast<int>(still_.size());
   if (pending_ > std::max(8, stillSize / 8) || dead_ > std::max(8, stillSize / 4)) {
@@ -109,7 +126,7 @@ void QueryTree::Refresh() {
       Entry& e = entries_[index];
       e.moved = false;
       btVector3 lo, hi;
-      Bounds(*e.object, lo, hi);
+      BoundsOf(e, lo, hi);
       moving_.Refit(index, lo, hi);
     }
     moved_.clear();
@@ -123,7 +140,7 @@ void QueryTree::Refresh() {
       const Entry& e = entries_[i];
       if (!e.object || (e.settled && !e.pending)) continue;
       btVector3 lo, hi;
-      Bounds(*e.object, lo, hi);
+      BoundsOf(e, lo, hi);
       moving_.Add(static_cast<int>(i), lo, hi);
     }
     moving_.Finish();

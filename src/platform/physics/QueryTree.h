@@ -28,6 +28,9 @@ class QueryTree {
   /// since the last build add up to several per member, the tree is rebuilt instead, so it stays
   /// tight however far things went.
   void Moved(btCollisionObject& object);
+  /// The same for an object whose Bullet bounds wait for the next step: the tree keeps the
+  /// bounds it is given (Bullet's own: the shape's box grown by the contact threshold).
+  void Moved(btCollisionObject& object, const btVector3& lo, const btVector3& hi);
 
   /// Calls `visit(object)` for each object whose bounds, grown by `inflate`, the ray from
   /// `from` along the unit `dir` enters before `maxT`; `visit` returns the new `maxT` (the
@@ -45,7 +48,12 @@ class QueryTree {
     bool inStill = false;  // a leaf of the still tree (not erased or moved since its build)
     bool pending = false;  // settled, waiting for the next build of the still tree
     bool moved = false;    // in `moved_`
+    bool ownBounds = false;  // `lo` and `hi` hold its bounds, not its broadphase handle
+    btVector3 lo{}, hi{};
   };
+
+  /// An entry's bounds as the moving tree sees them.
+  static void BoundsOf(const Entry& e, btVector3& lo, btVector3& hi);
 
   /// Rebuilds what is out of date.
   void Refresh();

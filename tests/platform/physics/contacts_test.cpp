@@ -42,16 +42,28 @@ TEST_F(Contacts, TriggerReportsEnterAndExitOnceEach) {
 }
 
 TEST_F(Contacts, StaticColliderMovedIntoATriggerIsReported) {
-  BoxCollider& volume = Box("volume", {0, 0, 0}, {2, 2, 2});
-  volume.SetTrigger(true);
-  auto& log = volume.gameObject().AddComponent<ContactLog>();
-  BoxCollider& crate = Box("crate", {10, 0, 0}, {1, 1, 1});
-  StepFrames(2);
-  crate.transform().SetPosition({0.5f, 0, 0});
-  StepFrames(2);
-  crate.transform().SetPosition({10, 0, 0});
-  StepFrames(2);
-  EXPECT_EQ(log.events, (std::vector<std::string>{"enter crate", "exit crate"}));
+  // A query right after a move brings the query index up to date at once and leaves Bullet's
+  // bounds to the step: the step must still see the move.
+  for (bool queried : {false, true}) {
+    SCOPED_TRACE(queried ? "queried after each move" : "not queried");
+    BoxCollider& volume = Box("volume", {0, 0, 0}, {2, 2, 2});
+    volume.SetTrigger(true);
+    auto& log = volume.gameObject().AddComponent<ContactLog>();
+    BoxCollider& crate = Box("crate", {10, 0, 0}, {1, 1, 1});
+    StepFrames(2);
+    for (float x : {0.5f, 10.0f}) {
+      crate.transform().SetPosition({x, 0, 0});
+      RaycastHit hit;
+      if (queried) {
+        EXPECT_TRUE(Physics::Raycast({x, 5, 0}, {0, -1, 0}, hit));
+      }
+      StepFrames(2);
+    }
+    EXPECT_EQ(log.events, (std::vector<std::string>{"enter crate", "exit crate"}));
+    Destroy(volume.gameObject());
+    Destroy(crate.gameObject());
+    StepFrames(1);
+  }
 }
 
 TEST_F(Contacts, FallingBoxCollidesOnceAndBothSidesAreTold) {

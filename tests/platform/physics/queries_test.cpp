@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PhysicsTestSupport.h"
 #include "platform/physics/MeshCollider.h"
 
@@ -212,6 +214,80 @@ TEST_F(Queries, DisabledAndSizeChangedCollidersAreSeenAsTheyAreNow) {
   EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
   box.gameObject().SetActive(false);
   EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+}
+
+TEST_F(Queries, CollidersRescaledAndMovedBetweenTwoQueriesAreAllSeenAsTheyAreNow) {
+  // A rebuilt collider trades places with the last one in the world's list; when that one moved
+  // too it must still be brought up to date, wherever the list puts it.
+  std::vector<BoxCollider*> boxes;
+  for (int i = 0; i < 6; ++i) boxes.push_back(&Box("b" + std::to_string(i), {3.0f * i, 0.5f, 0}, {1, 1, 1}));
+  runtime().WakePending();
+  struct Change {
+    int box;
+    glm::vec3 position;
+    float scale;
+  };
+  const std::vector<std::vector<Change>> rounds = {
+      {{1, {3, 1, 0}, 2}, {5, {15, 0.5f, 6}, 1}},                        // the last one only moves
+      {{0, {0, 1.5f, 0}, 3}, {3, {9, 1, 0}, 2}, {4, {12, 0.5f, 9}, 1}},  // then two are rebuilt
+      {{2, {6, 0.5f, -6}, 1}, {4, {12, 1, 9}, 2}, {1, {3, 0.5f, 0}, 1}},
+      {{5, {15, 1, 6}, 2}, {0, {0, 0.5f, 3}, 1}},
+  };
+  for (size_t r = 0; r < rounds.size(); ++r) {
+    for (const Change& c : rounds[r]) {
+      boxes[c.box]->transform().SetPosition(c.position);
+      boxes[c.box]->transform().SetLocalScale(glm::vec3(c.scale));
+    }
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      const Transform& t = boxes[i]->transform();
+      SCOPED_TRACE(testing::Message() << "round " << r << ", box " << i);
+      RaycastHit hit;
+      ASSERT_TRUE(Physics::Raycast(t.position() + glm::vec3(0, 10, 0), {0, -1, 0}, hit));
+      EXPECT_EQ(hit.collider.get(), boxes[i]);
+      EXPECT_NEAR(hit.distance, 10 - 0.5f * t.localScale().y, 1e-3f);
+    }
+  }
+}
+
+TEST_F(Queries, AColliderMovedAndThenTakenAwayIsNotFoundWhereItWas) {
+  struct Way {
+    const char* name;
+    std::function<void(SceneObject&)> leave;
+    bool atFrameEnd;  // a destroy waits for the end of the frame: until then it is where it moved
+  };
+  const Way ways[] = {
+      {"disabled", [](SceneObject& o) { o.GetComponent<BoxCollider>()->SetEnabled(false); }, false},
+      {"deactivated", [](SceneObject& o) { o.SetActive(false); }, false},
+      {"removed", [](SceneObject& o) { Destroy(*o.GetComponent<BoxCollider>()); }, true},
+      {"destroyed", [](SceneObject& o) { Destroy(o); }, true},
+      {"carried off by a body", [this](SceneObject& o) {
+         SceneObject& body = Object("body", {40, 0, 0});
+         body.AddComponent<Rigidbody>().SetKinematic(true);
+         o.transform().SetParent(&body.transform());
+         body.transform().SetPosition({50, 0, 0});
+       }, false},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    SceneObject& o = Object("mover", {0, 0, 5});
+    o.AddComponent<BoxCollider>(glm::vec3(1));
+    SceneObject& marker = Object("marker", {0, 0, 30});
+    marker.AddComponent<BoxCollider>(glm::vec3(1));
+    StepFrames(1);
+    o.transform().SetPosition({0, 0, 10});
+    way.leave(o);
+    marker.transform().SetPosition({0, 0, 20});
+    RaycastHit hit;
+    for (int frame = 0; frame < 2; ++frame) {
+      const bool stillThere = way.atFrameEnd && frame == 0;
+      ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+      EXPECT_EQ(hit.gameObject()->name(), stillThere ? "mover" : "marker");
+      EXPECT_NEAR(hit.distance, stillThere ? 9.5f : 19.5f, 1e-3f);
+      StepFrames(1);
+    }
+    Destroy(marker);  // the ways above leave nothing in the way of the next one
+    StepFrames(1);
+  }
 }
 
 TEST_F(Queries, ScaledAndRotatedShapesAreHitOnTheirSurface) {
