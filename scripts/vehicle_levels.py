@@ -6,7 +6,7 @@ Each level is a course through a place of its own (town streets, a highway with 
 forest road, docks, a desert road, a mountain pass, an army base, three levels each, by day
 and by night in turn of the palette): a road from the start through its checkpoints, scenery
 kept well clear of the road, enemies standing on the road and at road blocks by the
-checkpoints, on the later levels one on a wall top and two riding a jeep down the road, and past
+checkpoints, on the later levels one on a shed's roof and two riding a jeep down the road, and past
 the last checkpoint the bay where the bike is parked, with the last
 enemies waiting beyond it to be fought on foot (the car takes them with its roof rockets; on
 the levels whose rule asks for head shots, the trucks or the cage, the car parks there too).
@@ -37,10 +37,10 @@ RULE_LEVELS = {3, 4, 8, 9, 12}
 # rolls off its ramp where the line ends.
 MOVING_START = {15, 20}
 APPROACH, APPROACH_SPEED = 60, 6.0
-# From this level on one enemy waits on top of a wall beside the fight past the bay (fought from
-# the bay on foot, or by the car's rockets, which fly level at the height of its roof pods and so
-# reach a man standing no higher than this), and from JEEP_FROM on a jeep with two riders comes
-# down the road toward the player and sets them down on it.
+# From this level on one enemy waits on the roof of a low shed beside the fight past the bay
+# (fought from the bay on foot, or by the car's rockets, which fly level at the height of its
+# roof pods and so reach a man standing no higher than this), and from JEEP_FROM on a jeep with
+# two riders comes down the road toward the player and sets them down on it.
 ROOF_FROM, JEEP_FROM = 10, 13
 ROOF_HEIGHT = 1.3
 JEEP_RIDERS = 2
@@ -245,9 +245,11 @@ def level(index):
 
     h = math.radians(heading)
     if roof:
-        # A wall beside the ground past the bay, its gunner standing on top in sight of the bay.
+        # A low shed beside the ground past the bay, its gunner standing on its flat roof in
+        # sight of the bay. (A narrower wall top made a walkable strip on which the navigation's
+        # ray test went round in a loop for good.)
         q = (bay[0] + math.sin(h) * 20 + math.cos(h) * 14, bay[1] + math.cos(h) * 20 - math.sin(h) * 14)
-        blocks.append(block("box", [q[0], ROOF_HEIGHT / 2, q[1]], [6, ROOF_HEIGHT, 2.5], (0.6, 0.52, 0.44), True,
+        blocks.append(block("box", [q[0], ROOF_HEIGHT / 2, q[1]], [6, ROOF_HEIGHT, 6], (0.6, 0.52, 0.44), True,
                             (heading + 180) % 360 - 180))
         soldiers.append({"position": r3([q[0], ROOF_HEIGHT, q[1]]), "yaw": round((heading + 180) % 360 - 180, 1),
                          "faction": 2, "hitPoints": 100})

@@ -103,7 +103,7 @@ TEST(LevelDataTest, EveryRideHasItsCourseBayAndTheLevelsEnemyTotal) {
     EXPECT_GE(level.course.checkpoints.size(), 3u);
     EXPECT_TRUE(level.course.parking.has_value());
     // Jeep riders are enemies of the total too; the later rides have some, and a gunner up on
-    // a wall (standing above the ground).
+    // a roof (standing above the ground).
     int enemies = 0, riders = 0, onRoofs = 0;
     for (const LevelSoldier& s : level.soldiers) {
       enemies += s.faction != 1;
