@@ -122,10 +122,10 @@ TEST_F(AutoplayTest, RidesTheFirstLevelOfTheBikeAndTheCarModeToAWin) {
   }
 }
 
-// A later ride, where a jeep sets two riders down on the road and a gunner waits on a wall top
+// A later ride, where a jeep sets two riders down on the road and a gunner waits on a shed roof
 // past the bay, all of whom fire on the rider: the playtester still takes every enemy down (the
 // bike running the crew over and finishing the gunner on foot, the car with its rockets).
-TEST_F(AutoplayTest, WinsALaterRideWithItsJeepCrewAndWallTopGunner) {
+TEST_F(AutoplayTest, WinsALaterRideWithItsJeepCrewAndRoofGunner) {
   for (const int mode : {5, 6}) {
     SCOPED_TRACE(mode);
     Relaunch();
