@@ -6,7 +6,8 @@ Each level is a course through a place of its own (town streets, a highway with 
 forest road, docks, a desert road, a mountain pass, an army base, three levels each, by day
 and by night in turn of the palette): a road from the start through its checkpoints, scenery
 kept well clear of the road, enemies standing on the road and at road blocks by the
-checkpoints, and past the last checkpoint the bay where the bike is parked, with the last
+checkpoints, on the later levels one on a shed's roof and two riding a jeep down the road, and past
+the last checkpoint the bay where the bike is parked, with the last
 enemies waiting beyond it to be fought on foot (the car takes them with its roof rockets; on
 the levels whose rule asks for head shots, the trucks or the cage, the car parks there too).
 The enemies of a level are exactly the level's enemy total; the courses grow longer and the
@@ -36,6 +37,13 @@ RULE_LEVELS = {3, 4, 8, 9, 12}
 # rolls off its ramp where the line ends.
 MOVING_START = {15, 20}
 APPROACH, APPROACH_SPEED = 60, 6.0
+# From this level on one enemy waits on the roof of a low shed beside the fight past the bay
+# (fought from the bay on foot, or by the car's rockets, which fly level at the height of its
+# roof pods and so reach a man standing no higher than this), and from JEEP_FROM on a jeep with
+# two riders comes down the road toward the player and sets them down on it.
+ROOF_FROM, JEEP_FROM = 10, 13
+ROOF_HEIGHT = 1.3
+JEEP_RIDERS = 2
 
 
 def r3(v):
@@ -205,14 +213,21 @@ def level(index):
     # The last enemies wait past the bay, for the fight on foot; where the level's rule asks
     # for head shots or more than the enemies, they all do.
     on_foot = total if index in RULE_LEVELS else (1 if total < 6 else 2)
+    roof = 1 if index >= ROOF_FROM and index not in RULE_LEVELS else 0
+    jeep = JEEP_RIDERS if index >= JEEP_FROM and index not in RULE_LEVELS else 0
     soldiers = []
+    props = []
     # The enemies hold the course, not the line in.
     ride = segs[1:-1] if moving else segs[:-1]
-    for i in range(total - on_foot):
+    on_road = total - on_foot - roof - jeep
+    for i in range(on_road):
         # Spread over the course's stretches, from the second half of the first one on.
-        k = i * len(ride) / (total - on_foot)
+        k = i * len(ride) / on_road
         s = min(int(k), len(ride) - 1)
         t = 0.35 + 0.6 * (k - s)
+        if moving and s == 0:
+            # Not beside the wagon's ramp: a vehicle rolling off it is out of the enemy's sight.
+            t = max(t, 0.8)
         a, b = ride[s]
         p = along(a, b, min(t, 0.95), rnd.uniform(-2, 2))
         soldiers.append({"position": r3([p[0], 0, p[1]]), "yaw": facing(b, a), "faction": 2, "hitPoints": 100})
@@ -228,8 +243,23 @@ def level(index):
         p = (bay[0] + math.sin(h) * ahead + math.cos(h) * lateral, bay[1] + math.cos(h) * ahead - math.sin(h) * lateral)
         soldiers.append({"position": r3([p[0], 0, p[1]]), "yaw": round((heading + 180) % 360 - 180, 1), "faction": 2, "hitPoints": 100})
 
-    props = []
     h = math.radians(heading)
+    if roof:
+        # A low shed beside the ground past the bay, its gunner standing on its flat roof in
+        # sight of the bay. (A narrower wall top made a walkable strip on which the navigation's
+        # ray test went round in a loop for good.)
+        q = (bay[0] + math.sin(h) * 20 + math.cos(h) * 14, bay[1] + math.cos(h) * 20 - math.sin(h) * 14)
+        blocks.append(block("box", [q[0], ROOF_HEIGHT / 2, q[1]], [6, ROOF_HEIGHT, 6], (0.6, 0.52, 0.44), True,
+                            (heading + 180) % 360 - 180))
+        soldiers.append({"position": r3([q[0], ROOF_HEIGHT, q[1]]), "yaw": round((heading + 180) % 360 - 180, 1),
+                         "faction": 2, "hitPoints": 100})
+    if jeep:
+        # Down the road from the middle checkpoint toward the one before it, stopping short.
+        m = len(points) // 2
+        a, b = (start if m == 0 else points[m - 1]), points[m]
+        path = [along(b, a, t, 0) for t in (0.05, 0.3, 0.55)]
+        props.append({"kind": "jeep", "position": r3([path[0][0], 0, path[0][1]]), "yaw": facing(b, a),
+                      "path": [r3([x, 0, z]) for x, z in path], "riders": jeep})
     if index in (4, 8):
         # The two trucks of the rule, beside the fight past the bay.
         for kind, side in (("vehicle1", -1), ("vehicle2", 1)):

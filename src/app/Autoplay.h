@@ -140,6 +140,10 @@ class Autoplay final : public System {
   bool rocketsHeld_ = false;
   int standFrames_ = 0;
   int backFrames_ = 0;
+  /// The car turning onto a near enemy by backing: frames held up so far, and frames left
+  /// creeping forward instead once something behind it stops it.
+  int backingHeldFrames_ = 0;
+  int creepFrames_ = 0;
 };
 
 }  // namespace fs

@@ -35,6 +35,9 @@ constexpr float kStandOff = 50;
 constexpr float kRocketDegrees = 0.4f;
 constexpr float kRocketMark = 0.25f;
 constexpr float kRocketMin = 8;
+// Metres beyond `kRocketMin` inside which the car turns onto an enemy by backing, not creeping
+// closer.
+constexpr float kBackAway = 4;
 // Metres per second: the cruising speed, the speed through a sharp turn, into the bay.
 constexpr float kCruise = 13, kTurning = 6, kParking = 2.5f;
 // Metres per second the car creeps at to turn its guns onto an enemy.
@@ -84,7 +87,8 @@ bool Autoplay::Riding() {
   glm::vec3 nearestAt{0};
   for (AI* ai : FindObjectsOfType<AI>()) {
     const CharacterDamage* damage = ai->GetComponent<CharacterDamage>();
-    if (ai->factionNum == 1 || !damage || damage->hitPoints <= 0) continue;
+    // A soldier riding a jeep takes no hits until he is set down.
+    if (ai->factionNum == 1 || !damage || !damage->enabled() || damage->hitPoints <= 0) continue;
     const glm::vec3 p = ai->transform().position();
     const float d = Flat(p - at);
     const bool ahead = std::abs(WrapDegrees(Heading(p - at) - heading)) < kChaseDegrees;
@@ -137,6 +141,18 @@ bool Autoplay::Riding() {
     }
     if (distance < kStandOff) wanted = std::abs(error) > tolerance ? kCreep : 0;
   }
+  // Enemies fire on a rider: armour on while one is gone after.
+  if (enemy && frame_ % 30 == 0) PressIfShown("JacketButton");
+  // A car near its enemy turns onto him backing, and backs off one inside the rockets' least
+  // range; something behind it (a wall, the wagon it came on) sends it forward for a while.
+  if (creepFrames_ > 0) --creepFrames_;
+  const bool backing = car && enemy && creepFrames_ == 0 && distance < kRocketMin + kBackAway &&
+                       (distance < kRocketMin || std::abs(error) > tolerance);
+  backingHeldFrames_ = backing && std::abs(speed) < 0.3f ? backingHeldFrames_ + 1 : 0;
+  if (backingHeldFrames_ > kStuckFrames) {
+    backingHeldFrames_ = 0;
+    creepFrames_ = kBackFrames;
+  }
 
   // 3. Held up: back off for a while, steering the other way.
   if (backFrames_ > 0) {
@@ -146,7 +162,7 @@ bool Autoplay::Riding() {
     Input::Scripted().SetAxis("Steer", error > 0 ? -1.0f : 1.0f);
     return true;
   }
-  if (wanted > 0 && std::abs(speed) < 0.4f) {
+  if (wanted > 0 && !backing && std::abs(speed) < 0.4f) {
     if (++standFrames_ > kStuckFrames) {
       Log::Trace("autoplay: held up on the road; backing off");
       backFrames_ = kBackFrames;
@@ -155,10 +171,17 @@ bool Autoplay::Riding() {
   } else {
     standFrames_ = 0;
   }
-  // Full lock for the small corrections of a creep.
-  Input::Scripted().SetAxis("Steer", std::clamp(error / (wanted <= kCreep ? 4.0f : 25.0f), -1.0f, 1.0f));
-  Input::Scripted().SetAxis("Throttle", speed < wanted ? std::clamp((wanted - speed) * 0.4f, 0.3f, 1.0f) : 0.0f);
-  Input::Scripted().SetAxis("Brake", speed > wanted + 1.5f ? 1.0f : 0.0f);
+  if (backing) {
+    // Backing turns the nose the other way about.
+    Input::Scripted().SetAxis("Steer", std::clamp(-error / 4.0f, -1.0f, 1.0f));
+    Input::Scripted().SetAxis("Throttle", 0);
+    Input::Scripted().SetAxis("Brake", speed > -kCreep ? 0.6f : 0.0f);
+  } else {
+    // Full lock for the small corrections of a creep.
+    Input::Scripted().SetAxis("Steer", std::clamp(error / (wanted <= kCreep ? 4.0f : 25.0f), -1.0f, 1.0f));
+    Input::Scripted().SetAxis("Throttle", speed < wanted ? std::clamp((wanted - speed) * 0.4f, 0.3f, 1.0f) : 0.0f);
+    Input::Scripted().SetAxis("Brake", speed > wanted + 1.5f ? 1.0f : 0.0f);
+  }
 
   // 4. The car's guns on an enemy lined up in range.
   const bool fire = car && enemy && distance > kRocketMin && distance < kRocketRange && std::abs(error) < tolerance;
@@ -178,7 +201,7 @@ bool Autoplay::Riding() {
 void Autoplay::LetGoOfVehicle() {
   if (rocketsHeld_) Input::Scripted().ReleaseButton("Vehicle Fire");
   rocketsHeld_ = false;
-  backFrames_ = standFrames_ = 0;
+  backFrames_ = standFrames_ = backingHeldFrames_ = creepFrames_ = 0;
   for (const char* axis : {"Throttle", "Brake", "Steer"}) Input::Scripted().SetAxis(axis, 0);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Widgets.h"
 #include "player/PointerCapture.h"
+#include "scenes/RiderHarmLinks.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/prefabs/PlayerPrefab.h"
 #include "vehicles/ControllerSwitchingLogic.h"
@@ -140,6 +141,8 @@ VehicleRigSet MakeVehicleRigSet(const PlayerRig& player, Minimap* minimap, glm::
   switcher.realBike = bike.transform();
   switcher.realCar = car.transform();
   switcher.fpsPlayer = player.body->transform();
+  LinkRiderHarm(player, bike);
+  LinkRiderHarm(player, car);
   for (const Ref<SceneObject>& o : switcher.bike_GameObjects) o->SetActive(false);
   for (const Ref<SceneObject>& o : switcher.car_GameObjects) o->SetActive(false);
   return set;

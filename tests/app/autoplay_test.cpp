@@ -122,6 +122,22 @@ TEST_F(AutoplayTest, RidesTheFirstLevelOfTheBikeAndTheCarModeToAWin) {
   }
 }
 
+// A later ride, where a jeep sets two riders down on the road and a gunner waits on a shed roof
+// past the bay, all of whom fire on the rider: the playtester still takes every enemy down (the
+// bike running the crew over and finishing the gunner on foot, the car with its rockets).
+TEST_F(AutoplayTest, WinsALaterRideWithItsJeepCrewAndRoofGunner) {
+  for (const int mode : {5, 6}) {
+    SCOPED_TRACE(mode);
+    Relaunch();
+    ResetSession();
+    Ride(mode, 13);
+    ASSERT_EQ(RunToOutcome(400), "completed");
+    const MissionRecord won = MissionLog::Missions().back();
+    EXPECT_EQ(won.kills, Constants::totalEnemies);
+    EXPECT_EQ(won.checkpointsPassed, won.checkpointsTotal);
+  }
+}
+
 // Two minutes of the zombie mode: the playtester keeps three zombies coming and falling and is
 // still standing at the end, its rounds reaching the living and not the bodies on the ground.
 TEST_F(AutoplayTest, HoldsOutInTheZombieModeKillingAsItGoes) {

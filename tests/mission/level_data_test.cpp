@@ -102,9 +102,19 @@ TEST(LevelDataTest, EveryRideHasItsCourseBayAndTheLevelsEnemyTotal) {
     const LevelEntry& level = data.levels[static_cast<size_t>(i)];
     EXPECT_GE(level.course.checkpoints.size(), 3u);
     EXPECT_TRUE(level.course.parking.has_value());
-    int enemies = 0;
-    for (const LevelSoldier& s : level.soldiers) enemies += s.faction != 1;
-    EXPECT_EQ(enemies, LevelTableRow(5, i).totalEnemies);
+    // Jeep riders are enemies of the total too; the later rides have some, and a gunner up on
+    // a roof (standing above the ground).
+    int enemies = 0, riders = 0, onRoofs = 0;
+    for (const LevelSoldier& s : level.soldiers) {
+      enemies += s.faction != 1;
+      onRoofs += s.position.y > 1;
+    }
+    for (const LevelProp& p : level.props) riders += p.kind == LevelPropKind::Jeep ? p.riders : 0;
+    EXPECT_EQ(enemies + riders, LevelTableRow(5, i).totalEnemies);
+    if (i >= 13) {
+      EXPECT_GT(riders, 0);
+      EXPECT_EQ(onRoofs, 1);
+    }
   }
 }
 
