@@ -172,8 +172,11 @@ TEST_F(KillCameraTest, TheBulletFliesThroughWhatIsNeitherFleshNorHead) {
     EXPECT_FALSE(alive) << tag;
     ASSERT_TRUE(flown) << tag;
     EXPECT_TRUE(flown->impacted()) << tag;
-    // Its camera closed in on the impact.
-    EXPECT_TRUE(flown->transform().Find("Camera")->gameObject().GetComponent<Animator>()->GetBool("Finish")) << tag;
+    // Its camera closed in on the impact, and looks at it.
+    Transform& camera = *flown->transform().Find("Camera");
+    EXPECT_TRUE(camera.gameObject().GetComponent<Animator>()->GetBool("Finish")) << tag;
+    const glm::vec3 toImpact = glm::normalize(flown->transform().position() - camera.position());
+    EXPECT_GT(glm::dot(camera.forward(), toImpact), 0.95f) << tag;
     Destroy(plate);
     StepFrames(1);
   }
