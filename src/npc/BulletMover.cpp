@@ -33,6 +33,18 @@ void BulletMover::BulletFired(glm::vec3 point) {
   targetDistance = glm::distance(transform().position(), point);
 }
 
+void BulletMover::BulletFired(glm::vec3 point, SceneObject& body) {
+  aimed_ = true;
+  body_ = body;
+  BulletFired(point);
+}
+
+bool BulletMover::InTheWay(const SceneObject& other) const {
+  if (!aimed_) return true;
+  const SceneObject* body = body_.get();
+  return body && other.transform().IsChildOf(body->transform());
+}
+
 void BulletMover::Update() {
   if (!fire) return;
   const glm::vec3 from = transform().position();
@@ -64,8 +76,9 @@ void BulletMover::Sweep(glm::vec3 from, glm::vec3 to) {
 }
 
 void BulletMover::OnTriggerEnter(Collider& other) {
-  if (impacted_ || !entered_.insert(&other).second) return;
+  if (impacted_) return;
   SceneObject& o = other.gameObject();
+  if (!InTheWay(o) || !entered_.insert(&other).second) return;
   if (PathMover* mover = o.GetComponentInParent<PathMover>()) {
     // A path enemy dies of the bullet; only a body collider ends the flight.
     mover->Stop();

@@ -3,7 +3,10 @@
 // over the second half of the way, facing it; near the end it tells its camera to close in
 // on the impact (the "Finish" bool of the animator on its child "Camera"). What it passes
 // through on the way decides the kill: a path enemy dies of it, a soldier takes 1000 on a
-// "Flesh" or "Head" collider; colliders with other tags are flown through.
+// "Flesh" or "Head" collider; colliders with other tags are flown through. A bullet fired at a
+// body (the kill camera's) ends only on that body: it leaves from the muzzle, not from the eye
+// whose ray struck the target, so its line may graze someone the eye's line passed by (the
+// friendly soldier at his post, a path enemy walking past), and he is flown by untouched.
 //
 // Its trail is child 0 and the child named "Laser". Units: metres, metres per second of game
 // time, seconds.
@@ -14,11 +17,13 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/event/Event.h"
 #include "platform/object/Behaviour.h"
+#include "platform/object/Ref.h"
 #include "platform/runtime/Runtime.h"
 
 namespace fs {
 
 class Collider;
+class SceneObject;
 
 class BulletMover : public Behaviour {
  public:
@@ -46,6 +51,9 @@ class BulletMover : public Behaviour {
 
   /// Launches it at `point`.
   void BulletFired(glm::vec3 point);
+  /// Launches it at `point` on `body`: only the colliders of `body` and its children end the
+  /// flight (once `body` is gone, nothing does).
+  void BulletFired(glm::vec3 point, SceneObject& body);
   void Update() override;
   /// What it enters on its way (its sweep calls this too, once per collider).
   void OnTriggerEnter(Collider& other) override;
@@ -56,8 +64,12 @@ class BulletMover : public Behaviour {
   void Sweep(glm::vec3 from, glm::vec3 to);
   void HideTrail();
   void Impact();
+  /// Whether `OnTriggerEnter` ends the flight on what `other` belongs to.
+  bool InTheWay(const SceneObject& other) const;
   bool impacted_ = false;
   bool finishShown_ = false;
+  bool aimed_ = false;
+  Ref<SceneObject> body_;
   std::unordered_set<const Collider*> entered_;
 };
 

@@ -25,6 +25,9 @@ SceneObject* KillCamera::FinishTarget(SceneObject& hit) const {
   if (!hit.CompareTag(TagName(HitTag::Flesh)) && !hit.CompareTag(TagName(HitTag::Head))) return nullptr;
   CharacterDamage* npc = hit.GetComponentInParent<CharacterDamage>();
   if (!npc || npc->hitPoints <= 0 || !npc->AIComponent || !npc->AIComponent->enabled()) return nullptr;
+  // A soldier of the player's side standing in the line of fire is no enemy to finish: the
+  // round is an ordinary one (its death would not end the mission either).
+  if (npc->AIComponent->factionNum == 1) return nullptr;
   return &npc->gameObject();
 }
 
@@ -46,7 +49,7 @@ bool KillCamera::TakeShot(const RaycastHit& hit, glm::vec3 muzzle) {
   localAim_ = target->transform().InverseTransformPoint(hit.point);
   // The round has struck it: a path enemy holds still for its bullet.
   if (PathMover* route = target->GetComponentInParent<PathMover>()) route->Pause();
-  mover->BulletFired(hit.point);
+  mover->BulletFired(hit.point, *target);
   Begin(*mover);
   return true;
 }

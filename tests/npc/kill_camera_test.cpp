@@ -2,7 +2,7 @@
 // enemy becomes a slow bullet whose camera takes the view; whatever happens on the way (it
 // lands, the target dies of something else, the game is paused) the player's view, controls
 // and a time scale of 1 come back. The bullet itself flies through what is neither "Flesh" nor
-// "Head".
+// "Head", and past every body but the one it was fired at.
 #include <functional>
 
 #include "npc/BulletMover.h"
@@ -17,6 +17,9 @@
 #include "player/kit/WeaponBehavior.h"
 #include "scenes/prefabs/PlayerPrefab.h"
 #include "scenes/prefabs/SlowBullet.h"
+#include "scenes/prefabs/Soldier.h"
+#include "npc/CharacterDamage.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace fs::test {
 namespace {
@@ -169,9 +172,95 @@ TEST_F(KillCameraTest, TheBulletFliesThroughWhatIsNeitherFleshNorHead) {
     EXPECT_FALSE(alive) << tag;
     ASSERT_TRUE(flown) << tag;
     EXPECT_TRUE(flown->impacted()) << tag;
-    // Its camera closed in on the impact.
-    EXPECT_TRUE(flown->transform().Find("Camera")->gameObject().GetComponent<Animator>()->GetBool("Finish")) << tag;
+    // Its camera closed in on the impact, and looks at it.
+    Transform& camera = *flown->transform().Find("Camera");
+    EXPECT_TRUE(camera.gameObject().GetComponent<Animator>()->GetBool("Finish")) << tag;
+    const glm::vec3 toImpact = glm::normalize(flown->transform().position() - camera.position());
+    EXPECT_GT(glm::dot(camera.forward(), toImpact), 0.95f) << tag;
     Destroy(plate);
+    StepFrames(1);
+  }
+}
+
+// The bullet leaves from the muzzle, below and beside the eye whose ray struck the enemy: its
+// line can cross a body the eye's line passed by, such as the friendly soldier at his post in
+// front of the player. It flies past him untouched and still lands on its target (the round
+// would otherwise end on him, with 1000 of friendly fire, and the enemy never fall).
+TEST_F(KillCameraTest, TheSlowBulletPassesEveryBodyButTheOneItWasFiredAt) {
+  struct Case {
+    const char* what;
+    std::function<SceneObject&()> build;
+  };
+  const Case cases[] = {
+      {"a friendly soldier", [] () -> SceneObject& { return BuildSoldier({.faction = 1, .hitPoints = 2000}); }},
+      {"the dead body of an earlier kill",
+       [] () -> SceneObject& {
+         SceneObject& body = BuildDeadSoldier();
+         for (Rigidbody* part : body.GetComponentsInChildren<Rigidbody>()) part->SetKinematic(true);
+         return body;
+       }},
+  };
+  for (const Case& c : cases) {
+    Constants::killCounter = 0;
+    Constants::totalEnemies = 1;
+    EnemyAi& enemy = Enemy();
+    Ref<EnemyAi> alive(&enemy);
+    WeaponBehavior& gun = *rig.weapons->CurrentWeaponBehaviorComponent;
+    const glm::vec3 chest = enemy.transform().position() + glm::vec3(0, 1.3f, 0);
+    rig.camera->transform().LookAt(chest);
+    // The bystander's head 3 m out on the muzzle's line, clear of the eye's line.
+    const glm::vec3 muzzle = gun.muzzleFlash->transform().position();
+    const glm::vec3 onLine = muzzle + glm::normalize(chest - muzzle) * 3.0f;
+    SceneObject& bystander = c.build();
+    Transform* head = bystander.transform().Find("Head");
+    if (!head) head = bystander.transform().GetChild(0).Find("Head");  // a dead body's hangs off its chest
+    ASSERT_NE(head, nullptr) << c.what;
+    bystander.transform().SetPosition(bystander.transform().position() + onLine - head->position());
+    Ref<SceneObject> standing(&bystander);
+    auto* damage = bystander.GetComponent<CharacterDamage>();
+    const float hitPoints = damage ? damage->hitPoints : 0;
+    StepFrames(1);
+    FireAt(enemy);
+    ASSERT_TRUE(killCamera->isFollowing()) << c.what << ": the eye's ray struck the enemy first";
+    Step(killCamera->maxFlightSeconds + 1);
+    ExpectPlayBack(c.what);
+    EXPECT_FALSE(alive) << c.what;
+    EXPECT_EQ(Constants::killCounter, 1) << c.what;
+    ASSERT_TRUE(standing) << c.what;
+    if (damage) {
+      EXPECT_FLOAT_EQ(damage->hitPoints, hitPoints) << c.what;
+    }
+    Destroy(bystander);
+    StepFrames(1);
+  }
+}
+
+// On levels where the last enemy of any kind gets the finishing shot, only an enemy of the
+// player gets it: a round on a soldier of the player's side (the friendly soldier standing in
+// the line of fire) stays an ordinary round, with no slow bullet and its 1000.
+TEST_F(KillCameraTest, OnlyAnEnemyOfThePlayerGetsTheFinishingShot) {
+  killCamera->lastEnemyOfAnyKind = true;
+  struct Case {
+    int faction;
+    bool finished;
+  };
+  for (const Case c : {Case{1, false}, Case{2, true}, Case{3, true}}) {
+    Constants::killCounter = 0;
+    Constants::totalEnemies = 1;
+    SceneObject& soldier = BuildSoldier({.faction = c.faction, .hitPoints = 2000});
+    soldier.transform().SetPosition({0, 0, 10});
+    StepFrames(1);
+    WeaponBehavior& gun = *rig.weapons->CurrentWeaponBehaviorComponent;
+    gun.gun.spread = 0;
+    rig.camera->transform().LookAt(soldier.transform().position() + glm::vec3(0, 1.3f, 0));
+    gun.Fire();
+    EXPECT_EQ(killCamera->isFollowing(), c.finished) << "faction " << c.faction;
+    Step(killCamera->maxFlightSeconds + 1);
+    ExpectPlayBack("after the round");
+    const float left = soldier.GetComponent<CharacterDamage>()->hitPoints;
+    EXPECT_EQ(left <= 1000, c.finished) << "faction " << c.faction << " has " << left;
+    EXPECT_LT(left, 2000) << "faction " << c.faction << ": the round landed";
+    Destroy(soldier);
     StepFrames(1);
   }
 }

@@ -11,6 +11,9 @@
 #include "npc/Good_NPC_Behaivour_Setting.h"
 #include "npc/KillCamera.h"
 #include "npc/MachineGunInstantiate.h"
+#include "npc/MachineGunLogic.h"
+#include "npc/CharacterDamage.h"
+#include "platform/physics/Physics.h"
 #include "npc/ZombiesHandler.h"
 #include "platform/object/SceneObject.h"
 #include "platform/runtime/Runtime.h"
@@ -86,6 +89,57 @@ TEST_F(SkirmishRangeTest, ADestroyedGunTakesTheCrewsStillWaitingOffTheRangesTota
   EXPECT_EQ(Constants::totalEnemies, skirmish::kEnemies - (skirmish::kCrews - 1));
   Step(5);
   EXPECT_EQ(MachineGunInstantiate::instance->currentMachineGunInstance, 1) << "nobody comes for a wrecked gun";
+}
+
+// The nest's last gunner, the range's last enemy, shot from a little left of the start: the
+// eye's line to his head passes just over the friendly soldier at his post, the muzzle's line
+// below it goes through him. The slow bullet flies past the friend and the gunner falls (it
+// used to end on the friend, 1000 of friendly fire, and every further round did the same).
+TEST_F(SkirmishRangeTest, TheNestsLastGunnerFallsToTheSlowBulletFiredPastTheFriendlySoldier) {
+  Load("SkirmishRange");
+  Step(1);
+  MachineGunInstantiate& nest = *MachineGunInstantiate::instance;
+  for (int crew = 1; crew <= skirmish::kCrews; ++crew) {
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+      if (MachineGunLogic::instance && MachineGunLogic::instance->manned() && nest.currentMachineGunInstance == crew) break;
+      StepFrames(1);
+    }
+    ASSERT_TRUE(MachineGunLogic::instance && MachineGunLogic::instance->manned()) << "crew " << crew;
+    if (crew == skirmish::kCrews) break;
+    MachineGunLogic::instance->machineGunSoldier_Real->GetComponent<CharacterDamage>()->ApplyDamage({.amount = 1000, .byPlayer = true});
+  }
+  Ref<SceneObject> gunner = MachineGunLogic::instance->machineGunSoldier_Real;
+  SceneObject& friendly = *Good_NPC_Behaivour_Setting::instance->goodNPC;
+  // The rest of the range counts as fought.
+  Constants::killCounter = Constants::totalEnemies - 1;
+
+  FindObjectOfType<FPSPlayer>()->transform().SetPosition({-4.4f, 0.1f, 0});
+  StepFrames(2);
+  WeaponBehavior& gun = *FindObjectOfType<PlayerWeapons>()->CurrentWeaponBehaviorComponent;
+  gun.gun.spread = 0;
+  Transform& eye = FindWithTag("MainCamera")->transform();
+  eye.LookAt(gunner->transform().position() + glm::vec3(0, 1.67f, 0));
+  RaycastHit sight;
+  ASSERT_TRUE(Physics::Raycast(eye.position(), eye.forward(), sight, 100));
+  ASSERT_TRUE(sight.gameObject()->transform().IsChildOf(gunner->transform())) << "the eye sees the gunner";
+  const glm::vec3 muzzle = gun.muzzleFlash->transform().position();
+  bool throughFriend = false;
+  for (const RaycastHit& h : Physics::RaycastAll(muzzle, glm::normalize(sight.point - muzzle), glm::distance(muzzle, sight.point))) {
+    throughFriend = throughFriend || h.gameObject()->transform().IsChildOf(friendly.transform());
+  }
+  ASSERT_TRUE(throughFriend) << "the muzzle's line crosses the friend at " << friendly.transform().position().z;
+  const float friendHitPoints = friendly.GetComponent<CharacterDamage>()->hitPoints;
+
+  gun.Fire();
+  auto& finish = *FindObjectOfType<KillCamera>();
+  ASSERT_TRUE(finish.isFollowing());
+  Step(finish.maxFlightSeconds + 1);
+  EXPECT_FALSE(finish.isFollowing());
+  EXPECT_FALSE(gunner) << "the last gunner fell";
+  // (The friend goes on fighting the enemies this test left standing, and may count one more.)
+  EXPECT_GE(Constants::killCounter, Constants::totalEnemies);
+  // The enemies' rounds sting him meanwhile; the bullet's 1000 did not.
+  EXPECT_GT(friendly.GetComponent<CharacterDamage>()->hitPoints, friendHitPoints - 500);
 }
 
 }  // namespace

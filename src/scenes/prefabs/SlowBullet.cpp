@@ -1,5 +1,6 @@
 #include "scenes/prefabs/SlowBullet.h"
 
+#include <cmath>
 #include <memory>
 
 #include "npc/BulletMover.h"
@@ -16,12 +17,21 @@ namespace fs {
 namespace {
 
 // Where the camera rides (metres behind and above the round) and where the closing shot
-// brings it (beside the point of impact, turned back toward it), over this many seconds of
-// game time.
+// brings it (in front of the point of impact and to its right, a little above), over this many
+// seconds of game time. The round stops at the impact: the closing shot looks at a point just
+// behind it, inside the body it struck.
 constexpr glm::vec3 kChase{0.16f, 0.12f, -1.1f};
-constexpr glm::vec3 kFinish{1.3f, 0.35f, 1.6f};
-constexpr glm::vec3 kFinishTurn{6, -60, 0};
+constexpr glm::vec3 kFinish{1.2f, 0.3f, -0.7f};
+constexpr glm::vec3 kFinishLookAt{0, 0, 0.15f};
 constexpr float kFinishSeconds = 0.5f;
+
+/// The Euler angles (degrees) that turn the camera's forward (+Z) from `from` toward `at`.
+glm::vec3 Facing(glm::vec3 from, glm::vec3 at) {
+  const glm::vec3 d = at - from;
+  const float yaw = std::atan2(d.x, d.z);
+  const float pitch = std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z));
+  return glm::degrees(glm::vec3(pitch, yaw, 0));
+}
 
 std::shared_ptr<const AnimatorController> CameraShots() {
   static const auto controller = [] {
@@ -31,7 +41,7 @@ std::shared_ptr<const AnimatorController> CameraShots() {
     finish->AddKey("", CurveProperty::LocalPosition, 0, kChase)
         .AddKey("", CurveProperty::LocalPosition, kFinishSeconds, kFinish)
         .AddKey("", CurveProperty::LocalRotation, 0, {0, 0, 0})
-        .AddKey("", CurveProperty::LocalRotation, kFinishSeconds, kFinishTurn);
+        .AddKey("", CurveProperty::LocalRotation, kFinishSeconds, Facing(kFinish, kFinishLookAt));
     auto c = std::make_shared<AnimatorController>();
     c->AddParameter("Finish", AnimatorParameterType::Bool)
         .AddState("Chase", chase)
