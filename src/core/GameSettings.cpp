@@ -29,6 +29,8 @@ constexpr std::array kSettings{
     // The map's own dead zone, so an untouched setting changes nothing.
     SettingInfo{Setting::StickDeadZone, "StickDeadZone", 0.19f, 0.05f, 0.5f, false},
     SettingInfo{Setting::StickCurve, "StickCurve", 1, 1, 3, false},
+    SettingInfo{Setting::GyroAiming, "GyroAiming", 0, 0, 1, true},
+    SettingInfo{Setting::GyroSensitivity, "GyroSensitivity", 1, 0.25f, 4, false},
 };
 
 // `Info` indexes the table by the enum.

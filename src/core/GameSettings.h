@@ -26,6 +26,8 @@ enum class Setting {
   RecoilKick,       // share of each shot's kick of the view, 0..1
   StickDeadZone,    // a pad stick reads 0 below this share of its travel
   StickCurve,       // exponent of a stick's value past the dead zone: 1 linear, 2 fine near the middle
+  GyroAiming,       // 1: turning a pad with a gyroscope (or the phone) turns the view
+  GyroSensitivity,  // degrees of view turned per degree the pad turns
 };
 
 struct SettingInfo {

@@ -352,7 +352,17 @@ void InputSystem::OnTouch(int fingerId, glm::vec2 position, TouchEvent event) {
   }
 }
 
+glm::vec3 InputSystem::gyroRate() const {
+  switch (lastDevice_) {
+    case InputDevice::GamePad: return padGyro_;
+    case InputDevice::Touch: return deviceGyro_;
+    case InputDevice::KeyboardMouse: break;
+  }
+  return glm::vec3(0);
+}
+
 void InputSystem::ReleaseAll() {
+  padGyro_ = deviceGyro_ = glm::vec3(0);
   for (ButtonState& k : keys_) k.Set(false);
   for (ButtonState& b : mouseButtons_) b.Set(false);
   for (ButtonState& b : padButtons_) b.Set(false);

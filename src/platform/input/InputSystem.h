@@ -117,6 +117,14 @@ class InputSystem final : public System {
     stickExponent_ = exponent;
   }
   bool GetPadButton(PadButton button) const { return PadState(static_cast<int>(button)).held; }
+
+  /// The turn rate of the gyroscope in the player's hands, radians a second about the axes of
+  /// a pad held level in front of the player (x to its right: positive tips its far edge up;
+  /// y up: positive turns it left; z toward the player: positive tips it to the left, SDL's
+  /// own convention): the pad's while a pad is the device in use, the phone's own while touch
+  /// is, and 0 for the keyboard and mouse or a device without one. The latest reading holds
+  /// until the next (a sensor reports while it turns and when it comes to rest).
+  glm::vec3 gyroRate() const;
   /// True on the one frame the pad button went down.
   bool GetPadButtonDown(PadButton button) const { return PadState(static_cast<int>(button)).down; }
 
@@ -129,6 +137,9 @@ class InputSystem final : public System {
   void OnPadButton(PadButton button, bool down);
   void OnPadAxis(PadAxis axis, float value);
   void OnTouch(int fingerId, glm::vec2 position, TouchEvent event);
+  /// A reading of a pad's gyroscope, or of the device's own, in the axes of `gyroRate`.
+  void OnPadGyro(glm::vec3 rate) { padGyro_ = rate; }
+  void OnDeviceGyro(glm::vec3 rate) { deviceGyro_ = rate; }
   /// Lets go of every key, mouse button and touch (the window lost focus).
   void ReleaseAll();
   /// The UI took this press of a mouse button (a click on an on-screen control): until the
@@ -199,6 +210,8 @@ class InputSystem final : public System {
   glm::vec2 mousePosition_{0};
   glm::vec2 mouseDelta_{0};
   float wheel_ = 0;
+  glm::vec3 padGyro_{0};
+  glm::vec3 deviceGyro_{0};
   std::vector<TouchRecord> touches_;
   float stickDeadZone_ = -1;
   float stickExponent_ = 1;
