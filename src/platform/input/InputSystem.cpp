@@ -304,6 +304,7 @@ void InputSystem::OnMouseMotion(glm::vec2 position, glm::vec2 delta) {
 void InputSystem::OnWheel(float steps) { wheel_ += steps; }
 
 void InputSystem::NoteDevice(InputDevice device) {
+  devicesUsed_ |= 1u << static_cast<unsigned>(device);
   if (device == lastDevice_) return;
   lastDevice_ = device;
   onDeviceChanged.Invoke(device);

@@ -76,6 +76,8 @@ class InputSystem final : public System {
   InputDevice lastDevice() const { return lastDevice_; }
   /// The device feed noting a hand on a device.
   void NoteDevice(InputDevice device);
+  /// Whether a hand was noted on `device` at any time of the run (the start's guess is none).
+  bool deviceUsed(InputDevice device) const { return (devicesUsed_ >> static_cast<unsigned>(device)) & 1u; }
   /// The player moved to another device; told during the pump, before the UI sees this
   /// frame's pointers, so a control that comes back for a touch takes that very touch.
   Event<InputDevice> onDeviceChanged;
@@ -218,6 +220,7 @@ class InputSystem final : public System {
   bool captureWanted_ = false;
   bool captured_ = false;
   InputDevice lastDevice_ = InputDevice::Touch;
+  unsigned devicesUsed_ = 0;  // a bit per InputDevice
   mutable std::unordered_set<std::string> reportedUnknown_;
 };
 
