@@ -142,7 +142,8 @@ class InputSystem final : public System {
   /// A reading of a pad's gyroscope, or of the device's own, in the axes of `gyroRate`.
   void OnPadGyro(glm::vec3 rate) { padGyro_ = rate; }
   void OnDeviceGyro(glm::vec3 rate) { deviceGyro_ = rate; }
-  /// Lets go of every key, mouse button and touch (the window lost focus).
+  /// Lets go of every key, mouse button and touch, and rests the gyroscopes (the window lost
+  /// focus).
   void ReleaseAll();
   /// The UI took this press of a mouse button (a click on an on-screen control): until the
   /// button is let go, the named inputs bound to it read it as up, so a click on a screen
