@@ -133,7 +133,10 @@ int App::Run() {
           std::this_thread::sleep_until(next);
         }
         const auto now = std::chrono::steady_clock::now();
-        dt = std::chrono::duration<double>(now - last).count();
+        // A replayed script keeps the fixed step: its times are game time, and a busy
+        // machine's long frames (a menu loading, a slow display) would otherwise land its
+        // presses on other screens than the ones they were written for.
+        if (!script) dt = std::chrono::duration<double>(now - last).count();
         last = now;
       }
       const double start = ThreadCpuMs();

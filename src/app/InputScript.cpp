@@ -16,6 +16,8 @@ namespace fs {
 namespace {
 
 constexpr int kMaxFingers = 10;
+// A pad's gyroscope measures up to 2000 degrees a second.
+constexpr float kMaxGyroDegrees = 2000;
 
 // A number that fits a float: one beyond its range would become infinite on the way in.
 bool ParseFloat(const std::string& text, float& out) {
@@ -90,8 +92,18 @@ std::string ParseCommand(const std::vector<std::string>& w, ScriptStep& step) {
       if (!ParseFloat(w[3], step.value) || step.value > 1 || step.value < (trigger ? 0 : -1)) {
         return fmt::format("pad axis: '{}' is not a value from {} to 1", w[3], trigger ? 0 : -1);
       }
+    } else if (w.size() >= 2 && w[1] == "gyro") {
+      if (!(e = need(5, "pad gyro <x> <y> <z>")).empty()) return e;
+      step.kind = K::PadGyro;
+      glm::vec3 degrees{0};
+      if (!ParseFloat(w[2], degrees.x) || !ParseFloat(w[3], degrees.y) || !ParseFloat(w[4], degrees.z) ||
+          glm::any(glm::greaterThan(glm::abs(degrees), glm::vec3(kMaxGyroDegrees)))) {
+        return fmt::format("pad gyro: '{} {} {}' is not three turn rates from -{} to {} degrees a second", w[2], w[3],
+                           w[4], kMaxGyroDegrees, kMaxGyroDegrees);
+      }
+      step.rate = glm::radians(degrees);
     } else {
-      return "'pad' takes attach, button or axis";
+      return "'pad' takes attach, button, axis or gyro";
     }
   } else if (verb == "touch") {
     if (!(e = need(5, "touch down|move|up <id> <x> <y>")).empty()) return e;
@@ -169,7 +181,9 @@ ParsedInputScript ParseInputScript(const std::string& text, const std::string& f
 
     // What only makes sense in order: pad input needs a pad, fingers move only while down.
     if (step.kind == ScriptStep::Kind::PadAttach) padAttached = true;
-    if ((step.kind == ScriptStep::Kind::PadButton || step.kind == ScriptStep::Kind::PadAxis) && !padAttached) {
+    if ((step.kind == ScriptStep::Kind::PadButton || step.kind == ScriptStep::Kind::PadAxis ||
+         step.kind == ScriptStep::Kind::PadGyro) &&
+        !padAttached) {
       return fail("pad input before 'pad attach'");
     }
     if (step.kind == ScriptStep::Kind::Touch) {

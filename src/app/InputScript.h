@@ -12,6 +12,9 @@
 //   pad button down|up <a|b|x|y|back|start|leftshoulder|rightshoulder|dpup|dpdown|...>
 //   pad axis <leftx|lefty|rightx|righty|lefttrigger|righttrigger> <value>
 //                                         sticks -1..1 (y positive upward), triggers 0..1
+//   pad gyro <x> <y> <z>                  the pad's gyroscope turning, degrees a second about
+//                                         its right (tips up), up (turns left) and toward-the-
+//                                         player (tips left) axes, until the next gyro line
 //   touch down|move|up <id> <x> <y>       finger id 0-9, x and y 0..1 of the window
 //   press <ButtonName>                    a UI button by its object name
 //   shot <name.png>                       a screenshot of the frame on screen (windowed only),
@@ -20,6 +23,8 @@
 //                                         path, and never over a file already there; writing
 //                                         it takes a while, so steps just after it may run on
 //                                         one later frame together
+// In a window a replay steps the game 1/60 s a frame, as headless, so its presses land on the
+// screens they were written for however long the machine takes to draw a frame.
 // Lines must come in time order. A script file holds at most 4 MiB, a line 4,096 bytes.
 // A script may come from someone else: what it names is kept inside the data directory, and
 // messages quoting it show its control characters escaped.
@@ -42,7 +47,7 @@ inline constexpr size_t kMaxInputScriptLine = 4096;
 inline constexpr const char* kScriptShotFolder = "screenshots";
 
 struct ScriptStep {
-  enum class Kind { Key, MouseMove, MouseButton, Wheel, PadAttach, PadButton, PadAxis, Touch, Press, Shot };
+  enum class Kind { Key, MouseMove, MouseButton, Wheel, PadAttach, PadButton, PadAxis, Touch, Press, Shot, PadGyro };
   double seconds = 0;
   int line = 0;  // 1-based, for messages
   Kind kind = Kind::Key;
@@ -55,6 +60,7 @@ struct ScriptStep {
   int fingerId = 0;
   glm::vec2 point{0};  // mouse motion in pixels, or a touch position 0..1
   float value = 0;     // wheel steps, pad axis value
+  glm::vec3 rate{0};   // the pad's gyroscope, radians a second
   std::string text;    // button name, screenshot file name
 };
 

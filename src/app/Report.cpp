@@ -9,6 +9,7 @@
 #include "core/Constants.h"
 #include "mission/MissionLog.h"
 #include "modes/ModeStats.h"
+#include "platform/input/InputSystem.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/analytics/AnalyticsService.h"
@@ -84,6 +85,16 @@ nlohmann::json BuildReport(const RunStats& stats, Runtime& runtime) {
   r["unlocked"] = Unlocked(prefs);
   r["prefs"] = {{"writesFailed", prefs.writesFailed()}, {"lastError", prefs.lastError()}};
   if (const auto* analytics = runtime.GetSystem<AnalyticsService>()) r["events"] = analytics->EventNames();
+  if (const auto* input = runtime.GetSystem<InputSystem>()) {
+    // The devices a hand was on, for runs meant to use one alone (a pad-only script).
+    nlohmann::json used = nlohmann::json::array();
+    constexpr std::pair<InputDevice, const char*> kNames[] = {
+        {InputDevice::KeyboardMouse, "keyboardMouse"}, {InputDevice::GamePad, "gamePad"}, {InputDevice::Touch, "touch"}};
+    for (const auto& [device, name] : kNames) {
+      if (input->deviceUsed(device)) used.push_back(name);
+    }
+    r["devicesUsed"] = std::move(used);
+  }
   if (const auto* track = runtime.GetSystem<PlayerTrack>(); track && track->last()) {
     const PlayerSample& p = *track->last();
     r["player"] = {{"position", {Round3(p.position.x), Round3(p.position.y), Round3(p.position.z)}},

@@ -54,6 +54,7 @@ void ScriptPlayer::Run(const ScriptStep& step) {
     }
     case K::PadButton: feed_->PadButton(step.padButton, step.down); break;
     case K::PadAxis: feed_->PadAxis(step.padAxis, step.value); break;
+    case K::PadGyro: feed_->PadGyro(step.rate); break;
     case K::Touch: feed_->Touch(step.fingerId, step.point, step.touch); break;
     case K::Press: {
       auto* ui = runtime_.GetSystem<UiSystem>();

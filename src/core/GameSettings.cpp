@@ -32,6 +32,8 @@ constexpr std::array kSettings{
     SettingInfo{Setting::Captions, "Captions", 0, 0, 1, true},
     SettingInfo{Setting::HudTextSize, "HudTextSize", 1, 0.8f, 1.5f, false},
     SettingInfo{Setting::CameraShake, "CameraShake", 1, 0, 1, false},
+    SettingInfo{Setting::GyroAiming, "GyroAiming", 0, 0, 1, true},
+    SettingInfo{Setting::GyroSensitivity, "GyroSensitivity", 1, 0.25f, 4, false},
 };
 
 // `Info` indexes the table by the enum.

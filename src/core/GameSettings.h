@@ -29,6 +29,8 @@ enum class Setting {
   Captions,         // 1: a line and an arrow for each sound that matters in a fight
   HudTextSize,      // the HUD's texts at this multiple of their size, 0.8..1.5
   CameraShake,      // share of the view's shake on blasts and heavy hits, 0..1
+  GyroAiming,       // 1: turning a pad with a gyroscope (or the phone) turns the view
+  GyroSensitivity,  // degrees of view turned per degree the pad turns
 };
 
 struct SettingInfo {

@@ -9,6 +9,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/time/Time.h"
 #include "player/AimAssist.h"
+#include "player/GyroLook.h"
 #include "player/InputControl.h"
 #include "player/PlayerPlacement.h"
 #include "player/kit/CameraControl.h"
@@ -128,8 +129,10 @@ void SmoothMouseLook::Update() {
   float yaw = transform().localEulerAngles().y;
   if (yaw > 180) yaw -= 360;
   const glm::vec2 pull = ZoomPull();
-  rotationX = yaw + turnX + pull.x;
-  rotationY += turnY + pull.y;
+  // The hands' turn is real time: a slowed game (a kill's slow motion) still follows them.
+  const glm::vec2 gyro = GyroTurn(Input::gyroRate(), Time::UnscaledDeltaTime(), StoredGyroLookSettings());
+  rotationX = yaw + turnX + pull.x + gyro.x;
+  rotationY += turnY + pull.y + gyro.y;
   transform().SetLocalRotation(Euler({-rotationY, rotationX, 0}));
 }
 

@@ -6,7 +6,8 @@
 // controls) scaled by `XSensitivity`/`YSensitivity`, and by the mouse and the pad's right stick
 // scaled by the player's look sensitivity (the zoomed one while zoomed); the invert setting
 // flips the vertical turn of both. A pad or touch player's turn slows while the view rests on an
-// enemy, as the aim assistance setting says (AimAssist.h). The pitch is clamped to ±85 degrees (less the recoil) before
+// enemy, as the aim assistance setting says (AimAssist.h). With gyro aiming on, turning a pad
+// with a gyroscope, or the phone, turns the view too (GyroLook.h). The pitch is clamped to ±85 degrees (less the recoil) before
 // each frame's look-pad step is added.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

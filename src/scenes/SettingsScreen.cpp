@@ -38,13 +38,14 @@ Transform& Page(Transform& card, std::string name) {
   return page.transform();
 }
 
-float RowY(int row) { return kRowTop - kRowStep * static_cast<float>(row); }
+// A row may sit between the whole rows (a page with more rows than the card has room for).
+float RowY(float row) { return kRowTop - kRowStep * row; }
 
-Text& RowLabel(Transform& page, const SettingInfo& info, int row) {
+Text& RowLabel(Transform& page, const SettingInfo& info, float row) {
   return PhraseText(page, std::string(info.key) + "Label", std::string(info.key), kMiddle, {-250, RowY(row)}, {420, 50}, 26);
 }
 
-void SliderRow(Transform& page, Setting setting, int row) {
+void SliderRow(Transform& page, Setting setting, float row) {
   const SettingInfo& info = GameSettings::Info(setting);
   RowLabel(page, info, row);
   Slider& slider = CreateSlider(page, std::string(info.key), info.minimum, info.maximum, GameSettings::Get(setting));
@@ -54,14 +55,14 @@ void SliderRow(Transform& page, Setting setting, int row) {
   slider.gameObject().AddComponent<SettingSlider>().Bind(setting, slider, &value);
 }
 
-void SwitchRow(Transform& page, Setting setting, int row) {
+void SwitchRow(Transform& page, Setting setting, float row) {
   const SettingInfo& info = GameSettings::Info(setting);
   RowLabel(page, info, row);
   Button& button = PhraseButton(page, std::string(info.key), "Off", kMiddle, {170, RowY(row)}, {200, 60}, kButton, 24);
   button.gameObject().AddComponent<SettingSwitch>().Bind(setting, button, *LabelOf(button).GetComponent<PhraseLabel>());
 }
 
-void ChoiceRow(Transform& page, Setting setting, int row, std::vector<std::string> options) {
+void ChoiceRow(Transform& page, Setting setting, float row, std::vector<std::string> options) {
   const SettingInfo& info = GameSettings::Info(setting);
   RowLabel(page, info, row);
   Button& button = PhraseButton(page, std::string(info.key), options.front(), kMiddle, {170, RowY(row)}, {300, 60}, kButton, 24);
@@ -69,13 +70,19 @@ void ChoiceRow(Transform& page, Setting setting, int row, std::vector<std::strin
                                                          std::move(options));
 }
 
+// Eight rows, 50 apart from 100 above the card's centre (the tabs end at 125), so the gyro's
+// two fit on the card.
+float ControlsRow(int i) { return (kRowTop - 100 + 50 * static_cast<float>(i)) / kRowStep; }
+
 void ControlsPage(Transform& page) {
-  SliderRow(page, Setting::LookSensitivity, 0);
-  SliderRow(page, Setting::ZoomSensitivity, 1);
-  SwitchRow(page, Setting::InvertLook, 2);
-  SliderRow(page, Setting::FieldOfView, 3);
-  SliderRow(page, Setting::StickDeadZone, 4);
-  SliderRow(page, Setting::StickCurve, 5);
+  SliderRow(page, Setting::LookSensitivity, ControlsRow(0));
+  SliderRow(page, Setting::ZoomSensitivity, ControlsRow(1));
+  SwitchRow(page, Setting::InvertLook, ControlsRow(2));
+  SliderRow(page, Setting::FieldOfView, ControlsRow(3));
+  SliderRow(page, Setting::StickDeadZone, ControlsRow(4));
+  SliderRow(page, Setting::StickCurve, ControlsRow(5));
+  SwitchRow(page, Setting::GyroAiming, ControlsRow(6));
+  SliderRow(page, Setting::GyroSensitivity, ControlsRow(7));
 }
 
 // Two columns of actions, each with its key and its pad button, over the reset button of the

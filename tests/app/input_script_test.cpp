@@ -63,6 +63,13 @@ TEST(InputScriptTest, GoodLinesAreRead) {
       {"1 press FireButton", K::Press, [](const ScriptStep& s) { EXPECT_EQ(s.text, "FireButton"); }},
       {"1 shot fire.png", K::Shot, [](const ScriptStep& s) { EXPECT_EQ(s.text, "fire.png"); }},
       {"1 shot ..fire..png", K::Shot, [](const ScriptStep& s) { EXPECT_EQ(s.text, "..fire..png"); }},
+      // Degrees a second in the file, radians a second on the way to the input system.
+      {"1 pad gyro 90 -180 2000", K::PadGyro, [](const ScriptStep& s) {
+         EXPECT_NEAR(s.rate.x, 1.5707963f, 1e-5);
+         EXPECT_NEAR(s.rate.y, -3.1415927f, 1e-5);
+         EXPECT_NEAR(s.rate.z, 34.906586f, 1e-4);
+       }},
+      {"1 pad gyro 0 0 0", K::PadGyro, [](const ScriptStep& s) { EXPECT_EQ(s.rate, glm::vec3(0)); }},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.line);
@@ -107,7 +114,12 @@ TEST(InputScriptTest, BadLinesNameTheFileLineAndFault) {
       {"0 pad attach\n1 pad axis leftz 0", "no axis named 'leftz'"},
       {"0 pad attach\n1 pad axis leftx 1.5", "'1.5' is not a value from -1 to 1"},
       {"0 pad attach\n1 pad axis lefttrigger -0.5", "from 0 to 1"},
-      {"0 pad wiggle", "'pad' takes attach, button or axis"},
+      {"0 pad wiggle", "'pad' takes attach, button, axis or gyro"},
+      {"1 pad gyro 0 0 1", "s.txt:1: pad input before 'pad attach'"},
+      {"0 pad attach\n1 pad gyro 1 2", "pad gyro <x> <y> <z>"},
+      {"0 pad attach\n1 pad gyro 1 two 3", "'1 two 3' is not three turn rates from -2000 to 2000 degrees a second"},
+      {"0 pad attach\n1 pad gyro 0 -2001 0", "not three turn rates"},
+      {"0 pad attach\n1 pad gyro 0 0 nan", "not three turn rates"},
       {"1 touch down 0 1.2 0.5", "not a point"},
       {"1 touch down 11 0.5 0.5", "not a finger id"},
       {"1 touch move 0 0.5 0.5", "finger 0 is not down"},

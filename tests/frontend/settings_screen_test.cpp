@@ -77,8 +77,9 @@ TEST_F(SettingsScreenTest, EachTabShowsItsOwnPage) {
 
 TEST_F(SettingsScreenTest, TheKeysWalkEveryControlOfAPageAndStepItsSliders) {
   OpenSettings();
-  const std::set<std::string> controls = WalkDown(10);
-  for (const char* name : {"LookSensitivity", "ZoomSensitivity", "InvertLook", "FieldOfView", "StickDeadZone", "StickCurve"}) {
+  const std::set<std::string> controls = WalkDown(12);
+  for (const char* name : {"LookSensitivity", "ZoomSensitivity", "InvertLook", "FieldOfView", "StickDeadZone", "StickCurve",
+                           "GyroAiming", "GyroSensitivity"}) {
     EXPECT_TRUE(controls.count(name)) << name;
   }
   EXPECT_FALSE(controls.count("PlayButton")) << "the title panel lies under the screen";

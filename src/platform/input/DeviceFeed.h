@@ -31,6 +31,8 @@ class DeviceFeed {
   virtual void PadButton(PadButton button, bool down) = 0;
   /// Sticks -1..1 with y positive upward, as the game reads them; triggers 0..1.
   virtual void PadAxis(PadAxis axis, float value) = 0;
+  /// The pad's gyroscope turning at `rate`, radians a second (InputSystem::gyroRate's axes).
+  virtual void PadGyro(glm::vec3 rate) = 0;
   /// A finger at `normalised` window coordinates (0..1, origin top left).
   virtual void Touch(int fingerId, glm::vec2 normalised, InputSystem::TouchEvent event) = 0;
 };

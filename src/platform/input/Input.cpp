@@ -75,6 +75,11 @@ float Input::mouseScrollDelta() {
   return s ? s->mouseScrollDelta() : 0.f;
 }
 
+glm::vec3 Input::gyroRate() {
+  const InputSystem* s = Current();
+  return s ? s->gyroRate() : glm::vec3(0);
+}
+
 InputDevice Input::lastDevice() {
   const InputSystem* s = Current();
   return s ? s->lastDevice() : InputDevice::Touch;

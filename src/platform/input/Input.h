@@ -43,6 +43,10 @@ class Input {
   /// Wheel steps this frame, positive away from the user.
   static float mouseScrollDelta();
 
+  /// The turn rate of the gyroscope in the player's hands, radians a second (see
+  /// InputSystem::gyroRate): 0 unless a pad or a phone with one is in use.
+  static glm::vec3 gyroRate();
+
   /// The device the player last used (see InputSystem::lastDevice).
   static InputDevice lastDevice();
   /// Asks for the pointer to be held (hidden, its motion a look) or given back.

@@ -304,6 +304,7 @@ void InputSystem::OnMouseMotion(glm::vec2 position, glm::vec2 delta) {
 void InputSystem::OnWheel(float steps) { wheel_ += steps; }
 
 void InputSystem::NoteDevice(InputDevice device) {
+  devicesUsed_ |= 1u << static_cast<unsigned>(device);
   if (device == lastDevice_) return;
   lastDevice_ = device;
   onDeviceChanged.Invoke(device);
@@ -352,7 +353,17 @@ void InputSystem::OnTouch(int fingerId, glm::vec2 position, TouchEvent event) {
   }
 }
 
+glm::vec3 InputSystem::gyroRate() const {
+  switch (lastDevice_) {
+    case InputDevice::GamePad: return padGyro_;
+    case InputDevice::Touch: return deviceGyro_;
+    case InputDevice::KeyboardMouse: break;
+  }
+  return glm::vec3(0);
+}
+
 void InputSystem::ReleaseAll() {
+  padGyro_ = deviceGyro_ = glm::vec3(0);
   for (ButtonState& k : keys_) k.Set(false);
   for (ButtonState& b : mouseButtons_) b.Set(false);
   for (ButtonState& b : padButtons_) b.Set(false);

@@ -76,6 +76,8 @@ class InputSystem final : public System {
   InputDevice lastDevice() const { return lastDevice_; }
   /// The device feed noting a hand on a device.
   void NoteDevice(InputDevice device);
+  /// Whether a hand was noted on `device` at any time of the run (the start's guess is none).
+  bool deviceUsed(InputDevice device) const { return (devicesUsed_ >> static_cast<unsigned>(device)) & 1u; }
   /// The player moved to another device; told during the pump, before the UI sees this
   /// frame's pointers, so a control that comes back for a touch takes that very touch.
   Event<InputDevice> onDeviceChanged;
@@ -117,6 +119,14 @@ class InputSystem final : public System {
     stickExponent_ = exponent;
   }
   bool GetPadButton(PadButton button) const { return PadState(static_cast<int>(button)).held; }
+
+  /// The turn rate of the gyroscope in the player's hands, radians a second about the axes of
+  /// a pad held level in front of the player (x to its right: positive tips its far edge up;
+  /// y up: positive turns it left; z toward the player: positive tips it to the left, SDL's
+  /// own convention): the pad's while a pad is the device in use, the phone's own while touch
+  /// is, and 0 for the keyboard and mouse or a device without one. The latest reading holds
+  /// until the next (a sensor reports while it turns and when it comes to rest).
+  glm::vec3 gyroRate() const;
   /// True on the one frame the pad button went down.
   bool GetPadButtonDown(PadButton button) const { return PadState(static_cast<int>(button)).down; }
 
@@ -129,7 +139,11 @@ class InputSystem final : public System {
   void OnPadButton(PadButton button, bool down);
   void OnPadAxis(PadAxis axis, float value);
   void OnTouch(int fingerId, glm::vec2 position, TouchEvent event);
-  /// Lets go of every key, mouse button and touch (the window lost focus).
+  /// A reading of a pad's gyroscope, or of the device's own, in the axes of `gyroRate`.
+  void OnPadGyro(glm::vec3 rate) { padGyro_ = rate; }
+  void OnDeviceGyro(glm::vec3 rate) { deviceGyro_ = rate; }
+  /// Lets go of every key, mouse button and touch, and rests the gyroscopes (the window lost
+  /// focus).
   void ReleaseAll();
   /// The UI took this press of a mouse button (a click on an on-screen control): until the
   /// button is let go, the named inputs bound to it read it as up, so a click on a screen
@@ -199,12 +213,15 @@ class InputSystem final : public System {
   glm::vec2 mousePosition_{0};
   glm::vec2 mouseDelta_{0};
   float wheel_ = 0;
+  glm::vec3 padGyro_{0};
+  glm::vec3 deviceGyro_{0};
   std::vector<TouchRecord> touches_;
   float stickDeadZone_ = -1;
   float stickExponent_ = 1;
   bool captureWanted_ = false;
   bool captured_ = false;
   InputDevice lastDevice_ = InputDevice::Touch;
+  unsigned devicesUsed_ = 0;  // a bit per InputDevice
   mutable std::unordered_set<std::string> reportedUnknown_;
 };
 

@@ -23,6 +23,8 @@ void ScriptedDeviceFeed::PadButton(fs::PadButton button, bool down) { input_.scr
 
 void ScriptedDeviceFeed::PadAxis(fs::PadAxis axis, float value) { input_.scripted().SetPadAxis(axis, value); }
 
+void ScriptedDeviceFeed::PadGyro(glm::vec3 rate) { input_.scripted().SetPadGyro(rate); }
+
 void ScriptedDeviceFeed::Touch(int fingerId, glm::vec2 normalised, InputSystem::TouchEvent event) {
   const glm::vec2 pixels = normalised * windowPixels_;
   switch (event) {

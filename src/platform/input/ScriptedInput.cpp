@@ -95,6 +95,11 @@ void ScriptedInput::SetPadAxis(PadAxis axis, float value) {
   pending_.push_back([=](InputSystem& in) { in.OnPadAxis(axis, value); });
 }
 
+void ScriptedInput::SetPadGyro(glm::vec3 rate) {
+  gyroTurning_ = rate != glm::vec3(0);
+  pending_.push_back([=](InputSystem& in) { in.OnPadGyro(rate); });
+}
+
 void ScriptedInput::Scroll(float steps) {
   pending_.push_back([steps](InputSystem& in) { in.OnWheel(steps); });
 }
@@ -131,6 +136,7 @@ void ScriptedInput::ReleaseAll() {
   for (int finger : std::vector(heldTouches_)) EndTouch(finger);
   for (PadButton button : std::vector(heldPadButtons_)) SetPadButton(button, false);
   for (PadAxis axis : std::vector(heldPadAxes_)) SetPadAxis(axis, 0);
+  if (gyroTurning_) SetPadGyro(glm::vec3(0));
 }
 
 void ScriptedInput::Apply(InputSystem& input) {

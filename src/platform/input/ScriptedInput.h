@@ -49,6 +49,9 @@ class ScriptedInput {
   /// again (sticks -1..1 with y positive upward, triggers 0..1).
   void SetPadButton(PadButton button, bool held);
   void SetPadAxis(PadAxis axis, float value);
+  /// The pad's gyroscope turning at `rate` (radians a second, the axes of
+  /// InputSystem::gyroRate) until set again.
+  void SetPadGyro(glm::vec3 rate);
 
   /// Touches by finger id, positions in window pixels.
   void BeginTouch(int fingerId, glm::vec2 pixels);
@@ -57,7 +60,8 @@ class ScriptedInput {
   /// A finger that touches `pixels` on one frame and lifts on the next.
   void Tap(int fingerId, glm::vec2 pixels);
 
-  /// Lets go of everything scripted: buttons, axes, keys, mouse buttons, pad controls, touches.
+  /// Lets go of everything scripted: buttons, axes, keys, mouse buttons, pad controls and its
+  /// gyroscope, touches.
   void ReleaseAll();
 
  private:
@@ -75,6 +79,7 @@ class ScriptedInput {
   std::vector<int> heldTouches_;
   std::vector<PadButton> heldPadButtons_;
   std::vector<PadAxis> heldPadAxes_;
+  bool gyroTurning_ = false;
 };
 
 }  // namespace fs

@@ -145,6 +145,21 @@ void SdlDeviceFeed::PadAxis(fs::PadAxis axis, float value) {
   SDL_JoystickSetVirtualAxis(pad_, static_cast<int>(axis), static_cast<Sint16>(std::lround(raw)));
 }
 
+void SdlDeviceFeed::PadGyro(glm::vec3 rate) {
+  if (!pad_) return;
+  // SDL 2's virtual joysticks have no sensors, so the reading goes into the queue as the
+  // sensor event a real pad's gyroscope sends.
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERSENSORUPDATE;
+  e.csensor.which = SDL_JoystickInstanceID(pad_);
+  e.csensor.sensor = SDL_SENSOR_GYRO;
+  e.csensor.data[0] = rate.x;
+  e.csensor.data[1] = rate.y;
+  e.csensor.data[2] = rate.z;
+  e.csensor.timestamp_us = SDL_GetTicks64() * 1000;
+  Push(e);
+}
+
 void SdlDeviceFeed::Touch(int fingerId, glm::vec2 normalised, InputSystem::TouchEvent event) {
   SDL_Event e{};
   e.type = event == InputSystem::TouchEvent::Down ? SDL_FINGERDOWN

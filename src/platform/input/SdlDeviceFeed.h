@@ -25,6 +25,7 @@ class SdlDeviceFeed final : public DeviceFeed {
   bool AttachPad(std::string& error) override;
   void PadButton(fs::PadButton button, bool down) override;
   void PadAxis(fs::PadAxis axis, float value) override;
+  void PadGyro(glm::vec3 rate) override;
   void Touch(int fingerId, glm::vec2 normalised, InputSystem::TouchEvent event) override;
 
  private:

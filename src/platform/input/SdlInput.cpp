@@ -93,14 +93,24 @@ SdlInput::SdlInput() {
   // Touches arrive as touches only: no mouse made up from them, and no touches from the mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  if (SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
-    Log::Tracef("input: SDL could not start its event and controller subsystems: {}", SDL_GetError());
+  if (SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) != 0) {
+    Log::Tracef("input: SDL could not start its event, controller and sensor subsystems: {}", SDL_GetError());
   }
+  OpenDeviceGyro();
 }
 
 SdlInput::~SdlInput() {
   for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad.controller);
-  SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+  if (deviceGyro_) SDL_SensorClose(deviceGyro_);
+  SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);
+}
+
+void SdlInput::OpenDeviceGyro() {
+  for (int i = 0; i < SDL_NumSensors() && !deviceGyro_; ++i) {
+    if (SDL_SensorGetDeviceType(i) != SDL_SENSOR_GYRO) continue;
+    deviceGyro_ = SDL_SensorOpen(i);
+    if (!deviceGyro_) Log::Tracef("input: the gyroscope could not be opened: {}", SDL_GetError());
+  }
 }
 
 void SdlInput::OpenPad(int deviceIndex, InputSystem& input) {
@@ -114,6 +124,8 @@ void SdlInput::OpenPad(int deviceIndex, InputSystem& input) {
   }
   Pad& pad = pads_[id];
   pad.controller = c;
+  // A pad's gyroscope reports only once asked to; one without has nothing to turn on.
+  if (SDL_GameControllerHasSensor(c, SDL_SENSOR_GYRO)) SDL_GameControllerSetSensorEnabled(c, SDL_SENSOR_GYRO, SDL_TRUE);
   Log::Tracef("input: game pad connected: {}", SDL_GameControllerName(c) ? SDL_GameControllerName(c) : "unnamed");
   // What it already holds counts from now: its events only report changes.
   for (int b = 0; b < static_cast<int>(PadButton::Count); ++b) {
@@ -134,6 +146,7 @@ void SdlInput::ClosePad(int32_t instanceId, InputSystem& input) {
   if (it == pads_.end()) return;
   SDL_GameControllerClose(it->second.controller);
   pads_.erase(it);
+  input.OnPadGyro(glm::vec3(0));  // the next reading comes from a pad still in hand
   // What the pulled pad held is let go, unless another pad holds it too.
   for (size_t b = 0; b < static_cast<size_t>(PadButton::Count); ++b) PublishButton(static_cast<PadButton>(b), input);
   for (size_t a = 0; a < static_cast<size_t>(PadAxis::Count); ++a) PublishAxis(static_cast<PadAxis>(a), input);
@@ -267,6 +280,19 @@ void SdlInput::Pump(InputSystem& input) {
         PublishAxis(axis, input);
         break;
       }
+      case SDL_CONTROLLERSENSORUPDATE:
+        if (e.csensor.sensor == SDL_SENSOR_GYRO && pads_.contains(e.csensor.which)) {
+          input.OnPadGyro({e.csensor.data[0], e.csensor.data[1], e.csensor.data[2]});
+        }
+        break;
+      case SDL_SENSORUPDATE:
+        if (deviceGyro_ && e.sensor.which == SDL_SensorGetInstanceID(deviceGyro_)) {
+          // A phone's axes are its portrait ones (x right, y to the top, z out of the
+          // screen); the game is held in landscape with the top to the left, where the
+          // screen's right is the phone's -y and its up the phone's x.
+          input.OnDeviceGyro({-e.sensor.data[1], e.sensor.data[0], e.sensor.data[2]});
+        }
+        break;
       default:
         break;
     }

@@ -12,6 +12,7 @@
 #include "platform/input/KeyCode.h"
 
 struct _SDL_GameController;
+struct _SDL_Sensor;
 
 namespace fs {
 
@@ -53,7 +54,11 @@ class SdlInput {
     Finger state = Finger::Free;
   };
 
+  /// The device's own gyroscope (a phone's), opened at start when there is one.
+  void OpenDeviceGyro();
+
   std::map<int32_t, Pad> pads_;  // by joystick instance id
+  _SDL_Sensor* deviceGyro_ = nullptr;
   std::vector<FingerSlot> fingers_;
 };
 

@@ -149,5 +149,46 @@ TEST_F(SdlInputTest, APadHoldingControlsWhenPluggedInCountsThemAtOnceAndLetsGoWh
   EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), 0);
 }
 
+// A pad's gyroscope readings arrive as SDL's controller sensor events: they turn the rate the
+// game reads while the pad is in hand, never while the mouse is, and go with the pad.
+TEST_F(SdlInputTest, APadsGyroscopeReadsWhileThePadIsInUseAndGoesWithIt) {
+  std::string error;
+  const int index = AttachVirtualGamePad(error);
+  ASSERT_GE(index, 0) << error;
+  SDL_Joystick* pad = SDL_JoystickOpen(index);
+  ASSERT_NE(pad, nullptr) << SDL_GetError();
+  StepFrames(1);  // the input system opens it
+  auto gyro = [](SDL_JoystickID which, glm::vec3 rate) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERSENSORUPDATE;
+    e.csensor.which = which;
+    e.csensor.sensor = SDL_SENSOR_GYRO;
+    e.csensor.data[0] = rate.x;
+    e.csensor.data[1] = rate.y;
+    e.csensor.data[2] = rate.z;
+    return e;
+  };
+  const SDL_JoystickID id = SDL_JoystickInstanceID(pad);
+  Push(gyro(id, {0.5f, -1, 0.25f}));
+  StepFrames(1);
+  EXPECT_EQ(Input::gyroRate(), glm::vec3(0)) << "the hand is still on the keyboard and mouse";
+
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_X, SDL_PRESSED);
+  StepFrames(1);
+  ASSERT_EQ(input.lastDevice(), InputDevice::GamePad);
+  EXPECT_EQ(Input::gyroRate(), glm::vec3(0.5f, -1, 0.25f)) << "the latest reading holds";
+  SDL_Event accelerometer = gyro(id, {9, 9, 9});
+  accelerometer.csensor.sensor = SDL_SENSOR_ACCEL;
+  Push(accelerometer);
+  Push(gyro(id + 100, {7, 7, 7}));  // no pad of ours
+  StepFrames(1);
+  EXPECT_EQ(Input::gyroRate(), glm::vec3(0.5f, -1, 0.25f));
+
+  SDL_JoystickClose(pad);
+  SDL_JoystickDetachVirtual(index);
+  StepFrames(1);
+  EXPECT_EQ(Input::gyroRate(), glm::vec3(0)) << "a pulled pad turns nothing";
+}
+
 }  // namespace
 }  // namespace fs::test
