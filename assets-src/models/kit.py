@@ -233,7 +233,7 @@ def _pattern(kind, size):
     import numpy as np
     y, x = np.mgrid[0:size, 0:size] / size
     n = _fractal(size, {"wood": 1, "metal": 2, "paint": 3, "bark": 4, "stone": 5, "plaster": 6,
-                        "canvas": 7, "rubber": 8}[kind])
+                        "canvas": 7, "rubber": 8, "leaves": 9}[kind])
     if kind == "wood":
         # Planks' grain along V, rings bent by noise, and a darker seam every quarter.
         grain = np.sin((x * 6 + n * 1.8) * 2 * np.pi * 3) * 0.5 + 0.5
@@ -265,6 +265,10 @@ def _pattern(kind, size):
     elif kind == "canvas":
         weave = (np.sin(x * size * np.pi * 0.5) * np.sin(y * size * np.pi * 0.5)) * 0.04
         g = 0.76 + n * 0.1 + weave
+    elif kind == "leaves":
+        # Clumps of leaves: light tops, dark gaps between them.
+        clumps = _noise(size, 32, 90)
+        g = 0.55 + clumps * 0.4 + n * 0.12
     else:  # rubber
         tread = (np.abs(((x * 8) % 1) - 0.5) < 0.12) * -0.12
         g = 0.8 + n * 0.06 + tread
@@ -274,7 +278,7 @@ def _pattern(kind, size):
 
 def texture(kind, size=TEXTURE_SIZE):
     """The image of a pattern ('wood', 'metal', 'paint', 'bark', 'stone', 'plaster', 'canvas',
-    'rubber'), made once per file."""
+    'rubber', 'leaves'), made once per file."""
     import numpy as np
     name = "Tex" + kind.capitalize()
     img = bpy.data.images.get(name)
