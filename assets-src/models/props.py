@@ -3,7 +3,8 @@ helicopter, the machine-gun nest's gun and sandbags, the gun post and the villag
 
 Each is laid over the shapes its prefab drew (same origin, same sizes, so the colliders still
 fit). Parts the game moves are objects of their own named as the prefab's moving objects: the
-helicopter's "Tail" and "Rotor" (thrown by its blast), the gun post's "Gun", the cage's "Door"
+helicopter's "Tail" and "Rotor" (thrown by its blast), the gun post's "Gun" and the nest gun's
+"Barrel" (gone once the gun is destroyed), the cage's "Door"
 (its origin on the hinge) and "Lock". Lamps, read-outs and markers stay the game's glowing shapes.
 """
 import math
@@ -147,8 +148,6 @@ def nest_gun():
         box((0, 0.95, 0.35), (0.9, 0.5, 0.05), plate, 0.015),
         box((0, 0.72, 0.35), (0.5, 0.08, 0.05), plate, 0.015),
         cylinder((0, 0.5, 0), 0.04, 0.9, "y", dark, vertices=10),
-        cylinder((0, 1.02, 0.45), 0.035, 1.1, "z", dark, vertices=10),
-        cylinder((0, 1.02, 0.75), 0.055, 0.5, "z", dark, vertices=10),  # cooling jacket
         box((0, 1.02, -0.05), (0.16, 0.18, 0.45), dark, 0.02),
         box((0, 1.0, -0.34), (0.06, 0.1, 0.14), dark, 0.01),  # grips
         box((0.12, 1.02, -0.02), (0.08, 0.14, 0.18), plate, 0.01),  # ammunition box
@@ -158,6 +157,11 @@ def nest_gun():
         x, z = math.sin(a) * 0.22, math.cos(a) * 0.22
         parts.append(box((x, 0.25, z), (0.05, 0.6, 0.05), dark, 0.008, rotation=(-35 * math.cos(a), 0, 35 * math.sin(a))))
     join(parts, "NestGun")
+    barrel = [
+        cylinder((0, 1.02, 0.45), 0.035, 1.1, "z", dark, vertices=10),
+        cylinder((0, 1.02, 0.75), 0.055, 0.5, "z", dark, vertices=10),  # cooling jacket
+    ]
+    set_origin(join(barrel, "Barrel"), (0, 1.02, 0.45))
     report("nest_gun")
     export("nest_gun")
 
