@@ -14,7 +14,7 @@ import sys
 import bpy
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from kit import E, cylinder, export, join, report, reset, textured  # noqa: E402
+from kit import E, _finish, cylinder, export, join, report, reset, textured  # noqa: E402
 
 
 def blob(centre, radius, mat, seed, bumps=0.18, subdivisions=2):
@@ -24,16 +24,8 @@ def blob(centre, radius, mat, seed, bumps=0.18, subdivisions=2):
     rng = random.Random(seed)
     for v in obj.data.vertices:
         v.co *= 1 + (rng.random() - 0.5) * 2 * bumps
-    obj.data.materials.append(mat)
     bpy.ops.object.shade_flat()
-    bpy.context.view_layer.objects.active = obj
-    obj.select_set(True)
-    bpy.ops.object.mode_set(mode="EDIT")
-    bpy.ops.mesh.select_all(action="SELECT")
-    bpy.ops.uv.cube_project(cube_size=1.0)
-    bpy.ops.object.mode_set(mode="OBJECT")
-    obj.select_set(False)
-    return obj
+    return _finish(obj, mat, 0, None)
 
 
 def tree_crown():
