@@ -227,3 +227,163 @@ def gait(arm, name, length, swing, knee, lean, bob, arm_swing):
     keys["UpperArm.R"] = [(0, (arm_swing, 0, 0)), (half, (-arm_swing, 0, 0)), (length, (arm_swing, 0, 0))]
     keys["UpperArm.L"] = [(0, (-arm_swing, 0, 0)), (half, (arm_swing, 0, 0)), (length, (-arm_swing, 0, 0))]
     clip(arm, name, length, keys)
+# --- Baked base-colour textures -------------------------------------------------------------
+# Procedural, tiling images made here and embedded in the .glb as PNG. Each averages about 0.8
+# grey so the game's 1.25 gain keeps the material's colour as it is set; the colour itself is
+# the material's base colour factor (a Multiply node in front of the image), which the game
+# also draws with alone when the image is missing or on the low quality level.
+
+TEXTURE_SIZE = 256
+
+
+def _noise(size, cells, seed):
+    """Tiling value noise in 0..1: a random grid of `cells` a side, smoothly interpolated."""
+    import numpy as np
+    rng = np.random.default_rng(seed)
+    grid = rng.random((cells, cells))
+    t = (np.arange(size) + 0.5) * cells / size
+    i0 = np.floor(t).astype(int) % cells
+    i1 = (i0 + 1) % cells
+    f = t - np.floor(t)
+    f = f * f * (3 - 2 * f)
+    rows0 = grid[i0][:, i0] * (1 - f)[None, :] + grid[i0][:, i1] * f[None, :]
+    rows1 = grid[i1][:, i0] * (1 - f)[None, :] + grid[i1][:, i1] * f[None, :]
+    return rows0 * (1 - f)[:, None] + rows1 * f[:, None]
+
+
+def _fractal(size, seed, octaves=((4, 0.5), (8, 0.25), (16, 0.15), (32, 0.1))):
+    total = sum(w for _, w in octaves)
+    return sum(_noise(size, c, seed + k) * w for k, (c, w) in enumerate(octaves)) / total
+
+
+def _pattern(kind, size):
+    """Grey levels (size x size, about 0.8 on average) and a faint tint per texel."""
+    import numpy as np
+    y, x = np.mgrid[0:size, 0:size] / size
+    n = _fractal(size, {"wood": 1, "metal": 2, "paint": 3, "bark": 4, "stone": 5, "plaster": 6,
+                        "canvas": 7, "rubber": 8, "leaves": 9}[kind])
+    if kind == "wood":
+        # Planks' grain along V, rings bent by noise, and a darker seam every quarter.
+        grain = np.sin((x * 6 + n * 1.8) * 2 * np.pi * 3) * 0.5 + 0.5
+        seam = np.minimum(np.abs(((y * 4) % 1) - 0.5) * 40, 1)
+        g = 0.66 + grain * 0.16 + n * 0.14
+        g = g * (0.72 + 0.28 * seam)
+    elif kind == "metal":
+        streak = _noise(size, 64, 20)[:, :1].repeat(size, 1)  # brushed along U
+        g = 0.72 + streak * 0.1 + n * 0.1
+        spots = (_noise(size, 32, 22) > 0.82) * 0.1
+        g = g - spots
+    elif kind == "paint":
+        # Even paint, mottled, with scuffs where the noise runs high.
+        scuff = np.clip((_noise(size, 24, 30) - 0.75) * 4, 0, 1)
+        g = 0.78 + n * 0.08 - scuff * 0.18
+    elif kind == "bark":
+        ridges = np.sin((x * 10 + n * 2.5) * 2 * np.pi) * 0.5 + 0.5
+        g = 0.6 + ridges * 0.24 + n * 0.12
+    elif kind == "stone":
+        # Blocks in courses, each its own shade, mortar between.
+        row = np.floor(y * 4)
+        col = np.floor(x * 2 + row * 0.5)
+        shade = (np.sin(row * 12.9898 + col * 78.233) * 43758.5453) % 1
+        mortar = np.minimum(np.minimum(np.abs(((y * 4) % 1) - 0.5), np.abs(((x * 2 + row * 0.5) % 1) - 0.5) / 2) * 30, 1)
+        g = (0.68 + shade * 0.16 + n * 0.14) * (0.65 + 0.35 * mortar)
+    elif kind == "plaster":
+        speck = _noise(size, 128, 60)
+        g = 0.74 + n * 0.12 + (speck - 0.5) * 0.08
+    elif kind == "canvas":
+        weave = (np.sin(x * size * np.pi * 0.5) * np.sin(y * size * np.pi * 0.5)) * 0.04
+        g = 0.76 + n * 0.1 + weave
+    elif kind == "leaves":
+        # Clumps of leaves: light tops, dark gaps between them.
+        clumps = _noise(size, 32, 90)
+        g = 0.55 + clumps * 0.4 + n * 0.12
+    else:  # rubber
+        tread = (np.abs(((x * 8) % 1) - 0.5) < 0.12) * -0.12
+        g = 0.8 + n * 0.06 + tread
+    g = g / g.mean() * 0.8
+    return np.clip(g, 0, 1)
+
+
+def texture(kind, size=TEXTURE_SIZE):
+    """The image of a pattern ('wood', 'metal', 'paint', 'bark', 'stone', 'plaster', 'canvas',
+    'rubber', 'leaves'), made once per file."""
+    import numpy as np
+    name = "Tex" + kind.capitalize()
+    img = bpy.data.images.get(name)
+    if img:
+        return img
+    g = _pattern(kind, size)
+    rgba = np.ones((size, size, 4), dtype=np.float32)
+    rgba[..., 0] = rgba[..., 1] = rgba[..., 2] = g
+    img = bpy.data.images.new(name, size, size, alpha=False)
+    img.colorspace_settings.name = "Non-Color"
+    img.pixels.foreach_set(rgba.ravel())
+    img.file_format = "PNG"
+    img.pack()
+    return img
+
+
+def textured(name, rgb, kind, roughness=0.8, metallic=0.0):
+    """A material of colour `rgb` over the baked image of `kind`."""
+    mat = bpy.data.materials.get(name)
+    if mat:
+        return mat
+    mat = material(name, rgb, roughness, metallic)
+    nodes = mat.node_tree.nodes
+    links = mat.node_tree.links
+    bsdf = nodes["Principled BSDF"]
+    tex = nodes.new("ShaderNodeTexImage")
+    tex.image = texture(kind)
+    mix = nodes.new("ShaderNodeMix")
+    mix.data_type = "RGBA"
+    mix.blend_type = "MULTIPLY"
+    mix.inputs[0].default_value = 1.0
+    mix.inputs[6].default_value = (rgb[0], rgb[1], rgb[2], 1.0)
+    links.new(tex.outputs["Color"], mix.inputs[7])
+    links.new(mix.outputs[2], bsdf.inputs["Base Color"])
+    return mat
+
+
+def glass(name, rgb, alpha=0.6):
+    """A see-through material (the game blends it by its alpha)."""
+    mat = bpy.data.materials.get(name)
+    if mat:
+        return mat
+    mat = material(name, rgb, 0.1)
+    mat.node_tree.nodes["Principled BSDF"].inputs["Alpha"].default_value = alpha
+    mat.blend_method = "BLEND"
+    return mat
+
+
+def wheel(name, centre, radius, width, tyre, hub, vertices=16):
+    """A wheel as its own object (origin at its centre, the axle along X): a rounded tyre, the
+    rim and a hub cap, so the game can spin and steer it."""
+    parts = [cylinder(centre, radius, width, "x", tyre, vertices=vertices, bevel=min(0.04, width * 0.2))]
+    parts.append(cylinder(centre, radius * 0.55, width * 1.04, "x", hub, vertices=vertices, bevel=0.01))
+    parts.append(cylinder(centre, radius * 0.22, width * 1.12, "x", hub, vertices=8, bevel=0.005))
+    obj = join(parts, name)
+    set_origin(obj, centre)
+    return obj
+
+
+def set_origin(obj, point):
+    """Moves `obj`'s origin to `point` (game axes) leaving its mesh where it is."""
+    bpy.context.scene.cursor.location = E(*point)
+    bpy.ops.object.select_all(action="DESELECT")
+    obj.select_set(True)
+    bpy.context.view_layer.objects.active = obj
+    bpy.ops.object.origin_set(type="ORIGIN_CURSOR")
+    obj.select_set(False)
+    bpy.context.scene.cursor.location = (0, 0, 0)
+
+
+def report(name):
+    """Prints the triangle count of everything in the file, for the docs."""
+    tris = 0
+    deps = bpy.context.evaluated_depsgraph_get()
+    for o in bpy.data.objects:
+        if o.type == "MESH":
+            mesh = o.evaluated_get(deps).to_mesh()
+            mesh.calc_loop_triangles()
+            tris += len(mesh.loop_triangles)
+    print("triangles", name, tris)

@@ -18,6 +18,7 @@
 #include "scenes/prefabs/CivilianPrefabs.h"
 #include "scenes/prefabs/MissionProps.h"
 #include "scenes/prefabs/PropParts.h"
+#include "scenes/prefabs/SceneryModels.h"
 #include "scenes/prefabs/Soldier.h"
 #include "modes/CageCivilians.h"
 
@@ -93,8 +94,9 @@ void BuildLevelPlace(const LevelEntry& level) {
     const LevelBlock& b = level.blocks[i];
     const PrimitiveKind kind = ShapeKind(b.shape);
     // A round block stands in the way as its bounding box.
-    MakePart(place, fmt::format("Block {}", i + 1), kind, b.position, ScaleFor(kind, b.size),
-             Material::Opaque(glm::vec4(b.colour, 1)), b.solid, b.rotation);
+    SceneObject& block = MakePart(place, fmt::format("Block {}", i + 1), kind, b.position, ScaleFor(kind, b.size),
+                                  Material::Opaque(glm::vec4(b.colour, 1)), b.solid, b.rotation);
+    DressLevelBlock(block, b);
   }
 }
 

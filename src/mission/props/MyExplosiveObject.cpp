@@ -15,6 +15,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelRenderer.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 
@@ -126,6 +127,15 @@ void MyExplosiveObject::HideMesh() {
   };
   for (MeshRenderer* mesh : gameObject().GetComponentsInChildren<MeshRenderer>(true)) {
     if (!flies(mesh->gameObject().transform())) mesh->enabled = false;
+  }
+  // A target dressed with a model: its thrown parts' nodes hang under those parts.
+  for (ModelRenderer* model : gameObject().GetComponentsInChildren<ModelRenderer>(true)) {
+    if (!model->model) continue;
+    for (size_t i = 0; i < model->shown.size() && i < model->model->parts.size(); ++i) {
+      const size_t node = static_cast<size_t>(model->model->parts[i].node);
+      const Transform* t = node < model->nodes.size() ? model->nodes[node].get() : nullptr;
+      if (!t || !flies(*t)) model->shown[i] = false;
+    }
   }
 }
 

@@ -20,6 +20,7 @@
 
 #include "platform/data/AssetFolder.h"
 #include "platform/log/Log.h"
+#include "platform/model/ImageDecode.h"
 #include "platform/object/Transform.h"
 
 namespace fs {
@@ -132,6 +133,7 @@ class Reader {
 
   std::shared_ptr<Model> Read() {
     auto model = std::make_shared<Model>();
+    ReadImages();
     OrderNodes(*model);
     ReadSkins(*model);
     ReadParts(*model);
@@ -140,6 +142,34 @@ class Reader {
   }
 
  private:
+  // The images the loader decoded (see DecodeEmbeddedImage); one that did not decode stays
+  // empty and its parts untextured.
+  void ReadImages() {
+    for (const tinygltf::Image& image : m_.images) {
+      std::shared_ptr<ModelImage> decoded;
+      if (image.width > 0 && image.height > 0 && image.component == 4 && image.bits == 8 &&
+          image.image.size() == static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4) {
+        decoded = std::make_shared<ModelImage>();
+        decoded->width = image.width;
+        decoded->height = image.height;
+        decoded->rgba = image.image;
+      }
+      images_.push_back(std::move(decoded));
+    }
+  }
+
+  // The base-colour image of a material, if it has one that decoded and reads the first
+  // texture coordinates.
+  std::shared_ptr<const ModelImage> BaseImage(const tinygltf::Material& mat) const {
+    const tinygltf::TextureInfo& info = mat.pbrMetallicRoughness.baseColorTexture;
+    if (info.index < 0 || info.texCoord != 0) return nullptr;
+    if (info.index >= static_cast<int>(m_.textures.size())) Fail(fmt::format("no texture {}", info.index));
+    const int source = m_.textures[static_cast<size_t>(info.index)].source;
+    if (source < 0) return nullptr;
+    if (source >= static_cast<int>(images_.size())) Fail(fmt::format("texture {} names no image {}", info.index, source));
+    return images_[static_cast<size_t>(source)];
+  }
+
   int NewIndex(int gltfNode, const char* what) const {
     if (gltfNode < 0 || gltfNode >= static_cast<int>(newIndex_.size()) || newIndex_[static_cast<size_t>(gltfNode)] < 0) {
       Fail(fmt::format("{}: no node {}", what, gltfNode));
@@ -255,6 +285,7 @@ class Reader {
       return values;
     };
     const std::vector<float> normals = optional("NORMAL", 3);
+    const std::vector<float> uvs = optional("TEXCOORD_0", 2);
     std::vector<float> colors;
     int colorComponents = 4;
     if (attribute("COLOR_0") >= 0) {
@@ -272,6 +303,7 @@ class Reader {
       out.position = Mirror(glm::vec3(positions[v * 3], positions[v * 3 + 1], positions[v * 3 + 2]));
       out.normal = normals.empty() ? glm::vec3(0, 1, 0) : Mirror(glm::vec3(normals[v * 3], normals[v * 3 + 1], normals[v * 3 + 2]));
       if (glm::length(out.normal) > 0) out.normal = glm::normalize(out.normal);
+      if (!uvs.empty()) out.uv = glm::vec2(uvs[v * 2], uvs[v * 2 + 1]);
       if (!colors.empty()) {
         const size_t c = v * static_cast<size_t>(colorComponents);
         out.color = glm::vec4(colors[c], colors[c + 1], colors[c + 2], colorComponents == 4 ? colors[c + 3] : 1.0f);
@@ -306,6 +338,7 @@ class Reader {
       const auto& c = mat.pbrMetallicRoughness.baseColorFactor;
       if (c.size() == 4) part.color = glm::vec4(c[0], c[1], c[2], c[3]);
       part.roughness = static_cast<float>(std::clamp(mat.pbrMetallicRoughness.roughnessFactor, 0.0, 1.0));
+      if (!uvs.empty()) part.texture = BaseImage(mat);
     }
     return part;
   }
@@ -376,10 +409,28 @@ class Reader {
   }
 
   const tinygltf::Model& m_;
+  std::vector<std::shared_ptr<const ModelImage>> images_;
   std::vector<int> newIndex_;  // glTF node index to ours
 };
 
-bool SkipImage(tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int, void*) {
+// The loader's image callback: decodes an embedded image into the tinygltf image. A fault is
+// noted in `faults` (the first one kept) and the image left empty, so the model still loads and
+// its parts draw with their colour.
+bool DecodeEmbeddedImage(tinygltf::Image* image, const int index, std::string*, std::string*, int, int,
+                         const unsigned char* bytes, int size, void* faults) {
+  ModelImage decoded;
+  std::string why;
+  if (!DecodeImage(bytes, size > 0 ? static_cast<size_t>(size) : 0, decoded, why)) {
+    auto& first = *static_cast<std::string*>(faults);
+    if (first.empty()) first = fmt::format("image {}: {}", index, why);
+    return true;
+  }
+  image->width = decoded.width;
+  image->height = decoded.height;
+  image->component = 4;
+  image->bits = 8;
+  image->pixel_type = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
+  image->image = std::move(decoded.rgba);
   return true;
 }
 
@@ -407,7 +458,8 @@ std::shared_ptr<const Model> LoadModel(const std::filesystem::path& file, std::s
     return nullptr;
   }
   tinygltf::TinyGLTF loader;
-  loader.SetImageLoader(SkipImage, nullptr);
+  std::string imageFault;
+  loader.SetImageLoader(DecodeEmbeddedImage, &imageFault);
   tinygltf::Model gltf;
   std::string err;
   std::string warn;
@@ -422,7 +474,9 @@ std::shared_ptr<const Model> LoadModel(const std::filesystem::path& file, std::s
     return nullptr;
   }
   try {
-    return Reader(gltf).Read();
+    std::shared_ptr<const Model> model = Reader(gltf).Read();
+    if (!imageFault.empty()) Log::Tracef("model {}: {}; its parts are drawn with their colour", file.string(), imageFault);
+    return model;
   } catch (const Fault& fault) {
     error = fmt::format("{}: {}", file.string(), fault.what);
   } catch (const std::exception& e) {  // tinygltf's containers: out of range

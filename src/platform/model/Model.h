@@ -29,6 +29,15 @@ struct ModelVertex {
   glm::vec4 color{1};  // vertex colour, linear RGBA (white without one)
   glm::vec4 joints{0};   // indices into the skin's joints (whole numbers)
   glm::vec4 weights{0};  // sum to 1 on a skinned part, 0 elsewhere
+  glm::vec2 uv{0};       // texture coordinates, (0, 0) the image's first texel
+};
+
+/// A decoded base-colour image: RGBA, 4 bytes a texel, rows from the image's top (the glTF
+/// texture coordinate (0, 0) is its first texel).
+struct ModelImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;
 };
 
 /// A mesh primitive of one material.
@@ -36,6 +45,9 @@ struct ModelPart {
   std::string material;   // the glTF material's name, "" without one
   glm::vec4 color{1};     // base colour factor, linear RGBA
   float roughness = 1;    // 0 polished to 1 matt
+  /// The base-colour image the colour multiplies, or nullptr: none, or one that would not
+  /// decode (the part then draws with its colour alone).
+  std::shared_ptr<const ModelImage> texture;
   std::vector<ModelVertex> vertices;
   std::vector<uint32_t> indices;  // triangles
   int node = -1;  // the node the mesh hangs on
@@ -69,8 +81,9 @@ struct Model {
 
 /// Reads a .glb or .gltf file. A file that is missing, malformed or refers outside itself
 /// (indices out of range, accessors past their buffers, a node with two parents or under
-/// itself) gives nullptr and one line in `error` naming the file and the fault. Images are not
-/// read: surfaces take the renderer's detail textures.
+/// itself) gives nullptr and one line in `error` naming the file and the fault. Embedded PNG or
+/// JPEG images are decoded (at most 4096 texels a side); one that will not decode leaves its
+/// parts untextured, drawn with their colour, and logs one line naming the file and the image.
 std::shared_ptr<const Model> LoadModel(const std::filesystem::path& file, std::string& error);
 
 /// The model `assets/models/<name>.glb` of the asset folder, read once and shared. On a fault

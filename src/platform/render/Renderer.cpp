@@ -18,6 +18,7 @@
 #include <glm/gtx/norm.hpp>
 
 #include "platform/log/Log.h"
+#include "platform/object/SceneObject.h"
 #include "platform/object/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawUi.h"
@@ -172,7 +173,7 @@ struct Renderer::Gpu {
     GLint model, normalMatrix, viewProjection, color, lit, sunDirection, sunColor, ambientSky, ambientEquator,
         ambientGround, cameraPosition, fogMode, fogParams, fogColor, nightVision, objectScale, shadowMatrix,
         surfaces, layer, tile, roughness, shadowMap, shadowTaps, shadowTexel, lampCount, lampPosition, lampColor,
-        jointCount, joints;
+        jointCount, joints, base, hasBase;
   } mesh_{};
   struct {
     GLint inverseViewProjection, top, horizon, bottom, exponent, sunDirection, sunDisc, sunGlow, sunEdge,
@@ -257,10 +258,12 @@ void Renderer::Gpu::UseMeshProgram(int variant) {
            m.Uniform("uLayer"),          m.Uniform("uTile"),           m.Uniform("uRoughness"),
            m.Uniform("uShadowMap"),      m.Uniform("uShadowTaps"),     m.Uniform("uShadowTexel"),
            m.Uniform("uLampCount"),      m.Uniform("uLampPosition"),   m.Uniform("uLampColor"),
-           m.Uniform("uJointCount"),     m.Uniform("uJoints")};
+           m.Uniform("uJointCount"),     m.Uniform("uJoints"),         m.Uniform("uBase"),
+           m.Uniform("uHasBase")};
   glUseProgram(m.id());
   glUniform1i(mesh_.surfaces, kSurfaceUnit);
   glUniform1i(mesh_.shadowMap, kShadowUnit);
+  glUniform1i(mesh_.base, kBaseTextureUnit);
 }
 
 void Renderer::Gpu::BeginFrame(glm::ivec2 size, const RenderSettings& settings, const Light* sun) {
@@ -418,7 +421,8 @@ void Renderer::Gpu::CollectModel(const ModelRenderer& r, glm::vec3 eye) {
     if (!r.shown[i]) continue;
     const ModelPart& part = model.parts[i];
     const Transform* node = r.nodes[static_cast<size_t>(part.node)].get();
-    if (!node) continue;
+    // A node may hang under another object (a wheel under its pivot): switched off with it.
+    if (!node || !node->gameObject().activeInHierarchy()) continue;
     const Material& material = r.materials[i];
     const int offset = part.skin >= 0 && part.skin < 8 ? skinOffsets[part.skin] : -1;
     const glm::mat4 matrix = offset >= 0 ? glm::mat4(1) : node->localToWorldMatrix();
@@ -476,8 +480,21 @@ void Renderer::Gpu::Bind(const DrawItem& d, MeshBinding& b, GLint jointCount, GL
 void Renderer::Gpu::DrawItems(const std::vector<DrawItem>& items, FrameStats& stats) {
   MeshBinding binding;
   binding.jointOffset = -2;  // unknown: the first item sets it
+  GLint boundBase = -1;      // unknown: the first item sets it
   for (const DrawItem& d : items) {
     Bind(d, binding, mesh_.jointCount, mesh_.joints);
+    // A model part's own image, where it has one and is drawn with its surface (not as an
+    // outline's flat shell or a glow).
+    const GLint base = d.part && d.layer >= 0 ? static_cast<GLint>(d.part->texture) : 0;
+    if (base != boundBase) {
+      if (base) {
+        glActiveTexture(GL_TEXTURE0 + kBaseTextureUnit);
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(base));
+        glActiveTexture(GL_TEXTURE0 + kSurfaceUnit);
+      }
+      glUniform1i(mesh_.hasBase, base ? 1 : 0);
+      boundBase = base;
+    }
     glUniformMatrix4fv(mesh_.model, 1, GL_FALSE, &d.model[0][0]);
     glUniformMatrix3fv(mesh_.normalMatrix, 1, GL_FALSE, &d.normalMatrix[0][0]);
     glUniform4fv(mesh_.color, 1, &d.color[0]);

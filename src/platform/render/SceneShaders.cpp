@@ -29,6 +29,7 @@ const char* const kMeshVertex = FS_SKINNING FS_GLSL(
     layout(location = 0) in vec3 aPosition;
     layout(location = 1) in vec3 aNormal;
     layout(location = 4) in vec4 aColor;  // a model's vertex colour; white for primitives
+    layout(location = 5) in vec2 aUv;     // a model's texture coordinates
     uniform mat4 uModel;
     uniform mat3 uNormalMatrix;
     uniform mat4 uViewProjection;
@@ -41,12 +42,14 @@ const char* const kMeshVertex = FS_SKINNING FS_GLSL(
     out vec2 vDecalUv;      // across the unit mesh, for decals
     out vec3 vShadow;
     out vec4 vColor;
+    out vec2 vUv;
     void main() {
       mat4 skin = Skin();
       vec4 world = uModel * (skin * vec4(aPosition, 1.0));
       vWorld = world.xyz;
       vNormal = uNormalMatrix * (mat3(skin) * aNormal);
       vColor = aColor;
+      vUv = aUv;
       vLocal = aPosition * uObjectScale;
       vLocalNormal = aNormal;
       vDecalUv = aPosition.xy + 0.5;
@@ -62,6 +65,7 @@ const char* const kMeshFragment = FS_NIGHT_VISION FS_GLSL(
     in vec2 vDecalUv;
     in vec3 vShadow;
     in vec4 vColor;
+    in vec2 vUv;
     uniform vec4 uColor;
     uniform int uLit;            // 0: the colour as it is
     uniform vec3 uSunDirection;  // unit, toward the sun
@@ -77,6 +81,8 @@ const char* const kMeshFragment = FS_NIGHT_VISION FS_GLSL(
     uniform float uLayer;      // detail layer; below 0 none
     uniform float uTile;       // repeats per metre; 0: the decal's picture across the mesh
     uniform float uRoughness;  // 1: no highlight
+    uniform highp sampler2D uBase;  // a model part's baked base-colour image
+    uniform int uHasBase;           // 0: none, the colour alone
     uniform highp sampler2DShadow uShadowMap;
     uniform int uShadowTaps;   // 0: no shadows this frame
     uniform float uShadowTexel;
@@ -97,11 +103,16 @@ const char* const kMeshFragment = FS_NIGHT_VISION FS_GLSL(
     }
     // The detail texel (one of kMeshSunlit's bodies gives it).
     vec4 Detail();
+    // The base image's texel, about 0.8 on average like the detail layers (one of kMeshSunlit).
+    vec4 BaseTexel();
     // The share of the sun that reaches the point (one of kMeshSunlit).
     float Sunlit();
     void main() {
       vec4 base = uColor * vColor;
-      if (uLayer >= 0.0) {
+      if (uHasBase != 0) {
+        vec4 t = BaseTexel();
+        base *= vec4(t.rgb * 1.25, t.a);
+      } else if (uLayer >= 0.0) {
         vec4 t = Detail();
         base.rgb *= t.rgb * 1.25;
         if (uTile == 0.0) base.a *= t.a;
@@ -137,10 +148,11 @@ const char* const kMeshFragment = FS_NIGHT_VISION FS_GLSL(
     vec3 a = abs(vLocalNormal);                                                            \
     vec2 uv = a.y >= a.x && a.y >= a.z ? vLocal.xz : (a.x >= a.z ? vLocal.zy : vLocal.xy); \
     return texture(uSurfaces, vec3(uTile == 0.0 ? vDecalUv : uv * uTile, uLayer));         \
-  })
+  }                                                                                        \
+  vec4 BaseTexel() { return texture(uBase, vUv); })
 // Low draws flat colours as the renderer always did: no detail lookup either.
 const char* const kMeshSunlit[3] = {
-    FS_GLSL(float Sunlit() { return 1.0; } vec4 Detail() { return vec4(0.8); }),
+    FS_GLSL(float Sunlit() { return 1.0; } vec4 Detail() { return vec4(0.8); } vec4 BaseTexel() { return vec4(0.8, 0.8, 0.8, 1.0); }),
     FS_DETAIL FS_GLSL(float Sunlit() {
       vec3 p = vShadow;
       if (uShadowTaps == 0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;

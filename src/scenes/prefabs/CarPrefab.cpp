@@ -5,6 +5,7 @@
 #include "platform/object/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Runtime.h"
+#include "scenes/prefabs/PropModels.h"
 #include "scenes/prefabs/PropParts.h"
 #include "scenes/prefabs/VehicleParts.h"
 #include "player/kit/Blast.h"
@@ -54,6 +55,7 @@ VehicleLook DrawCar(Transform& root, std::vector<Transform*>* mounts) {
   MakePart(root, "Grille", PrimitiveKind::Box, {0, 0.4f, 2.11f}, {0.7f, 0.18f, 0.03f}, kChrome);
   MakePart(root, "Exhaust", PrimitiveKind::Cylinder, {0.55f, 0.1f, -2.15f}, {0.09f, 0.3f, 0.09f}, kChrome, false, {90, 0, 0});
   MakeCarWheels(root, 0.26f, look);
+  DressWithModel(root, "car", {.keep = {look.brakeLights.begin(), look.brakeLights.end()}, .mounts = WheelNames(look)});
   return look;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/runtime/Runtime.h"
 #include "scenes/prefabs/CharacterModel.h"
 #include "scenes/prefabs/CivilianOutfit.h"
+#include "scenes/prefabs/PropModels.h"
 #include "scenes/prefabs/PropParts.h"
 
 namespace fs {
@@ -166,6 +167,7 @@ CageCivilians& MakeCage(glm::vec3 position, float yaw, int prisoners) {
   lock.transform().SetLocalPosition({2 * kHalf - 0.25f, 1.1f, 0.08f});
   lock.AddComponent<BoxCollider>(glm::vec3(0.3f, 0.35f, 0.15f));
   MakePart(lock.transform(), "Padlock", PrimitiveKind::Box, {0, 0, 0}, {0.25f, 0.3f, 0.1f}, kLock);
+  DressWithModel(t, "cage", {.keep = {}, .mounts = {"Door", "Lock"}, .offset = {}});
 
   auto& cage = root.AddComponent<CageCivilians>();
   cage.m_cageDoor_Animator = doorAnimator;

@@ -8,6 +8,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Image.h"
+#include "scenes/prefabs/PropModels.h"
 #include "scenes/prefabs/PropParts.h"
 
 namespace fs {
@@ -83,6 +84,7 @@ MyExplosiveObject& MakeMachineGunPost(const ExplosiveTargetSpec& spec) {
   MakePart(t, "Tripod", PrimitiveKind::Cylinder, {0, 1.0f, 0}, {0.12f, 0.6f, 0.12f}, kDark);
   SceneObject& gun = MakePart(t, "Gun", PrimitiveKind::Box, {0, 1.35f, 0.3f}, {0.15f, 0.2f, 1.3f}, kDark);
   target.childs.emplace_back(gun);
+  DressWithModel(t, "gun_post", {.keep = {}, .mounts = {"Gun"}, .offset = {}});
   target.damageImage = MakeScreenBar(t, "MachineGunDamage", "GUN POST", {0.95f, 0.35f, 0.2f, 1}, 0);
   return target;
 }
@@ -101,6 +103,7 @@ MyExplosiveObject& MakeHelicopter(const ExplosiveTargetSpec& spec) {
   // helicopter.
   SceneObject& pilot = MakePart(t, "Pilot", PrimitiveKind::Capsule, {0, 0.1f, 1.6f}, {0.5f, 0.9f, 0.5f}, kOlive);
   target.heliEnemyDamage = pilot.AddComponent<CharacterDamage>();
+  DressWithModel(t, "helicopter", {.keep = {&pilot}, .mounts = {"Tail", "Rotor"}, .offset = {}});
   // The wreck lies on the ground below, hidden until the explosion.
   SceneObject& wreck = MakePart(t, "DestroyedHeli", PrimitiveKind::Box, {0, -spec.position.y + 0.6f, 0},
                                 {2.2f, 1.2f, 5}, kDark);

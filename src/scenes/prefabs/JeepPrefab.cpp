@@ -10,6 +10,7 @@
 #include "platform/object/SceneObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Runtime.h"
+#include "scenes/prefabs/PropModels.h"
 #include "scenes/prefabs/PropParts.h"
 #include "scenes/prefabs/Soldier.h"
 #include "scenes/prefabs/SoldierRiderSenses.h"
@@ -58,6 +59,9 @@ VehicleLook DrawJeep(Transform& root) {
   MakePart(driver, "Head", PrimitiveKind::Sphere, {-0.4f, 1.5f, 0.05f}, {0.24f, 0.24f, 0.24f}, kSkin);
   MakePart(driver, "Helmet", PrimitiveKind::Sphere, {-0.4f, 1.58f, 0.05f}, {0.28f, 0.16f, 0.3f}, kOlive);
   MakeCarWheels(root, 0.3f, look);
+  std::vector<const SceneObject*> keep(look.brakeLights.begin(), look.brakeLights.end());
+  keep.push_back(&driver.gameObject());
+  DressWithModel(root, "jeep", {.keep = keep, .mounts = WheelNames(look)});
   return look;
 }
 

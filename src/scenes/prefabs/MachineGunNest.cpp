@@ -7,6 +7,7 @@
 #include "platform/runtime/Runtime.h"
 #include "scenes/prefabs/DestinationTrigger.h"
 #include "scenes/prefabs/GunCrew.h"
+#include "scenes/prefabs/PropModels.h"
 #include "scenes/prefabs/PropParts.h"
 #include "scenes/prefabs/ScriptedRunner.h"
 
@@ -36,6 +37,7 @@ MachineGunInstantiate& BuildMachineGunNest(const MachineGunNestSpec& spec) {
   SceneObject& placeholder = MakePart(t, "FakeMachineGun", PrimitiveKind::Box, {0, 1.0f, 0.3f}, {0.15f, 0.2f, 1.2f},
                                       Material::Opaque({0.14f, 0.15f, 0.15f, 1}));
   logic.fakeMachineGun = placeholder;
+  DressWithModel(t, "sandbags", {.keep = {&placeholder}, .mounts = {}, .offset = {}});
 
   // Each crew's gunner comes running from the rear when its turn comes.
   logic.crewActivated.AddListener([from = spec.runnerStart, to = Ref<Transform>(post.transform()), damage = spec.shotDamage](MachineGunLogic& crew) {

@@ -22,6 +22,7 @@
 #include "platform/ui/Image.h"
 #include "player/kit/ExplosiveObject.h"
 #include "scenes/prefabs/PlayerPrefab.h"
+#include "scenes/prefabs/PropModels.h"
 #include "scenes/prefabs/PropParts.h"
 
 namespace fs {
@@ -148,9 +149,11 @@ TimeBomb& MakeTimeBomb(glm::vec3 position, float detonateTime, bool isEnemy, boo
   // A dull red ring on the ground finds it in the dark; it turns green once the bomb is safe.
   SceneObject& ring = MakePart(t, "Ring", PrimitiveKind::Cylinder, {0, 0.03f, 0}, {1.8f, 0.01f, 1.8f},
                                Material::Emissive({0.45f, 0.05f, 0.03f, 1}));
-  MakePart(t, "Wire", PrimitiveKind::Box, {-0.16f, 0.42f, 0.05f}, {0.02f, 0.02f, 0.22f}, kHazard, false, {-25, 20, 0});
-  MakePart(t, "Wire", PrimitiveKind::Box, {0.16f, 0.42f, 0.05f}, {0.02f, 0.02f, 0.22f},
-           Material::Opaque({0.2f, 0.4f, 0.9f, 1}), false, {-25, -20, 0});
+  SceneObject& red = MakePart(t, "Wire", PrimitiveKind::Box, {-0.16f, 0.42f, 0.05f}, {0.02f, 0.02f, 0.22f}, kHazard,
+                              false, {-25, 20, 0});
+  SceneObject& blue = MakePart(t, "Wire", PrimitiveKind::Box, {0.16f, 0.42f, 0.05f}, {0.02f, 0.02f, 0.22f},
+                               Material::Opaque({0.2f, 0.4f, 0.9f, 1}), false, {-25, -20, 0});
+  DressWithModel(t, "time_bomb", {.keep = {&red, &blue}, .mounts = {}, .offset = {}});
 
   auto& bomb = root.AddComponent<TimeBomb>();
   bomb.detonateTime = detonateTime;
@@ -178,6 +181,7 @@ BarrelDestroy& MakeBridgeBarrel(glm::vec3 position, SceneObject* brokenRoad, boo
   MakePart(t, "Band", PrimitiveKind::Cylinder, {0, 0.5f, 0}, {0.72f, 0.12f, 0.72f}, kHazard);
   MakePart(t, "Lid", PrimitiveKind::Cylinder, {0, 1.0f, 0}, {0.66f, 0.03f, 0.66f}, kDark);
   MakePart(t, "Cap", PrimitiveKind::Cylinder, {0.18f, 1.03f, 0}, {0.1f, 0.05f, 0.1f}, kDark);
+  DressWithModel(t, "barrel");
   AddExplosive(barrel, 30, 0.6f, 4).blastRadius = 8;
   auto& bridge = barrel.AddComponent<BarrelDestroy>();
   bridge.breakedRoadPlan = brokenRoad;
@@ -248,6 +252,7 @@ SceneObject& MakeTargetVehicle(glm::vec3 position, float yaw, bool second) {
       MakePart(t, "Wheel", PrimitiveKind::Cylinder, {x, 0.5f, z}, {1.0f, 0.28f, 1.0f}, kDark, false, {0, 0, 90});
     }
   }
+  DressWithModel(t, "lorry");
   auto& explosive = AddExplosive(truck, 150, 1.5f, 4);
   explosive.OnDetonate.AddListener([at = Ref<Transform>(truck.transform())] {
     if (at) MakeTruckWreck(at->position(), at->rotation());
@@ -285,6 +290,7 @@ SceneObject& MakeLootCrate() {
   SceneObject& crate = MakeAmmoPickup(30);
   MakePart(crate.transform(), "Crate", PrimitiveKind::Box, {0, 0, 0}, {0.6f, 0.4f, 0.4f}, kCrate);
   MakePart(crate.transform(), "Band", PrimitiveKind::Box, {0, 0.21f, 0}, {0.62f, 0.03f, 0.1f}, kGold);
+  DressWithModel(crate.transform(), "crate");
   return crate;
 }
 

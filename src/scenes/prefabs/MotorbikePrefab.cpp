@@ -6,6 +6,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Runtime.h"
+#include "scenes/prefabs/PropModels.h"
 #include "scenes/prefabs/PropParts.h"
 #include "scenes/prefabs/VehicleParts.h"
 #include "vehicles/RCC_CustomeBrakeLights.h"
@@ -60,6 +61,7 @@ VehicleLook DrawBike(Transform& root, bool withRider) {
   look.brakeLights.push_back(&MakeBrakeLight(root, "BrakeLight", {0, 0.62f, -0.91f}, {0.16f, 0.08f, 0.04f}));
   look.wheels.push_back(&MakeWheelModel(root, "Wheel Front", {0, kWheelY, kAxle}, kRadius, 0.14f));
   look.wheels.push_back(&MakeWheelModel(root, "Wheel Rear", {0, kWheelY, -kAxle}, kRadius, 0.18f));
+  DressWithModel(root, "motorbike", {.keep = {look.brakeLights.begin(), look.brakeLights.end()}, .mounts = WheelNames(look)});
   if (withRider) DrawRider(root);
   return look;
 }

@@ -8,6 +8,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Image.h"
+#include "scenes/prefabs/PropModels.h"
 #include "scenes/prefabs/PropParts.h"
 
 namespace fs {
@@ -34,6 +35,8 @@ MyExplosiveObject& BuildNestGun(float hitPoints, bool countAsEnemy) {
                                 Material::Emissive({1, 0.8f, 0.3f, 1}));
   flash.SetActive(false);
   MakePart(t, "Receiver", PrimitiveKind::Box, {0, 1.02f, -0.05f}, {0.16f, 0.18f, 0.45f}, steel);
+  // The barrel is the part that goes when the gun is destroyed.
+  DressWithModel(t, "nest_gun", {.keep = {}, .mounts = {"Barrel"}, .offset = {}});
   gun.AddComponent<BoxCollider>(glm::vec3(0.9f, 0.7f, 1.2f), glm::vec3(0, 0.85f, 0.35f));
   auto& sound = gun.AddComponent<AudioSource>();
   sound.clip = SoundBank::Get("explosion");

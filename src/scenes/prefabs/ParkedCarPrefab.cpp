@@ -9,6 +9,8 @@
 #include "platform/object/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/render/ModelRenderer.h"
+#include "scenes/prefabs/PropModels.h"
 #include "scenes/prefabs/PropParts.h"
 
 namespace fs {
@@ -68,6 +70,11 @@ SceneObject& MakeParkingCar(glm::vec3 position, float yaw, int variant) {
       MakePart(root.transform(), "Wheel", PrimitiveKind::Cylinder, {x, 0.33f, z}, {0.66f, 0.25f, 0.66f},
                Material::Opaque({0.08f, 0.08f, 0.08f, 1}), false, {0, 0, 90});
     }
+  }
+  // The car's model, wheels at the ground; its body rides the parking bounce on "Body".
+  if (ModelRenderer* model = DressWithModel(root.transform(), "car", {.keep = {}, .mounts = {"Body"}, .offset = {0, 0.54f, 0}})) {
+    model->SetColor("Paint", paint.color);
+    model->Hide("Pod Paint");
   }
   auto& animation = root.AddComponent<Animation>();
   animation.AddClip(Parking());

@@ -37,6 +37,12 @@ void MakeCarWheels(Transform& root, float width, VehicleLook& look) {
   }
 }
 
+std::vector<std::string> WheelNames(const VehicleLook& look) {
+  std::vector<std::string> names;
+  for (const Transform* w : look.wheels) names.push_back(w->gameObject().name());
+  return names;
+}
+
 void FollowWheels(WheeledVehicle& vehicle, const VehicleLook& look) {
   auto& models = vehicle.gameObject().AddComponent<WheelModels>();
   models.vehicle = vehicle;

@@ -31,6 +31,8 @@ Transform& MakeWheelModel(Transform& parent, std::string name, glm::vec3 positio
 void MakeCarWheels(Transform& root, float width, VehicleLook& look);
 /// Metres from the car chassis' origin down to its wheels' centres at rest, and their radius.
 inline constexpr float kCarWheelDrop = 0.2f, kCarWheelRadius = 0.34f;
+/// The names of the look's wheel pivots, which carry the model's wheels of the same names.
+std::vector<std::string> WheelNames(const VehicleLook& look);
 /// Makes the vehicle's drawn wheels follow its raycast wheels.
 void FollowWheels(WheeledVehicle& vehicle, const VehicleLook& look);
 /// A red lamp at the back, dark until the brake lights it.

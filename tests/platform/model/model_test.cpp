@@ -13,6 +13,7 @@
 #include "platform/model/Model.h"
 #include "platform/object/SceneObject.h"
 #include "platform/render/ModelRenderer.h"
+#include "platform/render/Png.h"
 #include "platform/runtime/Runtime.h"
 #include "support/RuntimeTest.h"
 #include "support/TempDir.h"
@@ -211,6 +212,97 @@ TEST_F(ModelTest, EveryShippedModelLoadsWithTheClipsItsPrefabPlays) {
     for (const std::string& clip : wanted->second) EXPECT_TRUE(model->Clip(clip)) << name << " " << clip;
   }
   EXPECT_GE(models, static_cast<int>(clips.size()));
+}
+
+std::string Base64(const std::string& bytes) {
+  static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    const size_t n = std::min<size_t>(3, bytes.size() - i);
+    uint32_t v = 0;
+    for (size_t k = 0; k < 3; ++k) v = (v << 8) | (k < n ? static_cast<uint8_t>(bytes[i + k]) : 0u);
+    for (size_t k = 0; k < 4; ++k) out += k <= n ? kDigits[(v >> (18 - 6 * k)) & 63] : '=';
+  }
+  return out;
+}
+
+// One triangle with texture coordinates whose material's base colour is `factor` over the
+// image given as PNG (or any) bytes.
+std::string TexturedTriangle(const std::string& imageBytes) {
+  // Positions (0,0,0) (1,0,0) (0,1,0), then the coordinates (0,0) (1,0) (0,1): 60 bytes.
+  const float values[] = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 1};
+  const std::string buffer(reinterpret_cast<const char*>(values), sizeof values);
+  return R"({"asset":{"version":"2.0"},"scenes":[{"nodes":[0]}],"nodes":[{"name":"Plate","mesh":0}],)"
+         R"("meshes":[{"primitives":[{"attributes":{"POSITION":0,"TEXCOORD_0":1},"material":0}]}],)"
+         R"("materials":[{"name":"Wood","pbrMetallicRoughness":{"baseColorFactor":[0.5,0.4,0.3,1],"baseColorTexture":{"index":0}}}],)"
+         R"("textures":[{"source":0}],"images":[{"uri":"data:image/png;base64,)" +
+         Base64(imageBytes) + R"("}],)"
+         R"("accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3","min":[0,0,0],"max":[1,1,0]},)"
+         R"({"bufferView":1,"componentType":5126,"count":3,"type":"VEC2"}],)"
+         R"("bufferViews":[{"buffer":0,"byteOffset":0,"byteLength":36},{"buffer":0,"byteOffset":36,"byteLength":24}],)"
+         R"("buffers":[{"byteLength":60,"uri":"data:application/octet-stream;base64,)" +
+         Base64(buffer) + R"("}]})";
+}
+
+TEST_F(ModelTest, AModelsImageDecodesToItsSizeAndTexelsOverItsColour) {
+  // 4 by 2 texels, each of its own colour, so a row or column read the wrong way round shows.
+  RgbaImage picture{4, 2, {}};
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 4; ++x) {
+      const uint8_t texel[] = {static_cast<uint8_t>(40 * x), static_cast<uint8_t>(100 + 100 * y), 7, 255};
+      picture.rgba.insert(picture.rgba.end(), texel, texel + 4);
+    }
+  }
+  std::string error;
+  ASSERT_TRUE(WritePng(dir.path() / "picture.png", picture, error)) << error;
+  std::ifstream in(dir.path() / "picture.png", std::ios::binary);
+  const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+  const auto model = LoadModel(Write("plate.gltf", TexturedTriangle(png)), error);
+  ASSERT_TRUE(model) << error;
+  ASSERT_EQ(model->parts.size(), 1u);
+  const ModelPart& part = model->parts[0];
+  ASSERT_TRUE(part.texture);
+  EXPECT_EQ(part.texture->width, 4);
+  EXPECT_EQ(part.texture->height, 2);
+  ASSERT_EQ(part.texture->rgba.size(), 4u * 2u * 4u);
+  // Texel (3, 1): the last of the second row.
+  const uint8_t* texel = &part.texture->rgba[(1 * 4 + 3) * 4];
+  EXPECT_EQ(texel[0], 120);
+  EXPECT_EQ(texel[1], 200);
+  EXPECT_EQ(texel[2], 7);
+  EXPECT_EQ(texel[3], 255);
+  EXPECT_NEAR(part.color.r, 0.5f, kTol) << "the colour stays the factor the image is multiplied by";
+  ASSERT_EQ(part.vertices.size(), 3u);
+  EXPECT_NEAR(part.vertices[1].uv.x, 1, kTol);
+  EXPECT_NEAR(part.vertices[2].uv.y, 1, kTol);
+}
+
+TEST_F(ModelTest, AnImageThatWillNotDecodeLogsOneLineAndLeavesThePartItsColour) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  // A PNG signature and header claiming 100000 texels a side: refused before any are made.
+  const unsigned char huge[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                0, 1, 0x86, 0xa0, 0, 1, 0x86, 0xa0, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+  const Case cases[] = {
+      {"not an image", "this is not a picture"},
+      {"too large", std::string(reinterpret_cast<const char*>(huge), sizeof huge)},
+      {"cut short", std::string("\x89PNG\r\n\x1a\n", 8)},
+  };
+  for (const Case& c : cases) {
+    Log::ClearRecent();
+    std::string error;
+    const auto model = LoadModel(Write("spoilt.gltf", TexturedTriangle(c.bytes)), error);
+    ASSERT_TRUE(model) << c.what << ": " << error;
+    ASSERT_EQ(model->parts.size(), 1u) << c.what;
+    EXPECT_FALSE(model->parts[0].texture) << c.what;
+    EXPECT_NEAR(model->parts[0].color.g, 0.4f, kTol) << c.what;
+    int lines = 0;
+    for (const std::string& line : Log::Recent()) lines += line.find("spoilt.gltf: image 0") != std::string::npos;
+    EXPECT_EQ(lines, 1) << c.what;
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/render/Particles.h"
 #include "platform/render/RenderQuality.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
@@ -429,6 +430,62 @@ TEST_F(LookTest, EffectsDrawOnlyWithARendererAndFadeAway) {
   StepFrames(60 * 6);
   EXPECT_EQ(renderer->stats().particles, 0);
   ExpectNear(Centre(*renderer), Bytes(kBackground), 2);
+}
+
+// A model's square facing up under the camera, white, its texture (when given) all red.
+void SpawnPlate(bool textured) {
+  auto model = std::make_shared<Model>();
+  model->nodes.push_back({.name = "Plate", .parent = -1});
+  ModelPart part;
+  part.node = 0;
+  for (const glm::vec2 corner : {glm::vec2(-3, -3), glm::vec2(3, -3), glm::vec2(3, 3), glm::vec2(-3, 3)}) {
+    ModelVertex v;
+    v.position = {corner.x, 0, corner.y};
+    v.normal = {0, 1, 0};
+    v.uv = (corner + 3.0f) / 6.0f;
+    part.vertices.push_back(v);
+  }
+  part.indices = {0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2};  // both sides
+  if (textured) {
+    auto image = std::make_shared<ModelImage>();
+    image->width = image->height = 4;
+    for (int i = 0; i < 16; ++i) image->rgba.insert(image->rgba.end(), {204, 0, 0, 255});
+    part.texture = image;
+  }
+  model->parts.push_back(std::move(part));
+  SpawnModel(std::move(model));
+}
+
+TEST_F(LookTest, AModelsImageColoursItAboveLowQualityAndWithoutOneItsColourShows) {
+  struct Case {
+    RenderQuality quality;
+    bool textured;
+    bool red;  // else the plain white colour
+  };
+  const Case cases[] = {
+      {RenderQuality::Medium, true, true},
+      {RenderQuality::High, true, true},
+      {RenderQuality::Low, true, false},  // low draws flat colours
+      {RenderQuality::Medium, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(RenderQualityName(c.quality)) + (c.textured ? " textured" : " plain"));
+    RenderSettings::quality = c.quality;
+    Renderer* renderer = Fresh();
+    ASSERT_NE(renderer, nullptr);
+    camera_->transform().SetPosition({0, 5, 0});
+    camera_->transform().SetEulerAngles({90, 0, 0});
+    sun_->transform().SetEulerAngles({90, 0, 0});
+    SpawnPlate(c.textured);
+    StepFrames(1);
+    const Rgb centre = Centre(*renderer);
+    EXPECT_GT(centre.r, 170);
+    if (c.red) {
+      EXPECT_LT(centre.g, 60);
+    } else {
+      EXPECT_GT(centre.g, 170);
+    }
+  }
 }
 
 }  // namespace
