@@ -34,6 +34,10 @@ constexpr std::array kSettings{
     SettingInfo{Setting::CameraShake, "CameraShake", 1, 0, 1, false},
     SettingInfo{Setting::GyroAiming, "GyroAiming", 0, 0, 1, true},
     SettingInfo{Setting::GyroSensitivity, "GyroSensitivity", 1, 0.25f, 4, false},
+    // Zoom and crouch have always flipped with each press; holding is the choice to make.
+    SettingInfo{Setting::ZoomToggle, "ZoomToggle", 1, 0, 1, true},
+    SettingInfo{Setting::CrouchToggle, "CrouchToggle", 1, 0, 1, true},
+    SettingInfo{Setting::PadVibration, "PadVibration", 1, 0, 1, true},
 };
 
 // `Info` indexes the table by the enum.

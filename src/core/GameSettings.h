@@ -31,6 +31,9 @@ enum class Setting {
   CameraShake,      // share of the view's shake on blasts and heavy hits, 0..1
   GyroAiming,       // 1: turning a pad with a gyroscope (or the phone) turns the view
   GyroSensitivity,  // degrees of view turned per degree the pad turns
+  ZoomToggle,       // 1: each press of the zoom flips it; 0: zoomed while the button is held
+  CrouchToggle,     // 1: each press of crouch flips it; 0: crouched while the button is held
+  PadVibration,     // 1: the pad in use rumbles when the player is hit or a blast is near
 };
 
 struct SettingInfo {

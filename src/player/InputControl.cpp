@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Constants.h"
+#include "core/GameSettings.h"
 #include "platform/input/Input.h"
 #include "platform/time/Time.h"
 #include "player/kit/CombatHud.h"
@@ -123,15 +124,21 @@ void InputControl::ReadButtons() {
 
 void InputControl::ReadActionButtons() {
   // Held actions follow their input's edges only, so a screen button that calls the same
-  // operation directly is never overruled while its input rests.
+  // operation directly is never overruled while its input rests. Zoom and crouch flip with
+  // each press unless the player chose to hold them (toggling is the default: nobody holds a
+  // key down to stay crouched).
   struct Held {
     const char* name;
     void (InputControl::*operation)(bool);
+    const bool InputControl::*state = nullptr;  // the action's own, for a toggle to flip
+    Setting toggle{};
   };
   static constexpr Held kHeld[] = {{"Fire1", &InputControl::Fire},
                                    {"Reload", &InputControl::Reload},
                                    {"Grenade", &InputControl::ThrowGrenade},
-                                   {"Use", &InputControl::Grab}};
+                                   {"Use", &InputControl::Grab},
+                                   {"Zoom", &InputControl::Zoom, &InputControl::zoomHold, Setting::ZoomToggle},
+                                   {"Crouch", &InputControl::Crouch, &InputControl::crouchHold, Setting::CrouchToggle}};
   static_assert(std::size(kHeld) == std::tuple_size_v<decltype(releaseNextFrame_)>);
   // A press and release that both fall within one frame (a click shorter than a frame) holds
   // the action for this frame and lets go on the next, so it acts once and never sticks.
@@ -139,14 +146,16 @@ void InputControl::ReadActionButtons() {
     const Held& h = kHeld[i];
     const bool down = Input::GetButtonDown(h.name);
     const bool up = Input::GetButtonUp(h.name);
+    if (h.state && GameSettings::On(h.toggle)) {
+      releaseNextFrame_[i] = false;
+      if (down) (this->*h.operation)(!(this->*h.state));
+      continue;
+    }
     if (releaseNextFrame_[i] && !down) (this->*h.operation)(false);
     releaseNextFrame_[i] = down && up;
     if (down) (this->*h.operation)(true);
     else if (up) (this->*h.operation)(false);
   }
-  // Zoom and crouch toggle with each press: nobody holds a key down to stay crouched.
-  if (Input::GetButtonDown("Zoom")) ZoomOn();
-  if (Input::GetButtonDown("Crouch")) Crouch(!crouchHold);
   // One rocket a press, as the screen's rocket button fires.
   if (Input::GetButtonDown("Rocket")) RocketFire();
 }
@@ -178,6 +187,10 @@ void InputControl::ZoomOn() {
     zoomHold = true;
     zoomPress = true;
   }
+}
+
+void InputControl::Zoom(bool on) {
+  if (on != zoomHold) ZoomOn();
 }
 
 void InputControl::Reload(bool r) { reloadPress = r; }

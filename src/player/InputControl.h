@@ -7,7 +7,8 @@
 // through the operations below. Fields marked "button" are written only by those operations and
 // keep their value until the next call; the "pressed" ones are rebuilt every frame. The action
 // buttons ("Fire1", "Zoom", "Reload", "Crouch", "Grenade", "Use") of the keyboard, mouse and
-// game pad call the same operations, on the frames they go down and up.
+// game pad call the same operations, on the frames they go down and up; zoom and crouch flip
+// on each press instead while the player's `ZoomToggle` / `CrouchToggle` setting is on.
 #include <array>
 
 #include <glm/glm.hpp>
@@ -80,6 +81,8 @@ class InputControl : public Behaviour {
   void Fire(bool f);
   /// Toggles zoom.
   void ZoomOn();
+  /// Zooms in or out (nothing when already so).
+  void Zoom(bool on);
   void Reload(bool r);
   /// Hides the scope's zoom slider, then sets the scroll value.
   void GunChange(float g);
@@ -101,9 +104,9 @@ class InputControl : public Behaviour {
   void ReadActionButtons();
   void SprintAgain();
 
-  /// The held actions ("Fire1", "Reload", "Grenade", "Use") tapped within the last frame, to be
-  /// let go on this one.
-  std::array<bool, 4> releaseNextFrame_{};
+  /// The held actions ("Fire1", "Reload", "Grenade", "Use", and "Zoom" and "Crouch" when held
+  /// rather than toggled) tapped within the last frame, to be let go on this one.
+  std::array<bool, 6> releaseNextFrame_{};
 };
 
 }  // namespace fs

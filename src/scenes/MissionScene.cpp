@@ -127,7 +127,8 @@ void BuildLevels(LevelHandler& handler, const LevelData& data, bool vehicleScene
   }
 }
 
-// The screen's fire, zoom and reload controls drive the rig's input as a finger holds them.
+// The screen's fire and reload controls drive the rig's input as a finger holds them (the zoom
+// button holds the "Zoom" input, read with the keys').
 void BindTouchControls(SceneUIManager& ui, InputControl& input) {
   const Ref<InputControl> in(&input);
   if (SceneObject* fire = ui.autoFire.firebuttonNew.get()) {
@@ -137,13 +138,6 @@ void BindTouchControls(SceneUIManager& ui, InputControl& input) {
       });
       b->onPointerUp.AddListener([in] {
         if (in) in->Fire(false);
-      });
-    }
-  }
-  if (SceneObject* zoom = ui.scopeHint.zoomButton.get()) {
-    if (auto* b = zoom->GetComponent<Button>()) {
-      b->onClick.AddListener([in] {
-        if (in) in->ZoomOn();
       });
     }
   }

@@ -218,7 +218,9 @@ void Controls(SceneUIManager& ui, Transform& hud, playerHealth& health) {
   ui.autoFire.firebuttonNew = fire.gameObject();
 
   ui.reload_BTN = RoundControl(ui, hud, "Reload", "R", {-40, 210}, 100).gameObject();
-  ui.scopeHint.zoomButton = RoundControl(ui, hud, "Zoom", "ZOOM", {-40, 330}, 100).gameObject();
+  // Zoom holds its named input, so a finger zooms as the player's zoom key does: flipping with
+  // each tap, or while it rests on the button.
+  ui.scopeHint.zoomButton = Holding(RoundControl(ui, hud, "Zoom", "ZOOM", {-40, 330}, 100), "Zoom").gameObject();
   Holding(RoundControl(ui, hud, "Crouch", "C", {-210, 40}, 100), "Crouch");
   Button& grenade = Holding(RoundControl(ui, hud, "Grenade", "G", {-210, 160}, 100), "Grenade");
   ui.gernadeCountText = CountBadge(grenade.transform(), "GrenadeCount");

@@ -55,34 +55,39 @@ void SliderRow(Transform& page, Setting setting, float row) {
   slider.gameObject().AddComponent<SettingSlider>().Bind(setting, slider, &value);
 }
 
-void SwitchRow(Transform& page, Setting setting, float row) {
+void SwitchRow(Transform& page, Setting setting, float row, float height = 60) {
   const SettingInfo& info = GameSettings::Info(setting);
   RowLabel(page, info, row);
-  Button& button = PhraseButton(page, std::string(info.key), "Off", kMiddle, {170, RowY(row)}, {200, 60}, kButton, 24);
+  Button& button = PhraseButton(page, std::string(info.key), "Off", kMiddle, {170, RowY(row)}, {200, height}, kButton, 24);
   button.gameObject().AddComponent<SettingSwitch>().Bind(setting, button, *LabelOf(button).GetComponent<PhraseLabel>());
 }
 
-void ChoiceRow(Transform& page, Setting setting, float row, std::vector<std::string> options) {
+void ChoiceRow(Transform& page, Setting setting, float row, std::vector<std::string> options, float height = 60) {
   const SettingInfo& info = GameSettings::Info(setting);
   RowLabel(page, info, row);
-  Button& button = PhraseButton(page, std::string(info.key), options.front(), kMiddle, {170, RowY(row)}, {300, 60}, kButton, 24);
+  Button& button =
+      PhraseButton(page, std::string(info.key), options.front(), kMiddle, {170, RowY(row)}, {300, height}, kButton, 24);
   button.gameObject().AddComponent<SettingChoice>().Bind(setting, button, *LabelOf(button).GetComponent<PhraseLabel>(),
                                                          std::move(options));
 }
 
-// Eight rows, 50 apart from 100 above the card's centre (the tabs end at 125), so the gyro's
-// two fit on the card.
-float ControlsRow(int i) { return (kRowTop - 100 + 50 * static_cast<float>(i)) / kRowStep; }
+// Eleven rows, 38 apart from 115 above the card's centre (the tabs end at 155), their buttons
+// lower than elsewhere so they fit on the card.
+float ControlsRow(int i) { return (kRowTop - 115 + 38 * static_cast<float>(i)) / kRowStep; }
+constexpr float kControlsButton = 34;
 
 void ControlsPage(Transform& page) {
   SliderRow(page, Setting::LookSensitivity, ControlsRow(0));
   SliderRow(page, Setting::ZoomSensitivity, ControlsRow(1));
-  SwitchRow(page, Setting::InvertLook, ControlsRow(2));
+  SwitchRow(page, Setting::InvertLook, ControlsRow(2), kControlsButton);
   SliderRow(page, Setting::FieldOfView, ControlsRow(3));
   SliderRow(page, Setting::StickDeadZone, ControlsRow(4));
   SliderRow(page, Setting::StickCurve, ControlsRow(5));
-  SwitchRow(page, Setting::GyroAiming, ControlsRow(6));
+  SwitchRow(page, Setting::GyroAiming, ControlsRow(6), kControlsButton);
   SliderRow(page, Setting::GyroSensitivity, ControlsRow(7));
+  ChoiceRow(page, Setting::ZoomToggle, ControlsRow(8), {"ModeHold", "ModeToggle"}, kControlsButton);
+  ChoiceRow(page, Setting::CrouchToggle, ControlsRow(9), {"ModeHold", "ModeToggle"}, kControlsButton);
+  SwitchRow(page, Setting::PadVibration, ControlsRow(10), kControlsButton);
 }
 
 // Two columns of actions, each with its key and its pad button, over the reset button of the

@@ -77,9 +77,9 @@ TEST_F(SettingsScreenTest, EachTabShowsItsOwnPage) {
 
 TEST_F(SettingsScreenTest, TheKeysWalkEveryControlOfAPageAndStepItsSliders) {
   OpenSettings();
-  const std::set<std::string> controls = WalkDown(12);
+  const std::set<std::string> controls = WalkDown(14);
   for (const char* name : {"LookSensitivity", "ZoomSensitivity", "InvertLook", "FieldOfView", "StickDeadZone", "StickCurve",
-                           "GyroAiming", "GyroSensitivity"}) {
+                           "GyroAiming", "GyroSensitivity", "ZoomToggle", "CrouchToggle", "PadVibration"}) {
     EXPECT_TRUE(controls.count(name)) << name;
   }
   EXPECT_FALSE(controls.count("PlayButton")) << "the title panel lies under the screen";
@@ -126,6 +126,8 @@ TEST_F(SettingsScreenTest, AChoiceStepsThroughItsOptionsAndIsShownAgainAfterARel
       {"SettingsTab_Accessibility", "ColourPreset", Setting::ColourPreset,
        {"DEUTERANOPIA", "PROTANOPIA", "TRITANOPIA", "STANDARD"}},
       {"SettingsTab_Accessibility", "AimAssist", Setting::AimAssist, {"HIGH", "OFF", "LOW"}},
+      {"SettingsTab_Controls", "ZoomToggle", Setting::ZoomToggle, {"HOLD", "TOGGLE"}},
+      {"SettingsTab_Controls", "CrouchToggle", Setting::CrouchToggle, {"HOLD", "TOGGLE"}},
   };
   for (const Row& r : rows) {
     ASSERT_TRUE(Press(r.tab));
@@ -139,12 +141,21 @@ TEST_F(SettingsScreenTest, AChoiceStepsThroughItsOptionsAndIsShownAgainAfterARel
   ASSERT_TRUE(Press("SettingsTab_Video"));
   ASSERT_TRUE(Press("Quality"));
   ASSERT_TRUE(Press("VerticalSync"));
+  ASSERT_TRUE(Press("SettingsTab_Controls"));
+  ASSERT_TRUE(Press("CrouchToggle"));
+  ASSERT_TRUE(Press("PadVibration"));
   Relaunch();
   OpenMenu();
   ASSERT_TRUE(Press("OptionButton"));
   ASSERT_TRUE(Press("SettingsTab_Video"));
   EXPECT_EQ(FindObject("Quality")->GetComponentInChildren<Text>()->text, "HIGH");
   EXPECT_EQ(FindObject("VerticalSync")->GetComponentInChildren<Text>()->text, "ON");
+  ASSERT_TRUE(Press("SettingsTab_Controls"));
+  EXPECT_EQ(FindObject("CrouchToggle")->GetComponentInChildren<Text>()->text, "HOLD");
+  EXPECT_EQ(FindObject("ZoomToggle")->GetComponentInChildren<Text>()->text, "TOGGLE");
+  EXPECT_EQ(FindObject("PadVibration")->GetComponentInChildren<Text>()->text, "OFF");
+  EXPECT_FALSE(GameSettings::On(Setting::CrouchToggle));
+  EXPECT_FALSE(GameSettings::On(Setting::PadVibration));
 }
 
 TEST_F(SettingsScreenTest, TheKeysPageTakesTheNextKeySaysWhatItSwappedAndRefusesTheMenuKeys) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/Constants.h"
+#include "core/GameSettings.h"
 #include "mission/MissionTest.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlDeviceFeed.h"
@@ -379,6 +380,56 @@ TEST_P(DevicePlayTest, ATapShorterThanAFrameActsOnceAndLetsGo) {
   EXPECT_EQ(carbine.bulletsLeft, clip - 1);
   EXPECT_FALSE(carbine.isReloading()) << "a single shot started a reload";
   EXPECT_FALSE(ui().isReloading);
+}
+
+TEST_P(DevicePlayTest, ZoomAndCrouchFollowTheHoldOrToggleChoice) {
+  InputControl& input = *FindObjectOfType<InputControl>();
+  // What a hand does, and whether the action is on after it (after a few frames more).
+  enum class Hand { Press, KeepHolding, Release, TapWithinAFrame };
+  struct Row {
+    Action action;
+    Setting mode;
+    bool toggle;
+    std::vector<std::pair<Hand, bool>> steps;
+  };
+  const std::vector<std::pair<Hand, bool>> holding = {{Hand::Press, true},   {Hand::KeepHolding, true},
+                                                      {Hand::Release, false}, {Hand::Press, true},
+                                                      {Hand::Release, false}};
+  // A press flips it, whatever the hand does next; a tap shorter than a frame is a press too.
+  const std::vector<std::pair<Hand, bool>> toggling = {
+      {Hand::Press, true},  {Hand::KeepHolding, true}, {Hand::Release, true},        {Hand::Press, false},
+      {Hand::Release, false}, {Hand::TapWithinAFrame, true}, {Hand::TapWithinAFrame, false}};
+  const Row rows[] = {
+      {Action::Zoom, Setting::ZoomToggle, false, holding},
+      {Action::Zoom, Setting::ZoomToggle, true, toggling},
+      {Action::Crouch, Setting::CrouchToggle, false, holding},
+      {Action::Crouch, Setting::CrouchToggle, true, toggling},
+  };
+  for (const Row& row : rows) {
+    const bool zoom = row.action == Action::Zoom;
+    SCOPED_TRACE(testing::Message() << (zoom ? "zoom" : "crouch") << (row.toggle ? " toggled" : " held"));
+    GameSettings::Set(row.mode, row.toggle ? 1 : 0);
+    const bool& on = zoom ? input.zoomHold : input.crouchHold;
+    ASSERT_FALSE(on);
+    for (size_t i = 0; i < row.steps.size(); ++i) {
+      const auto [hand, wanted] = row.steps[i];
+      // The virtual pad reports the state its buttons and triggers are in at the pump: no tap shorter than a frame.
+      if (hand == Hand::TapWithinAFrame && GetParam() == Device::GamePad) continue;
+      switch (hand) {
+        case Hand::Press: Hold(row.action, true); break;
+        case Hand::KeepHolding: break;
+        case Hand::Release: Hold(row.action, false); break;
+        case Hand::TapWithinAFrame: SubFrameTap(row.action); break;
+      }
+      Step(0.3);
+      EXPECT_EQ(on, wanted) << "step " << i;
+    }
+  }
+  // A held-mode tap shorter than a frame acts for its frame and lets go.
+  GameSettings::Set(Setting::CrouchToggle, 0);
+  SubFrameTap(Action::Crouch);
+  Step(0.3);
+  EXPECT_FALSE(input.crouchHold);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDevice, DevicePlayTest,
