@@ -87,6 +87,9 @@ InputDevice Input::lastDevice() {
 void Input::SetPointerCaptureWanted(bool wanted) {
   if (InputSystem* s = Runtime::Get().GetSystem<InputSystem>()) s->SetPointerCaptureWanted(wanted);
 }
+void Input::Rumble(float strength, float seconds) {
+  if (InputSystem* s = Runtime::Get().GetSystem<InputSystem>()) s->Rumble(strength, seconds);
+}
 bool Input::pointerCaptured() {
   const InputSystem* s = Current();
   return s && s->pointerCaptured();

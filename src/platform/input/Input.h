@@ -47,6 +47,9 @@ class Input {
   /// InputSystem::gyroRate): 0 unless a pad or a phone with one is in use.
   static glm::vec3 gyroRate();
 
+  /// Shakes the pad in use (see InputSystem::Rumble): nothing unless a pad is.
+  static void Rumble(float strength, float seconds);
+
   /// The device the player last used (see InputSystem::lastDevice).
   static InputDevice lastDevice();
   /// Asks for the pointer to be held (hidden, its motion a look) or given back.

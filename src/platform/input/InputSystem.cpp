@@ -353,6 +353,13 @@ void InputSystem::OnTouch(int fingerId, glm::vec2 position, TouchEvent event) {
   }
 }
 
+void InputSystem::Rumble(float strength, float seconds) {
+  if (lastDevice_ != InputDevice::GamePad || !(strength > 0) || !(seconds > 0)) return;
+  lastRumble_ = {std::min(strength, 1.0f), seconds};
+  ++rumbleCount_;
+  if (sdl_) sdl_->Rumble(lastRumble_.strength, lastRumble_.seconds);
+}
+
 glm::vec3 InputSystem::gyroRate() const {
   switch (lastDevice_) {
     case InputDevice::GamePad: return padGyro_;

@@ -130,6 +130,21 @@ class InputSystem final : public System {
   /// True on the one frame the pad button went down.
   bool GetPadButtonDown(PadButton button) const { return PadState(static_cast<int>(button)).down; }
 
+  // ---- feedback to the player's hands --------------------------------------------------
+  /// A rumble asked of the pad: `strength` 0..1 for `seconds`.
+  struct RumbleRequest {
+    float strength = 0;
+    float seconds = 0;
+  };
+  /// Shakes the pad in use (the last one a hand was on) at `strength` (0..1) for `seconds`,
+  /// while a pad is the device in use; nothing for the keyboard and mouse or touch. A new
+  /// rumble takes the place of one still running.
+  void Rumble(float strength, float seconds);
+  /// The rumbles asked for while a pad was in use, and the last of them, headless as well as
+  /// windowed (what a test checks).
+  int rumbleCount() const { return rumbleCount_; }
+  RumbleRequest lastRumble() const { return lastRumble_; }
+
   // ---- device events: SDL and the scripted source feed these ----------------------------
   enum class TouchEvent { Down, Move, Up, Cancel };
   void OnKey(KeyCode key, bool down);
@@ -218,6 +233,8 @@ class InputSystem final : public System {
   std::vector<TouchRecord> touches_;
   float stickDeadZone_ = -1;
   float stickExponent_ = 1;
+  int rumbleCount_ = 0;
+  RumbleRequest lastRumble_;
   bool captureWanted_ = false;
   bool captured_ = false;
   InputDevice lastDevice_ = InputDevice::Touch;

@@ -194,6 +194,19 @@ void SdlInput::SetPointerCaptured(bool captured) {
   }
 }
 
+void SdlInput::Rumble(float strength, float seconds) {
+  auto it = pads_.find(padInUse_);
+  if (it == pads_.end()) return;
+  const float s = std::clamp(strength, 0.0f, 1.0f);
+  const auto low = static_cast<Uint16>(std::lround(s * 0xFFFF));
+  const auto high = static_cast<Uint16>(std::lround(s * 0.6f * 0xFFFF));
+  const auto ms = static_cast<Uint32>(std::lround(std::max(0.0f, seconds) * 1000));
+  // A pad without motors says so; nothing to tell the player.
+  if (SDL_GameControllerRumble(it->second.controller, low, high, ms) != 0) {
+    Log::Tracef("input: the pad cannot rumble: {}", SDL_GetError());
+  }
+}
+
 void SdlInput::Pump(InputSystem& input) {
   FreeFinishedFingers(input);
   SDL_Event e;
@@ -264,7 +277,10 @@ void SdlInput::Pump(InputSystem& input) {
         // SDL's button order is the order of PadButton.
         const auto button = static_cast<PadButton>(e.cbutton.button);
         it->second.buttons[static_cast<size_t>(button)] = e.type == SDL_CONTROLLERBUTTONDOWN;
-        if (e.type == SDL_CONTROLLERBUTTONDOWN) input.NoteDevice(InputDevice::GamePad);
+        if (e.type == SDL_CONTROLLERBUTTONDOWN) {
+          padInUse_ = e.cbutton.which;
+          input.NoteDevice(InputDevice::GamePad);
+        }
         PublishButton(button, input);
         break;
       }
@@ -276,7 +292,10 @@ void SdlInput::Pump(InputSystem& input) {
         if (axis == PadAxis::Count) break;
         it->second.axes[static_cast<size_t>(axis)] = std::clamp(value, -1.f, 1.f);
         // A stick resting off centre, or drifting, is no hand on the pad; a push is.
-        if (std::fabs(value) >= kPadInUse) input.NoteDevice(InputDevice::GamePad);
+        if (std::fabs(value) >= kPadInUse) {
+          padInUse_ = e.caxis.which;
+          input.NoteDevice(InputDevice::GamePad);
+        }
         PublishAxis(axis, input);
         break;
       }

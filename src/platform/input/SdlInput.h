@@ -31,6 +31,9 @@ class SdlInput {
   void Pump(InputSystem& input);
   /// Relative mouse mode on or off: the cursor hidden and held in the window, or free.
   void SetPointerCaptured(bool captured);
+  /// Rumbles the pad a hand was last on (both motors, the light one a little less), if it is
+  /// still plugged in and can rumble.
+  void Rumble(float strength, float seconds);
 
  private:
   struct Pad {
@@ -58,6 +61,7 @@ class SdlInput {
   void OpenDeviceGyro();
 
   std::map<int32_t, Pad> pads_;  // by joystick instance id
+  int32_t padInUse_ = -1;        // the one a button was last pressed or a stick pushed on
   _SDL_Sensor* deviceGyro_ = nullptr;
   std::vector<FingerSlot> fingers_;
 };

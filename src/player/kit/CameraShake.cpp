@@ -7,6 +7,7 @@
 #include "platform/object/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/time/Time.h"
+#include "player/kit/PadRumble.h"
 
 namespace fs {
 namespace {
@@ -23,10 +24,14 @@ void CameraShake::Blast(glm::vec3 centre, float radius) {
   if (!shake) return;
   const float reach = std::max(kMinReach, radius * kReachPerRadius);
   const float distance = glm::length(shake->transform().position() - centre);
-  shake->AddTrauma(1 - distance / reach);
+  const float closeness = 1 - distance / reach;
+  shake->AddTrauma(closeness);
+  pad_rumble::Blast(closeness);
 }
 
 void CameraShake::HeavyHit(float amount) {
+  // Every hit is felt in the pad's hands; only a heavy one shakes the view.
+  pad_rumble::Hit(amount);
   if (CameraShake* shake = instance.get(); shake && amount >= kHeavyHit) shake->AddTrauma(std::min(0.6f, amount / 100));
 }
 

@@ -26,9 +26,11 @@ class CameraShake : public Behaviour {
   float recovery = 1.2f;
 
   /// A blast of `radius` metres at `centre` (world): full trauma at the centre, falling off
-  /// linearly to none at `kReachPerRadius` radii (at least `kMinReach` metres) from the camera.
+  /// linearly to none at `kReachPerRadius` radii (at least `kMinReach` metres) from the camera;
+  /// the pad in use rumbles as much (`pad_rumble`).
   static void Blast(glm::vec3 centre, float radius);
-  /// A hit of `amount` hit points on the player: from `kHeavyHit` on it shakes, more the harder.
+  /// A hit of `amount` hit points on the player: from `kHeavyHit` on it shakes, more the harder;
+  /// the pad in use rumbles at any hit, more the harder.
   static void HeavyHit(float amount);
   static constexpr float kReachPerRadius = 4, kMinReach = 15, kHeavyHit = 20;
 
