@@ -94,7 +94,7 @@ void SdlDeviceFeed::Wheel(float steps) {
   Push(e);
 }
 
-int AttachVirtualGamePad(std::string& error) {
+int AttachVirtualGamePad(std::string& error, VirtualPadMotors* motors) {
   // A game-controller type with every standard button and axis, in SDL's own order (which is
   // the order of PadButton and PadAxis), so SDL makes up the controller mapping by itself.
   SDL_VirtualJoystickDesc desc{};
@@ -105,6 +105,16 @@ int AttachVirtualGamePad(std::string& error) {
   desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
   desc.button_mask = (1u << static_cast<unsigned>(PadButton::Count)) - 1;
   desc.name = "Scripted game pad";
+  if (motors) {
+    desc.userdata = motors;
+    desc.Rumble = [](void* userdata, Uint16 low, Uint16 high) -> int {
+      auto* m = static_cast<VirtualPadMotors*>(userdata);
+      m->low = low;
+      m->high = high;
+      ++m->calls;
+      return 0;
+    };
+  }
   const int index = SDL_JoystickAttachVirtualEx(&desc);
   if (index < 0) error = SDL_GetError();
   return index;

@@ -36,8 +36,16 @@ class SdlDeviceFeed final : public DeviceFeed {
   _SDL_Joystick* pad_ = nullptr;
 };
 
+/// What a virtual pad's motors were last asked for (SDL turns them off again, to 0, when the
+/// rumble's time is up).
+struct VirtualPadMotors {
+  uint16_t low = 0, high = 0;
+  int calls = 0;
+};
+
 /// Plugs in a virtual SDL game controller with every standard button and axis; its device
-/// index, or -1 with SDL's reason in `error`.
-int AttachVirtualGamePad(std::string& error);
+/// index, or -1 with SDL's reason in `error`. With `motors` (which must outlive the pad) it can
+/// rumble, and writes there what it is asked; without, it has no motors.
+int AttachVirtualGamePad(std::string& error, VirtualPadMotors* motors = nullptr);
 
 }  // namespace fs

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <memory>
 
 #include "platform/input/Input.h"
@@ -188,6 +189,52 @@ TEST_F(SdlInputTest, APadsGyroscopeReadsWhileThePadIsInUseAndGoesWithIt) {
   SDL_JoystickDetachVirtual(index);
   StepFrames(1);
   EXPECT_EQ(Input::gyroRate(), glm::vec3(0)) << "a pulled pad turns nothing";
+}
+
+// A rumble reaches the motors of the pad a hand was last on, through SDL's controller rumble,
+// and none while the keyboard and mouse are in use.
+TEST_F(SdlInputTest, ARumbleShakesThePadInUseAndNoneWhileTheMouseIs) {
+  std::string error;
+  VirtualPadMotors motors[2];
+  int index[2];
+  SDL_Joystick* pad[2];
+  for (int i = 0; i < 2; ++i) {
+    index[i] = AttachVirtualGamePad(error, &motors[i]);
+    ASSERT_GE(index[i], 0) << error;
+    pad[i] = SDL_JoystickOpen(index[i]);
+    ASSERT_NE(pad[i], nullptr) << SDL_GetError();
+  }
+  StepFrames(1);  // the input system opens them
+  Input::Rumble(1, 0.2f);
+  EXPECT_EQ(motors[0].calls + motors[1].calls, 0) << "the hand is still on the keyboard and mouse";
+
+  struct Row {
+    int pressed;  // the pad a button goes down on
+    float strength;
+  };
+  for (const Row r : {Row{1, 1}, Row{0, 0.5f}}) {
+    SCOPED_TRACE(r.pressed);
+    SDL_JoystickSetVirtualButton(pad[r.pressed], SDL_CONTROLLER_BUTTON_X, SDL_PRESSED);
+    StepFrames(1);
+    SDL_JoystickSetVirtualButton(pad[r.pressed], SDL_CONTROLLER_BUTTON_X, SDL_RELEASED);
+    StepFrames(1);
+    ASSERT_EQ(input.lastDevice(), InputDevice::GamePad);
+    const VirtualPadMotors before[2] = {motors[0], motors[1]};
+    Input::Rumble(r.strength, 0.2f);
+    const VirtualPadMotors& shaken = motors[r.pressed];
+    EXPECT_EQ(shaken.calls, before[r.pressed].calls + 1);
+    EXPECT_EQ(shaken.low, static_cast<uint16_t>(std::lround(r.strength * 0xFFFF)));
+    EXPECT_GT(shaken.high, 0);
+    EXPECT_LT(shaken.high, shaken.low) << "the light motor a little less";
+    EXPECT_EQ(motors[1 - r.pressed].calls, before[1 - r.pressed].calls) << "the other pad rests";
+  }
+
+  for (int i = 0; i < 2; ++i) {
+    SDL_JoystickClose(pad[i]);
+    SDL_JoystickDetachVirtual(index[i]);
+  }
+  StepFrames(1);
+  Input::Rumble(1, 0.2f);  // no pad left to shake: nothing, and no fault
 }
 
 }  // namespace
