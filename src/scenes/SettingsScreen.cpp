@@ -45,12 +45,12 @@ Text& RowLabel(Transform& page, const SettingInfo& info, float row) {
   return PhraseText(page, std::string(info.key) + "Label", std::string(info.key), kMiddle, {-250, RowY(row)}, {420, 50}, 26);
 }
 
-void SliderRow(Transform& page, Setting setting, float row) {
+void SliderRow(Transform& page, Setting setting, float row, float height = 40) {
   const SettingInfo& info = GameSettings::Info(setting);
   RowLabel(page, info, row);
   Slider& slider = CreateSlider(page, std::string(info.key), info.minimum, info.maximum, GameSettings::Get(setting));
   slider.SetWholeNumbers(info.whole);
-  slider.rectTransform().Place(kMiddle, {170, RowY(row)}, {360, 40});
+  slider.rectTransform().Place(kMiddle, {170, RowY(row)}, {360, height});
   Text& value = MenuLabel(page, std::string(info.key) + "Value", "", kMiddle, {410, RowY(row)}, {110, 50}, 26);
   slider.gameObject().AddComponent<SettingSlider>().Bind(setting, slider, &value);
 }
@@ -71,23 +71,23 @@ void ChoiceRow(Transform& page, Setting setting, float row, std::vector<std::str
                                                          std::move(options));
 }
 
-// Eleven rows, 38 apart from 115 above the card's centre (the tabs end at 155), their buttons
+// Eleven rows, 36 apart from 100 above the card's centre (the tabs end at 155), their controls
 // lower than elsewhere so they fit on the card.
-float ControlsRow(int i) { return (kRowTop - 115 + 38 * static_cast<float>(i)) / kRowStep; }
-constexpr float kControlsButton = 34;
+float ControlsRow(int i) { return (kRowTop - 100 + 36 * static_cast<float>(i)) / kRowStep; }
+constexpr float kControlsHeight = 30;
 
 void ControlsPage(Transform& page) {
-  SliderRow(page, Setting::LookSensitivity, ControlsRow(0));
-  SliderRow(page, Setting::ZoomSensitivity, ControlsRow(1));
-  SwitchRow(page, Setting::InvertLook, ControlsRow(2), kControlsButton);
-  SliderRow(page, Setting::FieldOfView, ControlsRow(3));
-  SliderRow(page, Setting::StickDeadZone, ControlsRow(4));
-  SliderRow(page, Setting::StickCurve, ControlsRow(5));
-  SwitchRow(page, Setting::GyroAiming, ControlsRow(6), kControlsButton);
-  SliderRow(page, Setting::GyroSensitivity, ControlsRow(7));
-  ChoiceRow(page, Setting::ZoomToggle, ControlsRow(8), {"ModeHold", "ModeToggle"}, kControlsButton);
-  ChoiceRow(page, Setting::CrouchToggle, ControlsRow(9), {"ModeHold", "ModeToggle"}, kControlsButton);
-  SwitchRow(page, Setting::PadVibration, ControlsRow(10), kControlsButton);
+  SliderRow(page, Setting::LookSensitivity, ControlsRow(0), kControlsHeight);
+  SliderRow(page, Setting::ZoomSensitivity, ControlsRow(1), kControlsHeight);
+  SwitchRow(page, Setting::InvertLook, ControlsRow(2), kControlsHeight);
+  SliderRow(page, Setting::FieldOfView, ControlsRow(3), kControlsHeight);
+  SliderRow(page, Setting::StickDeadZone, ControlsRow(4), kControlsHeight);
+  SliderRow(page, Setting::StickCurve, ControlsRow(5), kControlsHeight);
+  SwitchRow(page, Setting::GyroAiming, ControlsRow(6), kControlsHeight);
+  SliderRow(page, Setting::GyroSensitivity, ControlsRow(7), kControlsHeight);
+  ChoiceRow(page, Setting::ZoomToggle, ControlsRow(8), {"ModeHold", "ModeToggle"}, kControlsHeight);
+  ChoiceRow(page, Setting::CrouchToggle, ControlsRow(9), {"ModeHold", "ModeToggle"}, kControlsHeight);
+  SwitchRow(page, Setting::PadVibration, ControlsRow(10), kControlsHeight);
 }
 
 // Two columns of actions, each with its key and its pad button, over the reset button of the
