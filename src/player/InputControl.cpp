@@ -177,7 +177,8 @@ void InputControl::ZoomOn() {
   CombatHud* hud = CombatHud::instance.get();
   if (zoomHold) {
     if (Constants::gunSelected == 5 && hud) hud->ShowRun(false);
-    crouchHold = false;
+    // Leaving the sights stands a toggled crouch up; a held one follows its button alone.
+    if (GameSettings::On(Setting::CrouchToggle)) crouchHold = false;
     zoomPress = false;
     sprintHold = true;
     zoomHold = false;

@@ -1,4 +1,5 @@
 #include "core/Constants.h"
+#include "core/GameSettings.h"
 #include "player/PlayerTest.h"
 #include "player/kit/RocketLauncher.h"
 
@@ -94,6 +95,24 @@ TEST_F(InputTest, ZoomTogglesAndRocketsRunOut) {
   for (int i = 0; i < 5; ++i) input().RocketFire();
   EXPECT_EQ(launcher.shots, 4);
   EXPECT_EQ(Constants::rocketfire, 0);
+}
+
+TEST_F(InputTest, LeavingTheSightsStandsAToggledCrouchUpButNotAHeldOne) {
+  LoadRange();
+  for (const bool toggle : {true, false}) {
+    SCOPED_TRACE(toggle ? "toggled" : "held");
+    GameSettings::Set(Setting::CrouchToggle, toggle ? 1 : 0);
+    scripted().HoldButton("Crouch");
+    StepFrames(2);
+    ASSERT_TRUE(input().crouchHold);
+    input().ZoomOn();
+    input().ZoomOn();
+    StepFrames(1);
+    EXPECT_EQ(input().crouchHold, !toggle);
+    scripted().ReleaseButton("Crouch");
+    StepFrames(1);
+    input().crouchHold = false;
+  }
 }
 
 TEST_F(InputTest, TheLookPadTurnsTheCameraUnlessThirdPersonOrPaused) {
