@@ -38,6 +38,8 @@ constexpr std::array kSettings{
     SettingInfo{Setting::ZoomToggle, "ZoomToggle", 1, 0, 1, true},
     SettingInfo{Setting::CrouchToggle, "CrouchToggle", 1, 0, 1, true},
     SettingInfo{Setting::PadVibration, "PadVibration", 1, 0, 1, true},
+    SettingInfo{Setting::ResolutionScale, "ResolutionScale", 1, 0.5f, 1, false},
+    SettingInfo{Setting::AutoResolution, "AutoResolution", 0, 0, 1, true},
 };
 
 // `Info` indexes the table by the enum.

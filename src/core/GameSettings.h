@@ -34,6 +34,8 @@ enum class Setting {
   ZoomToggle,       // 1: each press of the zoom flips it; 0: zoomed while the button is held
   CrouchToggle,     // 1: each press of crouch flips it; 0: crouched while the button is held
   PadVibration,     // 1: the pad in use rumbles when the player is hit or a blast is near
+  ResolutionScale,  // share of the window's width and height the 3D view is drawn at, 0.5..1
+  AutoResolution,   // 1: the scale drops while frames run long and comes back while they run short
 };
 
 struct SettingInfo {

@@ -29,6 +29,8 @@ void SettingsApplier::PreUpdate(float /*dt*/) {
     quality_ = quality;
     RenderSettings::quality = static_cast<RenderQuality>(quality);
   }
+  RenderSettings::resolutionScale = GameSettings::Get(Setting::ResolutionScale);
+  RenderSettings::automaticResolution = GameSettings::On(Setting::AutoResolution);
   if (const bool fullScreen = GameSettings::On(Setting::FullScreen); fullScreen != fullScreen_) {
     fullScreen_ = fullScreen;
     if (Renderer* renderer = Runtime::Get().GetSystem<Renderer>()) renderer->window().SetFullScreen(fullScreen);

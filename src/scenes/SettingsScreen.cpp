@@ -165,6 +165,8 @@ void VideoPage(Transform& page) {
   ChoiceRow(page, Setting::FrameCap, 1, {"FrameCap30", "FrameCap60", "FrameCapNone"});
   SwitchRow(page, Setting::VerticalSync, 2);
   SwitchRow(page, Setting::FullScreen, 3);
+  SliderRow(page, Setting::ResolutionScale, 4);
+  SwitchRow(page, Setting::AutoResolution, 5);
 }
 
 void AccessibilityPage(Transform& page) {

@@ -14,6 +14,8 @@ class SettingsVideoTest : public GameTest {
  protected:
   void TearDown() override {
     RenderSettings::quality = RenderQuality::Medium;
+    RenderSettings::resolutionScale = 1;
+    RenderSettings::automaticResolution = false;
     GameTest::TearDown();
   }
 };
@@ -58,6 +60,20 @@ TEST_F(SettingsVideoTest, VerticalSyncAndQualityFollowTheirSettingsAtOnce) {
   }
 }
 
+TEST_F(SettingsVideoTest, TheResolutionScaleAndItsAutomaticModeReachTheRendererAtOnce) {
+  StepFrames(1);
+  EXPECT_FLOAT_EQ(RenderSettings::resolutionScale, 1);
+  EXPECT_FALSE(RenderSettings::automaticResolution);
+  GameSettings::Set(Setting::ResolutionScale, 0.75f);
+  GameSettings::Set(Setting::AutoResolution, 1);
+  StepFrames(1);
+  EXPECT_FLOAT_EQ(RenderSettings::resolutionScale, 0.75f);
+  EXPECT_TRUE(RenderSettings::automaticResolution);
+  GameSettings::Set(Setting::ResolutionScale, 0.1f);  // held to its range as it is stored
+  StepFrames(1);
+  EXPECT_FLOAT_EQ(RenderSettings::resolutionScale, 0.5f);
+}
+
 TEST_F(SettingsVideoTest, QualityFromTheCommandLineHoldsUntilThePlayerPicksAnother) {
   GameSettings::Set(Setting::Quality, 0);
   Relaunch();
@@ -74,7 +90,8 @@ TEST_F(SettingsVideoTest, VideoSettingsSurviveARelaunch) {
     Setting setting;
     float value;
   };
-  const Row rows[] = {{Setting::Quality, 2}, {Setting::FrameCap, 0}, {Setting::VerticalSync, 1}, {Setting::FullScreen, 1}};
+  const Row rows[] = {{Setting::Quality, 2},         {Setting::FrameCap, 0},       {Setting::VerticalSync, 1},
+                      {Setting::FullScreen, 1},      {Setting::ResolutionScale, 0.7f}, {Setting::AutoResolution, 1}};
   for (const Row& r : rows) GameSettings::Set(r.setting, r.value);
   Relaunch();
   for (const Row& r : rows) EXPECT_FLOAT_EQ(GameSettings::Get(r.setting), r.value) << GameSettings::Info(r.setting).key;

@@ -57,6 +57,12 @@ struct RenderSettings {
 
   /// The renderer's quality level, for every scene alike (RenderQuality.h).
   inline static RenderQuality quality = RenderQuality::Medium;
+  /// Share of the window's width and height the 3D view is drawn at (0.5..1), stretched over
+  /// the window afterwards; the UI is always drawn at the window's own size.
+  inline static float resolutionScale = 1.0f;
+  /// The renderer lowers the scale (to 0.5 at most) while frames run long and raises it back
+  /// to `resolutionScale` while they run short (ResolutionGovernor.h).
+  inline static bool automaticResolution = false;
 
   /// The settings of the scene being built, else those of the active scene.
   static RenderSettings& Current();

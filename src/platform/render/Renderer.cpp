@@ -6,6 +6,7 @@
 #include <imgui_impl_sdl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
@@ -746,8 +747,17 @@ void Renderer::Render() {
   const QualityProfile& profile = QualityProfile::Of(RenderSettings::quality);
   particles_.SetCapacity(static_cast<size_t>(profile.maxParticles));
   particles_.Update(runtime.time().deltaTime);
-  const bool smoothed = profile.smoothEdges && gpu_->edgeSmoothing_->Begin(size);
-  gpu_->BeginFrame(size, settings, Light::Sun());
+  // The 3D view at the player's share of the window (or the automatic one), off screen when
+  // it is smaller or its edges are to be smoothed.
+  const auto begun = std::chrono::steady_clock::now();
+  const float ceiling = std::clamp(RenderSettings::resolutionScale, ResolutionGovernor::kMinimum, 1.0f);
+  const float scale = RenderSettings::automaticResolution ? std::min(governor_.scale(), ceiling) : ceiling;
+  const glm::ivec2 scaled = glm::max(glm::ivec2(1), glm::ivec2(glm::round(glm::vec2(size) * scale)));
+  const bool offscreen = (profile.smoothEdges || scaled != size) && gpu_->edgeSmoothing_->Begin(scaled);
+  const glm::ivec2 view = offscreen ? scaled : size;
+  stats_.viewWidth = view.x;
+  stats_.viewHeight = view.y;
+  gpu_->BeginFrame(view, settings, Light::Sun());
 
   // 2. Every camera's view, in depth order; black when there is none.
   Camera::CollectDrawOrder(gpu_->cameras_);
@@ -756,10 +766,10 @@ void Renderer::Render() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   for (const Camera* camera : gpu_->cameras_) {
-    gpu_->DrawCamera(*camera, size, particles_, stats_);
+    gpu_->DrawCamera(*camera, view, particles_, stats_);
     ++stats_.cameras;
   }
-  if (smoothed) gpu_->edgeSmoothing_->Resolve();
+  if (offscreen) gpu_->edgeSmoothing_->Resolve(size, profile.smoothEdges);
 
   // 3. The UI on top.
   if (!uiSources_.empty()) stats_.uiCommands = gpu_->DrawUiFrame(uiSources_);
@@ -779,8 +789,14 @@ void Renderer::Render() {
     }
   }
 
-  // 5. Present.
+  // 5. Present. With vertical sync the wait for the display is counted too, so a frame that
+  // misses its vertical blank reads as long; one that makes it holds the scale.
   window_->Present();
+  if (RenderSettings::automaticResolution) {
+    const int target = runtime.time().targetFrameRate;
+    const double budget = 1.0 / (target > 0 && target < 60 ? target : 60);
+    governor_.Update(std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count(), budget, ceiling);
+  }
 }
 
 // A new scene starts with a clear sky: no smoke or sparks of the last one hang over it.

@@ -23,6 +23,7 @@
 
 #include "platform/render/Particles.h"
 #include "platform/render/Png.h"
+#include "platform/render/ResolutionGovernor.h"
 #include "platform/render/UiDrawSource.h"
 #include "platform/runtime/System.h"
 #include "platform/window/Window.h"
@@ -64,6 +65,8 @@ class Renderer final : public System {
     int cameras = 0;
     int meshes = 0;      // mesh draws, outline shells and decals included
     int particles = 0;   // effect sprites drawn
+    int viewWidth = 0;   // pixels the 3D view was drawn at (the window's, or fewer when scaled)
+    int viewHeight = 0;
     int uiCommands = 0;
   };
   const FrameStats& stats() const { return stats_; }
@@ -80,6 +83,7 @@ class Renderer final : public System {
   RgbaImage lastFrame_;
   FrameStats stats_;
   ParticlePool particles_;
+  ResolutionGovernor governor_;
 };
 
 }  // namespace fs

@@ -335,7 +335,10 @@ class LookTest : public RendererTest {
     Mesh(PrimitiveKind::Plane, {0, 0, 0}, Material::Opaque({1, 1, 1, 1}));
     return renderer;
   }
-  void TearDown() override { RenderSettings::quality = RenderQuality::Medium; }
+  void TearDown() override {
+    RenderSettings::quality = RenderQuality::Medium;
+    RenderSettings::resolutionScale = 1;
+  }
 };
 
 TEST_F(LookTest, TheSunCastsShadowsAboveLowQuality) {
@@ -413,6 +416,35 @@ TEST_F(LookTest, HighQualitySmoothsEdges) {
     } else {
       EXPECT_GT(between, 40);
     }
+  }
+}
+
+TEST_F(LookTest, AScaledViewIsDrawnSmallerAndStretchedOverTheWholeWindow) {
+  struct Row {
+    RenderQuality quality;
+    float scale;
+    glm::ivec2 view;
+  };
+  const Row rows[] = {{RenderQuality::Low, 1, {320, 240}},
+                      {RenderQuality::Low, 0.5f, {160, 120}},
+                      {RenderQuality::High, 0.5f, {160, 120}},  // smoothed and stretched in one pass
+                      {RenderQuality::Low, 0.2f, {160, 120}}};  // below the range: half
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(RenderQualityName(r.quality)) + " at " + std::to_string(r.scale));
+    RenderSettings::quality = r.quality;
+    RenderSettings::resolutionScale = r.scale;
+    Renderer* renderer = Fresh();
+    ASSERT_NE(renderer, nullptr);
+    // A red box filling the middle of the view, the background around it.
+    Mesh(PrimitiveKind::Box, {0, 0, 5}, Material::Emissive(kRed), glm::vec3(2));
+    StepFrames(1);
+    EXPECT_EQ(renderer->stats().viewWidth, r.view.x);
+    EXPECT_EQ(renderer->stats().viewHeight, r.view.y);
+    ASSERT_EQ(renderer->lastFrame().width, 320);
+    ASSERT_EQ(renderer->lastFrame().height, 240);
+    ExpectNear(Centre(*renderer), Bytes(kRed), 12);
+    ExpectNear(Pixel(*renderer, 4, 4), Bytes(kBackground), 12);
+    ExpectNear(Pixel(*renderer, 315, 235), Bytes(kBackground), 12);
   }
 }
 
